@@ -1,0 +1,132 @@
+#include "common/paint.h"
+
+#include "shell/forms/twips.h"
+
+#include <QPainterPath>
+#include <QtMath>
+
+namespace pics {
+
+namespace {
+quint32 lcg(quint32& s) {
+    s = s * 1664525u + 1013904223u;
+    return s >> 8;
+}
+} // namespace
+
+void texture(QImage& img, const QRect& r, const QColor& base, quint32 seed, int amplitude) {
+    quint32 s = seed ? seed : 1u;
+    const QRect area = r.intersected(img.rect());
+    // Coarse mottling plus fine grain, as a scanned paper or cloth.
+    const int cell = 6;
+    const int cw = area.width() / cell + 2, ch = area.height() / cell + 2;
+    QVector<int> coarse(cw * ch);
+    for (int& v : coarse) v = int(lcg(s) % (2 * amplitude + 1)) - amplitude;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        const int cy = (y - area.top()) / cell;
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const int cx = (x - area.left()) / cell;
+            const int d = coarse[cy * cw + cx] / 2 + int(lcg(s) % (amplitude + 1)) - amplitude / 2;
+            line[x] = qRgb(qBound(0, base.red() + d, 255), qBound(0, base.green() + d, 255),
+                           qBound(0, base.blue() + d, 255));
+        }
+    }
+}
+
+QPixmap texturedPixmap(const QSize& size, const QColor& base, quint32 seed, int amplitude) {
+    QImage img(size, QImage::Format_RGB32);
+    texture(img, img.rect(), base, seed, amplitude);
+    return QPixmap::fromImage(img);
+}
+
+void bevelPanel(QPainter& p, const QRect& r, const QColor& face, int bevel) {
+    p.save();
+    p.fillRect(r, face);
+    for (int i = 0; i < bevel; ++i) {
+        p.setPen(face.lighter(150 - i * 8));
+        p.drawLine(r.left() + i, r.top() + i, r.right() - i, r.top() + i);
+        p.drawLine(r.left() + i, r.top() + i, r.left() + i, r.bottom() - i);
+        p.setPen(face.darker(160 - i * 10));
+        p.drawLine(r.left() + i, r.bottom() - i, r.right() - i, r.bottom() - i);
+        p.drawLine(r.right() - i, r.top() + i, r.right() - i, r.bottom() - i);
+    }
+    p.restore();
+}
+
+void shadowPanel(QPainter& p, const QRect& r, const QColor& fill, const QColor& frame, int frameWidth, int shadow) {
+    p.save();
+    p.fillRect(r.translated(shadow, shadow), QColor(0, 0, 0, 90));
+    p.fillRect(r, fill);
+    p.setPen(QPen(frame, frameWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setBrush(Qt::NoBrush);
+    const int h = frameWidth / 2;
+    p.drawRect(r.adjusted(h, h, -h - (frameWidth % 2 ? 0 : 1), -h - (frameWidth % 2 ? 0 : 1)));
+    p.restore();
+}
+
+void titleText(QPainter& p, const QRect& r, const QString& text, const QFont& f, const QColor& fill,
+               const QColor& outline, int flags) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    QFontMetricsF fm(f);
+    const QRectF br = fm.boundingRect(QRectF(r), flags, text);
+    QPainterPath path;
+    // Lay the lines out as drawText would.
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    qreal y = br.top() + fm.ascent();
+    for (const QString& line : lines) {
+        const qreal w = fm.horizontalAdvance(line);
+        qreal x = r.left();
+        if (flags & Qt::AlignHCenter) x = r.left() + (r.width() - w) / 2;
+        else if (flags & Qt::AlignRight) x = r.right() - w;
+        path.addText(QPointF(x, y), f, line);
+        y += fm.lineSpacing();
+    }
+    p.translate(3, 3);
+    p.fillPath(path, QColor(0, 0, 0, 80));
+    p.translate(-3, -3);
+    p.setPen(QPen(outline, qMax(2.0, f.pixelSize() / 10.0), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(path);
+    p.fillPath(path, fill);
+    p.restore();
+}
+
+void arcText(QPainter& p, const QPointF& centre, qreal radius, qreal startDeg, qreal endDeg, const QString& text,
+             const QFont& f, const QColor& fill, const QColor& outline) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    QFontMetricsF fm(f);
+    const qreal total = fm.horizontalAdvance(text);
+    const qreal span = qDegreesToRadians(startDeg - endDeg);
+    const qreal arcLen = qAbs(span) * radius;
+    qreal pos = (arcLen - total) / 2;
+    for (const QChar c : text) {
+        const qreal w = fm.horizontalAdvance(c);
+        const qreal a = qDegreesToRadians(startDeg) - (pos + w / 2) / radius;
+        const QPointF at(centre.x() + radius * qCos(a), centre.y() - radius * qSin(a));
+        p.save();
+        p.translate(at);
+        p.rotate(90 - qRadiansToDegrees(a));
+        QPainterPath path;
+        path.addText(QPointF(-w / 2, 0), f, QString(c));
+        p.setPen(QPen(outline, qMax(2.0, f.pixelSize() / 10.0), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPath(path);
+        p.fillPath(path, fill);
+        p.restore();
+        pos += w;
+    }
+    p.restore();
+}
+
+QRect tw(int left, int top, int width, int height) { return forms::pxRect(left, top, width, height); }
+
+QFont pxFont(const QString& family, int pixels, bool bold, bool italic) {
+    QFont f(family);
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    f.setItalic(italic);
+    return f;
+}
+
+} // namespace pics

@@ -1,0 +1,32 @@
+// Drawing helpers shared by the pictures of every program.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPainter>
+#include <QPixmap>
+#include <QRect>
+#include <QString>
+
+namespace pics {
+
+// A textured surface: the base colour with a fine, reproducible grain.
+void texture(QImage& img, const QRect& r, const QColor& base, quint32 seed, int amplitude = 18);
+QPixmap texturedPixmap(const QSize& size, const QColor& base, quint32 seed, int amplitude = 18);
+// A raised panel with a bevelled frame.
+void bevelPanel(QPainter& p, const QRect& r, const QColor& face, int bevel = 4);
+// A framed panel with a drop shadow.
+void shadowPanel(QPainter& p, const QRect& r, const QColor& fill, const QColor& frame, int frameWidth = 3,
+                 int shadow = 6);
+// Large title letters: filled, with an outline and a soft shadow.
+void titleText(QPainter& p, const QRect& r, const QString& text, const QFont& f, const QColor& fill,
+               const QColor& outline = Qt::white, int flags = Qt::AlignCenter);
+// Text laid along an arc (centre, radius, angles in degrees, 90 = top).
+void arcText(QPainter& p, const QPointF& centre, qreal radius, qreal startDeg, qreal endDeg, const QString& text,
+             const QFont& f, const QColor& fill, const QColor& outline = Qt::white);
+// The same layout rectangles the windows use, in pixels, from twips.
+QRect tw(int left, int top, int width, int height);
+// A font in pixels (pictures are drawn pixel for pixel).
+QFont pxFont(const QString& family, int pixels, bool bold = false, bool italic = false);
+
+} // namespace pics

@@ -1,0 +1,239 @@
+#include "common/pictures.h"
+
+#include "common/paint.h"
+
+#include <QHash>
+#include <QPainter>
+#include <QPainterPath>
+#include <QSvgRenderer>
+#include <QtMath>
+
+namespace pics {
+
+QPixmap emoji(const QString& code, int size) {
+    static QHash<QString, QPixmap> cache;
+    const QString key = code + QLatin1Char('@') + QString::number(size);
+    if (auto it = cache.constFind(key); it != cache.constEnd()) return *it;
+    QSvgRenderer r(QStringLiteral(":/twemoji/%1.svg").arg(code));
+    QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    if (r.isValid()) {
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        r.render(&p, QRectF(0, 0, size, size));
+    }
+    QPixmap pm = QPixmap::fromImage(img);
+    cache.insert(key, pm);
+    return pm;
+}
+
+QPixmap backdrop() {
+    static QPixmap cached;
+    if (!cached.isNull()) return cached;
+    QImage img(1457, 875, QImage::Format_RGB32);
+    texture(img, img.rect(), QColor(0x5E, 0x9C, 0x4A), 0x05715u, 14);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    // The suite's name, embossed in a darker green at scattered places.
+    const QFont f = pxFont(QStringLiteral("Arial"), 46, true, true);
+    const struct { int x, y, angle; } spots[] = {
+        {70, 110, -8}, {560, 70, 4}, {1080, 130, -5}, {260, 330, 6}, {820, 300, -10},
+        {1250, 380, 8}, {120, 600, -4}, {560, 560, 9}, {990, 640, -6}, {380, 820, 3}, {1180, 820, -3}};
+    for (const auto& s : spots) {
+        QPainterPath path;
+        path.addText(0, 0, f, QStringLiteral("Ostral5"));
+        p.save();
+        p.translate(s.x, s.y);
+        p.rotate(s.angle);
+        p.translate(-1, -1);
+        p.fillPath(path, QColor(0x86, 0xC0, 0x70, 150));
+        p.translate(2, 2);
+        p.fillPath(path, QColor(0x2C, 0x5A, 0x22, 170));
+        p.translate(-1, -1);
+        p.fillPath(path, QColor(0x4A, 0x82, 0x3A));
+        p.restore();
+    }
+    p.end();
+    cached = QPixmap::fromImage(img);
+    return cached;
+}
+
+QPixmap logo(int size) {
+    QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal s = size;
+    // A blue disc crossed by an orange path that climbs to a star: the way
+    // ahead after school.
+    QRadialGradient g(QPointF(s * 0.4, s * 0.35), s * 0.7);
+    g.setColorAt(0, QColor(0x4F, 0x9D, 0xF0));
+    g.setColorAt(1, QColor(0x12, 0x3F, 0x9C));
+    p.setPen(QPen(Qt::white, qMax(1.0, s / 24)));
+    p.setBrush(g);
+    p.drawEllipse(QRectF(s * 0.04, s * 0.04, s * 0.92, s * 0.92));
+    QPainterPath road;
+    road.moveTo(s * 0.18, s * 0.86);
+    road.cubicTo(s * 0.45, s * 0.70, s * 0.30, s * 0.50, s * 0.60, s * 0.36);
+    p.setPen(QPen(QColor(0xFF, 0xA5, 0x1E), qMax(1.5, s / 9), Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(road);
+    // Five-pointed star.
+    QPolygonF star;
+    const QPointF c(s * 0.70, s * 0.27);
+    for (int i = 0; i < 10; ++i) {
+        const qreal r = (i % 2 ? 0.08 : 0.19) * s;
+        const qreal a = qDegreesToRadians(-90.0 + i * 36.0);
+        star << QPointF(c.x() + r * qCos(a), c.y() + r * qSin(a));
+    }
+    p.setPen(QPen(QColor(0x8A, 0x5A, 0x00), qMax(0.8, s / 40)));
+    p.setBrush(QColor(0xFF, 0xE0, 0x3A));
+    p.drawPolygon(star);
+    if (size >= 48) {
+        const QFont f = pxFont(QStringLiteral("Arial"), int(s * 0.2), true);
+        p.setFont(f);
+        p.setPen(Qt::white);
+        p.drawText(QRectF(0, s * 0.62, s, s * 0.3), Qt::AlignHCenter | Qt::AlignVCenter, QStringLiteral("5"));
+    }
+    p.end();
+    return QPixmap::fromImage(img);
+}
+
+QPixmap introPicture(const QString& title, const QSize& size, const QRect& panel, const QColor& titleColor) {
+    QImage img(size, QImage::Format_RGB32);
+    texture(img, img.rect(), QColor(0xB4, 0xD8, 0xF2), qHash(title), 12);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    // Logo, top left, on a white square with a thin frame.
+    const QRect logoBox(12, 10, 64, 64);
+    p.fillRect(logoBox, Qt::white);
+    p.setPen(QPen(QColor(0x12, 0x3F, 0x9C), 2));
+    p.drawRect(logoBox.adjusted(1, 1, -1, -1));
+    p.drawPixmap(logoBox.left() + 4, logoBox.top() + 4, logo(56));
+    // The title across the top.
+    int titlePx = 44;
+    QFont f = pxFont(QStringLiteral("Comic Sans MS"), titlePx, true);
+    const QRect titleBox(86, 8, size.width() - 96, qMax(60, panel.top() - 18));
+    while (titlePx > 18 && QFontMetrics(f).horizontalAdvance(title) > titleBox.width()) {
+        titlePx -= 2;
+        f.setPixelSize(titlePx);
+    }
+    titleText(p, titleBox, title, f, titleColor, Qt::white, Qt::AlignCenter);
+    // Light-green bevelled panel behind the text.
+    bevelPanel(p, panel, QColor(0xCC, 0xF0, 0xC0), 5);
+    p.end();
+    return QPixmap::fromImage(img);
+}
+
+namespace {
+QPixmap canvas(int w, int h, const std::function<void(QPainter&)>& draw) {
+    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    draw(p);
+    p.end();
+    return QPixmap::fromImage(img);
+}
+} // namespace
+
+QPixmap tick32() {
+    return canvas(32, 32, [](QPainter& p) {
+        QPainterPath path;
+        path.moveTo(4, 17);
+        path.lineTo(12, 26);
+        path.lineTo(28, 6);
+        p.setPen(QPen(QColor(0x0B, 0x5D, 0x1E), 7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPath(path);
+        p.setPen(QPen(QColor(0x2E, 0xB8, 0x3C), 4.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPath(path);
+    });
+}
+
+QPixmap arrowLeft32() {
+    return canvas(32, 32, [](QPainter& p) {
+        QPolygonF a;
+        a << QPointF(2, 16) << QPointF(15, 4) << QPointF(15, 11) << QPointF(30, 11) << QPointF(30, 21)
+          << QPointF(15, 21) << QPointF(15, 28);
+        p.setPen(QPen(QColor(0x7A, 0x00, 0x00), 1.5));
+        QLinearGradient g(0, 4, 0, 28);
+        g.setColorAt(0, QColor(0xFF, 0x50, 0x40));
+        g.setColorAt(1, QColor(0xC0, 0x10, 0x10));
+        p.setBrush(g);
+        p.drawPolygon(a);
+    });
+}
+
+QPixmap door32() { return emoji(QStringLiteral("1f6aa"), 32); }
+QPixmap question32() { return emoji(QStringLiteral("2753"), 32); }
+QPixmap smiling(int size) { return emoji(QStringLiteral("1f642"), size); }
+QPixmap sad(int size) { return emoji(QStringLiteral("1f641"), size); }
+
+QPixmap mascot32() {
+    return canvas(32, 32, [](QPainter& p) {
+        // A little round creature with big ears holding a pointer stick.
+        p.setPen(QPen(QColor(0x40, 0x30, 0x20), 1));
+        p.setBrush(QColor(0xB0, 0xB0, 0xB8));
+        p.drawEllipse(QRectF(3, 3, 9, 9));
+        p.drawEllipse(QRectF(15, 3, 9, 9));
+        p.setBrush(QColor(0xC8, 0xC8, 0xD0));
+        p.drawEllipse(QRectF(5, 7, 17, 16));
+        p.setBrush(Qt::black);
+        p.drawEllipse(QRectF(10, 12, 2.5, 3));
+        p.drawEllipse(QRectF(15, 12, 2.5, 3));
+        p.setBrush(QColor(0xF0, 0x80, 0x90));
+        p.drawEllipse(QRectF(12.5, 16, 3, 2.5));
+        p.setBrush(QColor(0xC8, 0xC8, 0xD0));
+        p.drawEllipse(QRectF(8, 21, 12, 9));
+        p.setPen(QPen(QColor(0x8B, 0x4A, 0x12), 2, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(19, 24), QPointF(30, 10));
+        p.setPen(QPen(QColor(0xE0, 0x30, 0x30), 2.5, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(29, 11), QPointF(30.5, 9));
+    });
+}
+
+QPixmap handPointerPixmap() { return emoji(QStringLiteral("1f446"), 32); }
+
+QPixmap dragCardPixmap() {
+    return canvas(32, 32, [](QPainter& p) {
+        // A white card with lines, held by a hand.
+        p.save();
+        p.translate(16, 11);
+        p.rotate(-12);
+        p.setPen(QPen(QColor(0x30, 0x30, 0x30), 1));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(-11, -8, 22, 15));
+        p.setPen(QPen(QColor(0x20, 0x80, 0x20), 1.5));
+        p.drawLine(QPointF(-8, -4), QPointF(8, -4));
+        p.drawLine(QPointF(-8, 0), QPointF(6, 0));
+        p.drawLine(QPointF(-8, 4), QPointF(4, 4));
+        p.restore();
+        p.drawPixmap(QRect(4, 12, 22, 20), emoji(QStringLiteral("1f446"), 22));
+    });
+}
+
+QCursor handPointer() { return QCursor(handPointerPixmap(), 13, 1); }
+QCursor dragCard() { return QCursor(dragCardPixmap(), 16, 10); }
+
+QPixmap programIcon(const QString& program) {
+    static const QHash<QString, QString> codes = {
+        {QStringLiteral("Quest"), QStringLiteral("1f4cb")},          // questionnaire: clipboard
+        {QStringLiteral("Calvex"), QStringLiteral("1f393")},         // diplomas: graduation cap
+        {QStringLiteral("Torlin"), QStringLiteral("1f4d6")},         // job dictionary: open book
+        {QStringLiteral("Organigramme"), QStringLiteral("1f3e2")},   // workplaces: office building
+        {QStringLiteral("Apprenti"), QStringLiteral("1f6e0")},       // apprenticeship: tools
+        {QStringLiteral("Tests"), QStringLiteral("1f9e9")},          // aptitude tests: puzzle piece
+        {QStringLiteral("Pellor"), QStringLiteral("1f575")},         // who am I: detective
+        {QStringLiteral("Varnok"), QStringLiteral("1f3eb")},         // school jobs: school
+        {QStringLiteral("Sigles"), QStringLiteral("1f524")},         // acronyms: letters
+        {QStringLiteral("Dromel"), QStringLiteral("1f3d9")},         // town services: town
+        {QStringLiteral("Sibrat"), QStringLiteral("1f5c4")},         // document sorting: file cabinet
+        {QStringLiteral("Mirtal"), QStringLiteral("1f9ed")},         // after the third year: compass
+    };
+    if (program == QStringLiteral("Ostral5")) return logo(32);
+    const QString code = codes.value(program);
+    if (code.isEmpty()) return logo(32);
+    return emoji(code, 32);
+}
+
+} // namespace pics

@@ -1,0 +1,142 @@
+#include "activity.h"
+
+#include "common/pictures.h"
+#include "forms/services.h"
+#include "forms/twips.h"
+
+using namespace forms;
+
+namespace shell {
+
+const QString kQuitQuestion = QStringLiteral("Veux-tu vraiment quitter avant la fin ?");
+
+const QList<IntroLayout>& introLayouts() {
+    static const QList<IntroLayout> table = {
+        {"Apprenti", "L'Apprentissage", {607, 425}, {8580, 5610}, {1320, 1800, 5655, 2415}, "Comic Sans MS", 14.25, false, 0x0000C0, 1680, 4560, 1815, 5040, 4560},
+        {"Calvex", "LA BOITE A DIPLOMES", {688, 453}, {9150, 5610}, {1680, 2280, 6135, 1695}, "Comic Sans MS", 14.25, false, 0x0000C0, 2400, 4560, 1695, 5040, 4560},
+        {"Organigramme", "L'ORGANIGRAMME", {669, 480}, {9105, 6120}, {1320, 2160, 6615, 2655}, "Comic Sans MS", 14.25, false, 0x0000C0, 1680, 5160, 1815, 6000, 5160},
+        {"Quest", "MES INTERETS PROFESSIONNELS", {688, 453}, {9150, 5610}, {1560, 2040, 6135, 2295}, "Arial", 12, true, 0x000080, 2400, 4560, 1695, 5040, 4560},
+        {"Tests", "Tests d'aptitudes", {626, 401}, {9255, 5760}, {1440, 1920, 6375, 2535}, "Comic Sans MS", 14.25, false, 0x800080, 2040, 4680, 1695, 5520, 4680},
+        {"Pellor", "Quel métier ? Quel diplôme ?", {638, 481}, {8625, 5940}, {1440, 2280, 5655, 2175}, "Comic Sans MS", 14.25, false, 0x0000C0, 1560, 4920, 1815, 5280, 4920},
+        {"Varnok", "Les métiers du collège", {607, 425}, {8730, 5940}, {1200, 1920, 6255, 2175}, "Comic Sans MS", 12, false, 0x0000C0, 1560, 4920, 1815, 5280, 4920},
+        {"Sigles", "Le jeu des sigles", {607, 425}, {8415, 5610}, {1320, 1920, 5655, 2295}, "Comic Sans MS", 14.25, false, 0x0000C0, 1800, 4560, 1695, 4920, 4560},
+        {"Dromel", "Dans ma ville...", {607, 425}, {8640, 5610}, {1320, 1920, 5655, 2295}, "Comic Sans MS", 14.25, false, 0x0000C0, 1680, 4560, 1815, 5040, 4560},
+        {"Sibrat", "LE RANGEMENT DE LA DOCUMENTATION", {720, 503}, {10470, 6525}, {1080, 2400, 5175, 2535}, "Comic Sans MS", 14.25, false, 0x0000C0, 1320, 5640, 1695, 4440, 5640},
+        {"Mirtal", "Après la 3ème", {607, 425}, {9150, 5610}, {1320, 1800, 5655, 2415}, "Comic Sans MS", 14.25, false, 0x0000C0, 1680, 4560, 1815, 5040, 4560},
+    };
+    return table;
+}
+
+const IntroLayout* introLayout(const QString& program) {
+    for (const auto& l : introLayouts())
+        if (l.program == program) return &l;
+    return nullptr;
+}
+
+// ---- FrmFond ----
+
+FrmFond::FrmFond() {
+    setCaption(QStringLiteral("Form1"));
+    setBorder(BorderStyle::None);
+    setShowInTaskbar(false);
+    setMaximized(true);
+    setClientSize(11280, 5235);
+    setPicture(pics::backdrop());
+}
+
+void FrmFond::setLauncherDesign() {
+    setClientSize(10035, 6150);
+    setStartPosition(StartPosition::CenterScreen);
+}
+
+void FrmFond::Form_Load() {
+    show();
+    if (run) run();
+    Program::end(Program::exitCode());
+}
+
+// ---- FrmIntro ----
+
+FrmIntro::FrmIntro() {
+    setCaption(QStringLiteral("Ostral5"));
+    setBorder(BorderStyle::Sizable, false, false);
+    setStartPosition(StartPosition::CenterScreen);
+}
+
+void FrmIntro::setActivity(const Activity& a) {
+    m_activity = a;
+    const IntroLayout* l = introLayout(a.program);
+    if (!l) throw Failure(QStringLiteral("Programme inconnu : %1").arg(a.program).toStdString());
+    setIcon(pics::programIcon(a.program));
+    setClientSize(l->client.width(), l->client.height());
+    // The panel frames LabInfo with a margin.
+    const QRect lab = forms::pxRect(l->labInfo.x(), l->labInfo.y(), l->labInfo.width(), l->labInfo.height());
+    setPicture(pics::introPicture(l->title, l->picture, lab.adjusted(-18, -14, 18, 14), forms::bgr(l->color)));
+}
+
+void FrmIntro::design() {
+    const IntroLayout* l = introLayout(m_activity.program);
+    LabInfo = new Label(this, QStringLiteral("Label1"));
+    LabInfo->name = QStringLiteral("LabInfo");
+    LabInfo->setTransparent(true);
+    LabInfo->setAlignment(Align::Center);
+    LabInfo->setWordWrap(true);
+    LabInfo->move(l->labInfo.x(), l->labInfo.y(), l->labInfo.width(), l->labInfo.height());
+    LabInfo->setLabelFont(forms::font(l->fontFamily, l->fontPoints, l->fontBold));
+    LabInfo->setForeColor(forms::bgr(l->color));
+
+    CmdOK = new CommandButton(this, QStringLiteral("OK"));
+    CmdOK->name = QStringLiteral("CmdOK");
+    CmdOK->setPicture(pics::tick32());
+    CmdOK->move(l->okLeft, l->okTop, l->okWidth, 735);
+    CmdOK->Click = [this] {
+        hide();
+        if (m_activity.showFirstWindow) m_activity.showFirstWindow();
+        unload();
+    };
+
+    CmdAnnul = new CommandButton(this, QStringLiteral("Annuler"));
+    CmdAnnul->name = QStringLiteral("CmdAnnul");
+    CmdAnnul->setPicture(pics::arrowLeft32());
+    CmdAnnul->move(l->annulLeft, l->annulTop, 1815, 735);
+    CmdAnnul->Click = [this] { unload(); };
+
+    setTabOrder(CmdOK, CmdAnnul);
+    CmdOK->setFocus();
+}
+
+void FrmIntro::Form_Load() {
+    if (m_activity.saveChemin) m_activity.saveChemin();
+    LabInfo->setCaption(m_activity.introText);
+}
+
+void FrmIntro::Form_Unload() { release(); }
+
+// ---- runs ----
+
+void runActivity(const Activity& a) {
+    auto& fond = Forms::get<FrmFond>();
+    fond.run = [a] {
+        auto& intro = Forms::get<FrmIntro>();
+        intro.setActivity(a);
+        intro.showModal();
+    };
+    fond.load();
+}
+
+void runWithMenu(const std::function<void()>& showMenu, bool launcherDesign) {
+    auto& fond = Forms::get<FrmFond>();
+    if (launcherDesign) fond.setLauncherDesign();
+    fond.run = showMenu;
+    fond.load();
+}
+
+bool confirmQuit(const QString& title) {
+    return msgBox(kQuitQuestion, MsgButtons::YesNo, title) == MsgResult::Yes;
+}
+
+int activityMain(int argc, char** argv, const QString& program, const std::function<Activity()>& make) {
+    return runProgram(argc, argv, program, [&] { runActivity(make()); });
+}
+
+} // namespace shell

@@ -1,0 +1,59 @@
+#include "twips.h"
+
+#include <QFontDatabase>
+#include <QFile>
+#include <QtMath>
+
+namespace forms {
+
+QColor sysColor(SysColor c) {
+    switch (c) {
+    case SysColor::ButtonFace: return QColor(0xD4, 0xD0, 0xC8);
+    case SysColor::WindowBackground: return Qt::white;
+    case SysColor::WindowText: return Qt::black;
+    case SysColor::ButtonText: return Qt::black;
+    case SysColor::Desktop: return QColor(0x3A, 0x6E, 0xA5);
+    case SysColor::AppWorkspace: return QColor(0x80, 0x80, 0x80);
+    case SysColor::ButtonShadow: return QColor(0x80, 0x80, 0x80);
+    case SysColor::ButtonHighlight: return Qt::white;
+    case SysColor::ButtonDarkShadow: return QColor(0x40, 0x40, 0x40);
+    case SysColor::Highlight: return QColor(0x0A, 0x24, 0x6A);
+    case SysColor::HighlightText: return Qt::white;
+    }
+    return Qt::black;
+}
+
+QFont font(const QString& family, double points, bool bold, bool italic, bool underline) {
+    QFont f(family);
+    // Points at 96 dpi, whatever the screen's own resolution.
+    f.setPixelSize(qMax(1, qRound(points * 96.0 / 72.0)));
+    f.setBold(bold);
+    f.setItalic(italic);
+    f.setUnderline(underline);
+    f.setStyleStrategy(QFont::PreferAntialias);
+    return f;
+}
+
+QFont defaultFont() { return font(QStringLiteral("MS Sans Serif"), 8.25); }
+
+void installFonts() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    // The bitmap-era sans of the design lives in the Wine fonts package.
+    for (const char* path : {"/usr/share/wine/fonts/ms_sans_serif.ttf"}) {
+        if (QFile::exists(QString::fromLatin1(path)))
+            QFontDatabase::addApplicationFont(QString::fromLatin1(path));
+    }
+    QFont::insertSubstitutions(QStringLiteral("Comic Sans MS"),
+                               {QStringLiteral("Comic Neue"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Arial"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    if (!QFontDatabase::families().contains(QStringLiteral("MS Sans Serif")))
+        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                                   {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
+                               {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+}
+
+} // namespace forms

@@ -1,0 +1,113 @@
+#include "testing.h"
+
+#include "forms/dragdrop.h"
+#include "forms/program.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+#include <QTimer>
+#include <QFileInfo>
+#include <cmath>
+#include <memory>
+
+namespace testing {
+
+FakeServices::FakeServices() {
+    auto& s = forms::services();
+    s.now = [this] { return wrapAtMidnight ? std::fmod(clock, 86400.0) : clock; };
+    s.sleepStep = [this] {
+        clock += step;
+        if (onSleep) onSleep();
+    };
+    s.messageBox = [this](const forms::MessageRequest& r) {
+        messages << r;
+        if (!answers.isEmpty()) return answers.takeFirst();
+        return r.buttons == forms::MsgButtons::YesNo ? forms::MsgResult::Yes : forms::MsgResult::OK;
+    };
+    s.beep = [this] { ++beeps; };
+    s.random = [this] { return randomValue; };
+    s.startProgram = [this](const QString& path, const QString& folder, QString* error) {
+        const QString name = QFileInfo(path).fileName();
+        if (missingPrograms.contains(name) || !QFileInfo::exists(path)) {
+            if (error) *error = QStringLiteral("Le fichier du programme est introuvable : %1").arg(path);
+            return false;
+        }
+        started << path + QLatin1Char('|') + folder;
+        return true;
+    };
+    s.pauseObserver = [this](float secs) {
+        pauses << secs;
+        if (onPause) onPause(secs);
+    };
+}
+
+FakeServices::~FakeServices() { forms::resetServices(); }
+
+void resetProgram() {
+    forms::DragManager::instance().cancel();
+    forms::Forms::releaseAll();
+    forms::Program::reset();
+    QApplication::processEvents();
+}
+
+bool runScript(const std::function<void()>& blocking, const QList<std::function<void()>>& steps, int watchdogMs) {
+    auto queue = std::make_shared<QList<std::function<void()>>>(steps);
+    auto next = std::make_shared<std::function<void()>>();
+    bool stopped = false;
+    *next = [queue, next] {
+        if (queue->isEmpty()) return;
+        auto step = queue->takeFirst();
+        if (!queue->isEmpty()) QTimer::singleShot(0, *next);
+        step();
+    };
+    QTimer::singleShot(0, *next);
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        stopped = true;
+        forms::Program::end(99);
+    });
+    watchdog.start(watchdogMs);
+    blocking();
+    watchdog.stop();
+    // Steps left when the run returned have not run.
+    const bool allRan = queue->isEmpty();
+    queue->clear();
+    return allRan && !stopped;
+}
+
+static QPoint centre(QWidget* w, QPoint at) { return at.x() < 0 ? w->rect().center() : at; }
+
+void click(QWidget* w, QPoint at) {
+    QTest::mouseClick(w, Qt::LeftButton, {}, centre(w, at));
+}
+
+void moveTo(QWidget* w, QPoint at) {
+    QMouseEvent e(QEvent::MouseMove, centre(w, at), w->mapToGlobal(centre(w, at)), Qt::NoButton, Qt::NoButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+void dragDrop(QWidget* source, QWidget* target, QPoint at) {
+    QTest::mousePress(source, Qt::LeftButton, {}, source->rect().center());
+    // The pointer leaves the source and travels to the target.
+    moveTo(source, source->rect().center() + QPoint(1, 1));
+    const QPoint p = centre(target, at);
+    QMouseEvent move(QEvent::MouseMove, p, target->mapToGlobal(p), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+    QMouseEvent release(QEvent::MouseButtonRelease, p, target->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
+}
+
+QString snap(QWidget* window, const QString& program, const QString& state) {
+    QString dir = qEnvironmentVariable("OSTRAL_GALLERY_DIR");
+    if (dir.isEmpty()) dir = QDir::current().absoluteFilePath(QStringLiteral("gallery"));
+    QDir().mkpath(dir + QLatin1Char('/') + program);
+    const QString path = dir + QLatin1Char('/') + program + QLatin1Char('/') + state + QStringLiteral(".png");
+    window->grab().save(path);
+    return path;
+}
+
+} // namespace testing

@@ -1,0 +1,52 @@
+// Test support: fake services, a step-by-step driver for modal runs, mouse
+// helpers and the window gallery.
+#pragma once
+
+#include "forms/controls.h"
+#include "forms/form.h"
+#include "forms/services.h"
+
+#include <QList>
+#include <QPoint>
+#include <QStringList>
+#include <functional>
+
+namespace testing {
+
+// Installs fakes for every service and puts the real ones back when it goes.
+struct FakeServices {
+    FakeServices();
+    ~FakeServices();
+    double clock = 1000.0;          // seconds
+    double step = 0.005;            // one sleep step
+    bool wrapAtMidnight = false;    // a time-of-day clock
+    QList<forms::MessageRequest> messages;
+    QList<forms::MsgResult> answers;  // next answers, else Yes / OK
+    int beeps = 0;
+    QList<float> pauses;
+    double randomValue = 0.0;
+    QStringList started;            // "path|folder"
+    QStringList missingPrograms;    // file names that fail to start
+    std::function<void()> onSleep;  // runs at each sleep step (e.g. posts input)
+    std::function<void(float)> onPause;
+};
+
+// Runs `blocking` (which enters modal loops) while the steps run one after
+// the other inside those loops. False if the run ended before every step
+// had run or the watchdog had to stop it.
+bool runScript(const std::function<void()>& blocking, const QList<std::function<void()>>& steps,
+               int watchdogMs = 20000);
+
+// Resets the program state between tests.
+void resetProgram();
+
+// Mouse helpers on a widget, at a point in pixels (centre by default).
+void click(QWidget* w, QPoint at = QPoint(-1, -1));
+void moveTo(QWidget* w, QPoint at = QPoint(-1, -1));
+// Drags `source` (press on it) and drops on `target` at `at`.
+void dragDrop(QWidget* source, QWidget* target, QPoint at = QPoint(-1, -1));
+
+// Saves a window's picture as gallery/<program>/<state>.png.
+QString snap(QWidget* window, const QString& program, const QString& state);
+
+} // namespace testing
