@@ -14,24 +14,38 @@ quint32 lcg(quint32& s) {
 }
 } // namespace
 
-void texture(QImage& img, const QRect& r, const QColor& base, quint32 seed, int amplitude) {
+namespace {
+// One square of grain, repeated over larger surfaces: the eye does not see
+// the repeat, and drawing stays quick.
+QImage grainTile(const QColor& base, quint32 seed, int amplitude, int size) {
+    QImage tile(size, size, QImage::Format_RGB32);
     quint32 s = seed ? seed : 1u;
-    const QRect area = r.intersected(img.rect());
-    // Coarse mottling plus fine grain, as a scanned paper or cloth.
-    const int cell = 6;
-    const int cw = area.width() / cell + 2, ch = area.height() / cell + 2;
-    QVector<int> coarse(cw * ch);
+    // Coarse mottling plus fine grain, as a scanned paper or cloth; the
+    // coarse cells wrap so the tile repeats seamlessly.
+    const int cell = 8;
+    const int cw = size / cell;
+    QVector<int> coarse(cw * cw);
     for (int& v : coarse) v = int(lcg(s) % (2 * amplitude + 1)) - amplitude;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-        const int cy = (y - area.top()) / cell;
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const int cx = (x - area.left()) / cell;
+    for (int y = 0; y < size; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(tile.scanLine(y));
+        const int cy = (y / cell) % cw;
+        for (int x = 0; x < size; ++x) {
+            const int cx = (x / cell) % cw;
             const int d = coarse[cy * cw + cx] / 2 + int(lcg(s) % (amplitude + 1)) - amplitude / 2;
             line[x] = qRgb(qBound(0, base.red() + d, 255), qBound(0, base.green() + d, 255),
                            qBound(0, base.blue() + d, 255));
         }
     }
+    return tile;
+}
+} // namespace
+
+void texture(QImage& img, const QRect& r, const QColor& base, quint32 seed, int amplitude) {
+    const QRect area = r.intersected(img.rect());
+    const int size = qMin(256, qMax(area.width(), area.height()));
+    const QImage tile = grainTile(base, seed, amplitude, qMax(8, (size + 7) / 8 * 8));
+    QPainter p(&img);
+    p.drawTiledPixmap(area, QPixmap::fromImage(tile));
 }
 
 QPixmap texturedPixmap(const QSize& size, const QColor& base, quint32 seed, int amplitude) {

@@ -39,18 +39,28 @@ QPixmap backdrop() {
     const struct { int x, y, angle; } spots[] = {
         {70, 110, -8}, {560, 70, 4}, {1080, 130, -5}, {260, 330, 6}, {820, 300, -10},
         {1250, 380, 8}, {120, 600, -4}, {560, 560, 9}, {990, 640, -6}, {380, 820, 3}, {1180, 820, -3}};
+    // The embossed word is drawn once, then stamped at each place.
+    QPainterPath path;
+    path.addText(6, QFontMetrics(f).ascent() + 4, f, QStringLiteral("Ostral5"));
+    const QRect wordBox = path.boundingRect().toAlignedRect().adjusted(-4, -4, 4, 4);
+    QImage word(wordBox.right() + 4, wordBox.bottom() + 4, QImage::Format_ARGB32_Premultiplied);
+    word.fill(Qt::transparent);
+    {
+        QPainter w(&word);
+        w.setRenderHint(QPainter::Antialiasing);
+        w.translate(-1, -1);
+        w.fillPath(path, QColor(0x86, 0xC0, 0x70, 150));
+        w.translate(2, 2);
+        w.fillPath(path, QColor(0x2C, 0x5A, 0x22, 170));
+        w.translate(-1, -1);
+        w.fillPath(path, QColor(0x4A, 0x82, 0x3A));
+    }
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
     for (const auto& s : spots) {
-        QPainterPath path;
-        path.addText(0, 0, f, QStringLiteral("Ostral5"));
         p.save();
-        p.translate(s.x, s.y);
+        p.translate(s.x, s.y - QFontMetrics(f).ascent());
         p.rotate(s.angle);
-        p.translate(-1, -1);
-        p.fillPath(path, QColor(0x86, 0xC0, 0x70, 150));
-        p.translate(2, 2);
-        p.fillPath(path, QColor(0x2C, 0x5A, 0x22, 170));
-        p.translate(-1, -1);
-        p.fillPath(path, QColor(0x4A, 0x82, 0x3A));
+        p.drawImage(0, 0, word);
         p.restore();
     }
     p.end();
@@ -99,7 +109,8 @@ QPixmap logo(int size) {
     return QPixmap::fromImage(img);
 }
 
-QPixmap introPicture(const QString& title, const QSize& size, const QRect& panel, const QColor& titleColor) {
+QPixmap introPicture(const QString& title, const QSize& size, const QSize& visible, const QRect& panel,
+                     const QColor& titleColor, bool officeWorker) {
     QImage img(size, QImage::Format_RGB32);
     texture(img, img.rect(), QColor(0xB4, 0xD8, 0xF2), qHash(title), 12);
     QPainter p(&img);
@@ -113,12 +124,38 @@ QPixmap introPicture(const QString& title, const QSize& size, const QRect& panel
     // The title across the top.
     int titlePx = 44;
     QFont f = pxFont(QStringLiteral("Comic Sans MS"), titlePx, true);
-    const QRect titleBox(86, 8, size.width() - 96, qMax(60, panel.top() - 18));
-    while (titlePx > 18 && QFontMetrics(f).horizontalAdvance(title) > titleBox.width()) {
+    const int right = qMin(size.width(), visible.width()) - (officeWorker ? 150 : 10);
+    const QRect titleBox(86, 8, right - 86, qMax(60, panel.top() - 18));
+    if (officeWorker) {
+        // Piles of papers on a desk, and the worker peeping over them.
+        const int x = right + 8, w = qMin(size.width(), visible.width()) - x - 6;
+        p.fillRect(QRect(x, 150, w, 10), QColor(0x8B, 0x5A, 0x2B));
+        p.drawPixmap(x + (w - 96) / 2, 40, emoji(QStringLiteral("1f9d1-200d-1f4bc"), 96));
+        for (int i = 0; i < 4; ++i) {
+            p.drawPixmap(x + 2 + i * (w - 40) / 3, 104 - (i % 2) * 10, emoji(QStringLiteral("1f4c4"), 40));
+            p.drawPixmap(x + 2 + i * (w - 40) / 3, 118 - (i % 2) * 6, emoji(QStringLiteral("1f5c2"), 36));
+        }
+    }
+    QString shown = title;
+    // A long title goes on two lines rather than shrinking too far.
+    if (QFontMetrics(f).horizontalAdvance(title) > titleBox.width() * 1.4 && title.count(QLatin1Char(' ')) >= 2) {
+        const int mid = title.size() / 2;
+        int cut = title.lastIndexOf(QLatin1Char(' '), mid);
+        const int after = title.indexOf(QLatin1Char(' '), mid);
+        if (cut < 0 || (after >= 0 && after - mid < mid - cut)) cut = after;
+        shown = title.left(cut) + QLatin1Char('\n') + title.mid(cut + 1);
+    }
+    auto widest = [&](const QFont& font) {
+        int w = 0;
+        for (const QString& line : shown.split(QLatin1Char('\n'))) w = qMax(w, QFontMetrics(font).horizontalAdvance(line));
+        return w;
+    };
+    while (titlePx > 16 && (widest(f) > titleBox.width() ||
+                            QFontMetrics(f).lineSpacing() * (shown.count(QLatin1Char('\n')) + 1) > titleBox.height())) {
         titlePx -= 2;
         f.setPixelSize(titlePx);
     }
-    titleText(p, titleBox, title, f, titleColor, Qt::white, Qt::AlignCenter);
+    titleText(p, titleBox, shown, f, titleColor, Qt::white, Qt::AlignCenter);
     // Light-green bevelled panel behind the text.
     bevelPanel(p, panel, QColor(0xCC, 0xF0, 0xC0), 5);
     p.end();

@@ -15,8 +15,11 @@ QPixmap emoji(const QString& code, int size);
 QPixmap backdrop();                    // 1457 x 875, green with the suite's name embossed
 QPixmap logo(int size);                // the suite's logo, square
 // The introduction dialog's picture: light-blue surface, logo, title across
-// the top, light-green bevelled panel around `panel` (pixels).
-QPixmap introPicture(const QString& title, const QSize& size, const QRect& panel, const QColor& titleColor);
+// the top of the visible part, light-green bevelled panel around `panel`
+// (pixels); `officeWorker` adds, on the right, an office worker behind piles
+// of papers.
+QPixmap introPicture(const QString& title, const QSize& size, const QSize& visible, const QRect& panel,
+                     const QColor& titleColor, bool officeWorker = false);
 
 QPixmap tick32();        // green tick (OK)
 QPixmap arrowLeft32();   // red arrow pointing left (Annuler, Retour)

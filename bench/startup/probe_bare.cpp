@@ -1,0 +1,15 @@
+// A bare Qt Widgets window: the yardstick.
+#include "probe.h"
+
+#include <QApplication>
+#include <QWidget>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QWidget w;
+    w.resize(640, 480);
+    w.setWindowTitle(QStringLiteral("Ostral5"));
+    w.show();
+    reportWhenShown();
+    return app.exec();
+}

@@ -1,0 +1,399 @@
+// The forms layer: units, controls, the modal chain, drag and drop, the
+// pause and failures, driven through real mouse events offscreen.
+#include "forms/controls.h"
+#include "forms/dragdrop.h"
+#include "forms/form.h"
+#include "forms/pause.h"
+#include "forms/program.h"
+#include "forms/services.h"
+#include "shell/testing.h"
+
+#include <QElapsedTimer>
+#include <QtTest>
+
+using namespace forms;
+
+namespace {
+
+// A menu that opens a child with the menu-or-list pattern and counts how
+// often its modal show returned.
+class Child;
+class Menu : public Form {
+public:
+    CommandButton* Open = nullptr;
+    CommandButton* Retour = nullptr;
+    int opened = 0;
+    int returnsFromChild = 0;
+
+protected:
+    void design() override;
+};
+
+class Child : public Form {
+public:
+    CommandButton* Retour = nullptr;
+
+protected:
+    void design() override {
+        Retour = new CommandButton(this, QStringLiteral("Retour"));
+        Retour->move(0, 0, 1500, 500);
+        Retour->Click = [this] { unload(); };
+    }
+    void Form_Unload() override { release(); }
+};
+
+void Menu::design() {
+    Open = new CommandButton(this, QStringLiteral("Ouvrir"));
+    Open->move(0, 0, 1500, 500);
+    Open->Click = [this] {
+        ++opened;
+        hide();
+        Forms::get<Child>().showModal();
+        ++returnsFromChild;
+        showModal();
+    };
+    Retour = new CommandButton(this, QStringLiteral("Retour"));
+    Retour->move(0, 600, 1500, 500);
+    Retour->Click = [this] { unload(); };
+}
+
+// A board with a drag source, a drop target, a shape and a label.
+class Board : public Form {
+public:
+    Board() { setClientSize(6000, 4500); }
+    PictureBox* Source = nullptr;
+    Label* Target = nullptr;
+    Shape* Decor = nullptr;
+    Label* Plain = nullptr;
+    CommandButton* Button = nullptr;
+    QList<QString> log;
+    bool dragActiveInDrop = true;
+    QPointF lastOver{-1, -1};
+    QList<int> overStates;
+
+protected:
+    void design() override {
+        Target = new Label(this, QStringLiteral("cible"));
+        Target->setTransparent(true);
+        Target->move(1500, 1500, 1500, 750);
+        Target->DragDrop = [this](Control* src, float x, float y) {
+            dragActiveInDrop = DragManager::instance().active();
+            log << QStringLiteral("drop %1 %2 %3").arg(src == Source ? "source" : "other").arg(x).arg(y);
+        };
+        Target->DragOver = [this](Control*, float x, float y, int state) {
+            lastOver = {x, y};
+            overStates << state;
+        };
+        Target->Click = [this] { log << QStringLiteral("click target"); };
+        Source = new PictureBox(this);
+        Source->move(150, 150, 1200, 600);
+        Source->dragMode = DragMode::Automatic;
+        Decor = new Shape(this, Shape::Rectangle);
+        Decor->move(3750, 150, 1500, 1500);
+        Plain = new Label(this, QStringLiteral("rien"));
+        Plain->move(3750, 3000, 1500, 600);
+        Button = new CommandButton(this, QStringLiteral("Bouton"));
+        Button->move(150, 3000, 1500, 600);
+        Button->Click = [this] { log << QStringLiteral("button"); };
+    }
+    void Form_Click() override { log << QStringLiteral("form click"); }
+    void Form_DragDrop(Control*, float x, float y) override { log << QStringLiteral("form drop %1 %2").arg(x).arg(y); }
+};
+
+class Failing : public Form {
+public:
+    CommandButton* Go = nullptr;
+    bool after = false;
+
+protected:
+    void design() override {
+        Go = new CommandButton(this, QStringLiteral("Go"));
+        Go->move(0, 0, 1500, 500);
+        Go->Click = [this] {
+            throw Failure("Le fichier BASEOSTRAL5.MDB est introuvable.");
+            after = true;
+        };
+    }
+};
+
+} // namespace
+
+class TestForms : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { testing::resetProgram(); }
+    void units_data();
+    void units();
+    void colours();
+    void menuReshownLeftByOneRetour();
+    void hideReturnsModalShowAfterHandler();
+    void unloadDiscardsControlsKeepsMembers();
+    void dropDeliversSourceAndTwips();
+    void dropOutsideDoesNothing();
+    void shapesTakeNoMouseLabelsDo();
+    void drawnControlsLieUnderWindowed();
+    void pause_data();
+    void pause();
+    void pauseAcrossMidnight();
+    void inputDuringPauseHandledAfter();
+    void timerDueDuringPauseTicksOnce();
+    void pauseRealTime();
+    void failureShowsMessageAndEnds();
+    void endUnwindsEveryModalShow();
+};
+
+void TestForms::units_data() {
+    QTest::addColumn<int>("twips");
+    QTest::addColumn<int>("pixels");
+    QTest::newRow("zero") << 0 << 0;
+    QTest::newRow("exact") << 11520 << 768;
+    QTest::newRow("rounded down") << 3760 << 251;
+    QTest::newRow("half up") << 7 << 0;
+    QTest::newRow("8 twips") << 8 << 1;
+    QTest::newRow("negative") << -30 << -2;
+}
+
+void TestForms::units() {
+    QFETCH(int, twips);
+    QFETCH(int, pixels);
+    QCOMPARE(px(twips), pixels);
+}
+
+void TestForms::colours() {
+    QCOMPARE(bgr(0x0000FF), QColor(255, 0, 0));
+    QCOMPARE(bgr(0xFF0000), QColor(0, 0, 255));
+    QCOMPARE(bgr(0x800080), QColor(128, 0, 128));
+    QCOMPARE(bgr(0x00FFFF), QColor(255, 255, 0));
+    QCOMPARE(toBgr(QColor(0x12, 0x34, 0x56)), 0x563412u);
+    // Fonts are sized for 96 dpi.
+    QCOMPARE(font(QStringLiteral("Arial"), 12).pixelSize(), 16);
+    QCOMPARE(font(QStringLiteral("Comic Sans MS"), 14.25).pixelSize(), 19);
+}
+
+void TestForms::menuReshownLeftByOneRetour() {
+    testing::FakeServices fake;
+    bool menuReturned = false;
+    auto& menu = Forms::get<Menu>();
+    const bool ok = testing::runScript(
+        [&] {
+            menu.showModal();
+            menuReturned = true;
+        },
+        {[&] { testing::click(menu.Open); },
+         [&] { QVERIFY(!menu.isVisible()); testing::click(Forms::get<Child>().Retour); },
+         [&] { QVERIFY(menu.isVisible()); testing::click(menu.Open); },
+         [&] { testing::click(Forms::get<Child>().Retour); },
+         [&] { testing::click(menu.Open); },
+         [&] { testing::click(Forms::get<Child>().Retour); },
+         [&] {
+             QCOMPARE(menu.modalDepth(), 4);
+             testing::click(menu.Retour);
+         }});
+    QVERIFY(ok);
+    QVERIFY(menuReturned);
+    QCOMPARE(menu.opened, 3);
+    QCOMPARE(menu.returnsFromChild, 3);
+    QCOMPARE(menu.modalDepth(), 0);
+    QVERIFY(!menu.isLoaded());
+}
+
+void TestForms::hideReturnsModalShowAfterHandler() {
+    testing::FakeServices fake;
+    auto& child = Forms::get<Child>();
+    QStringList order;
+    const bool ok = testing::runScript(
+        [&] {
+            child.showModal();
+            order << QStringLiteral("show returned");
+        },
+        {[&] {
+            child.hide();
+            order << QStringLiteral("handler goes on");
+        }});
+    QVERIFY(ok);
+    QCOMPARE(order, (QStringList{QStringLiteral("handler goes on"), QStringLiteral("show returned")}));
+    QVERIFY(child.isLoaded());
+}
+
+void TestForms::unloadDiscardsControlsKeepsMembers() {
+    auto& board = Forms::get<Board>();
+    board.show();
+    board.Target->setCaption(QStringLiteral("changé"));
+    board.log << QStringLiteral("kept");
+    board.unload();
+    QVERIFY(!board.isLoaded());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    board.show();
+    QCOMPARE(board.Target->caption(), QStringLiteral("cible"));
+    QCOMPARE(board.log, QStringList{QStringLiteral("kept")});
+    // Released, the next use is a fresh window.
+    board.release();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(Forms::get<Board>().log.isEmpty());
+}
+
+void TestForms::dropDeliversSourceAndTwips() {
+    testing::FakeServices fake;
+    auto& b = Forms::get<Board>();
+    b.show();
+    testing::dragDrop(b.Source, b.Target, QPoint(10, 20));
+    QCOMPARE(b.log, QStringList{QStringLiteral("drop source 150 300")});
+    QVERIFY(!b.dragActiveInDrop);
+    QCOMPARE(b.lastOver, QPointF(150, 300));
+    QCOMPARE(b.overStates.first(), 0);
+    QVERIFY(!DragManager::instance().active());
+    // No click came out of the drag.
+    QVERIFY(!b.log.contains(QStringLiteral("click target")));
+}
+
+void TestForms::dropOutsideDoesNothing() {
+    testing::FakeServices fake;
+    auto& b = Forms::get<Board>();
+    b.show();
+    // On a label that has no drop handler, on a button: nothing.
+    testing::dragDrop(b.Source, b.Plain);
+    testing::dragDrop(b.Source, b.Button);
+    QVERIFY(b.log.isEmpty());
+    // Outside every window: nothing, and the drag is over.
+    QTest::mousePress(b.Source, Qt::LeftButton);
+    QMouseEvent rel(QEvent::MouseButtonRelease, QPointF(-500, -500), b.Source->mapToGlobal(QPoint(-500, -500)),
+                    Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(b.Source, &rel);
+    QVERIFY(b.log.isEmpty());
+    QVERIFY(!DragManager::instance().active());
+    // On the bare window: the window's own drop.
+    testing::dragDrop(b.Source, &b, QPoint(300, 20));
+    QCOMPARE(b.log, QStringList{QStringLiteral("form drop 4500 300")});
+}
+
+void TestForms::shapesTakeNoMouseLabelsDo() {
+    auto& b = Forms::get<Board>();
+    b.show();
+    testing::click(&b, QPoint(300, 50));  // inside the shape
+    QCOMPARE(b.log, QStringList{QStringLiteral("form click")});
+    testing::click(b.Target, QPoint(2, 2));  // transparent label, corner
+    QCOMPARE(b.log.last(), QStringLiteral("click target"));
+}
+
+void TestForms::drawnControlsLieUnderWindowed() {
+    class Stack : public Form {
+    public:
+        Label* Top = nullptr;
+        CommandButton* Under = nullptr;
+    protected:
+        void design() override {
+            Under = new CommandButton(this, QStringLiteral("B"));
+            Under->move(0, 0, 1500, 1500);
+            Top = new Label(this, QStringLiteral("L"));  // made later, still under the button
+            Top->move(0, 0, 1500, 1500);
+        }
+    };
+    auto& s = Forms::get<Stack>();
+    s.show();
+    QCOMPARE(s.childAt(QPoint(10, 10)), static_cast<QWidget*>(s.Under));
+}
+
+void TestForms::pause_data() {
+    QTest::addColumn<float>("seconds");
+    QTest::addColumn<double>("minElapsed");
+    QTest::addColumn<double>("maxElapsed");
+    QTest::newRow("zero") << 0.0f << 0.0 << 0.0;
+    QTest::newRow("negative") << -3.0f << 0.0 << 0.0;
+    QTest::newRow("one") << 1.0f << 1.0 << 1.01;
+    QTest::newRow("two") << 2.0f << 2.0 << 2.01;
+}
+
+void TestForms::pause() {
+    QFETCH(float, seconds);
+    QFETCH(double, minElapsed);
+    QFETCH(double, maxElapsed);
+    testing::FakeServices fake;
+    const double start = fake.clock;
+    Pause(seconds);
+    QVERIFY(fake.clock - start >= minElapsed);
+    QVERIFY(fake.clock - start <= maxElapsed);
+}
+
+void TestForms::pauseAcrossMidnight() {
+    testing::FakeServices fake;
+    fake.wrapAtMidnight = true;
+    fake.clock = 86399.0;  // 23:59:59
+    Pause(2);
+    QVERIFY(fake.clock >= 86401.0);
+    QVERIFY(fake.clock < 86401.1);
+}
+
+void TestForms::inputDuringPauseHandledAfter() {
+    testing::FakeServices fake;
+    auto& b = Forms::get<Board>();
+    b.show();
+    bool posted = false;
+    int clicksDuringPause = -1;
+    fake.onSleep = [&] {
+        if (posted) { clicksDuringPause = int(b.log.size()); return; }
+        posted = true;
+        const QPoint p = b.Button->rect().center();
+        QCoreApplication::postEvent(b.Button, new QMouseEvent(QEvent::MouseButtonPress, p, b.Button->mapToGlobal(p),
+                                                             Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+        QCoreApplication::postEvent(b.Button, new QMouseEvent(QEvent::MouseButtonRelease, p, b.Button->mapToGlobal(p),
+                                                             Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+    };
+    Pause(1);
+    QCOMPARE(clicksDuringPause, 0);
+    QVERIFY(b.log.isEmpty());
+    QCoreApplication::processEvents();
+    QCOMPARE(b.log, QStringList{QStringLiteral("button")});
+}
+
+void TestForms::timerDueDuringPauseTicksOnce() {
+    // The real clock: a 50 ms timer held up by a 0.4 s pause ticks once after.
+    forms::resetServices();
+    int ticks = 0;
+    Timer t(nullptr, 50, true);
+    t.Timer_ = [&] { ++ticks; };
+    Pause(0.4f);
+    QCOMPARE(ticks, 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(ticks, 1);
+}
+
+void TestForms::pauseRealTime() {
+    forms::resetServices();
+    QElapsedTimer e;
+    e.start();
+    Pause(0.3f);
+    QVERIFY(e.elapsed() >= 300);
+}
+
+void TestForms::failureShowsMessageAndEnds() {
+    testing::FakeServices fake;
+    auto& f = Forms::get<Failing>();
+    const bool ok = testing::runScript([&] { f.showModal(); }, {[&] { testing::click(f.Go); }});
+    QVERIFY(ok);
+    QVERIFY(!f.after);
+    QCOMPARE(fake.messages.size(), 1);
+    QCOMPARE(fake.messages[0].text, QStringLiteral("Le fichier BASEOSTRAL5.MDB est introuvable."));
+    QVERIFY(Program::ending());
+    QCOMPARE(Program::exitCode(), 1);
+}
+
+void TestForms::endUnwindsEveryModalShow() {
+    testing::FakeServices fake;
+    auto& menu = Forms::get<Menu>();
+    bool returned = false;
+    const bool ok = testing::runScript(
+        [&] {
+            menu.showModal();
+            returned = true;
+        },
+        {[&] { testing::click(menu.Open); }, [&] { Program::end(); }});
+    QVERIFY(ok);
+    QVERIFY(returned);
+    QVERIFY(!Forms::get<Child>().isVisible());
+    // Nothing shows once the program is ending.
+    Forms::get<Child>().showModal();
+    QVERIFY(!Forms::get<Child>().isVisible());
+}
+
+QTEST_MAIN(TestForms)
+#include "test_forms.moc"
