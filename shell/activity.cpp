@@ -42,6 +42,8 @@ FrmFond::FrmFond() {
     setMaximized(true);
     setClientSize(11280, 5235);
     setPicture(pics::backdrop());
+    // Beyond the picture, on a screen larger than it, the same green.
+    setBackColor(QColor(0x5E, 0x9C, 0x4A));
 }
 
 void FrmFond::setLauncherDesign() {

@@ -115,6 +115,23 @@ MsgResult msgBox(const QString& text, MsgButtons buttons, const QString& title, 
 void beep() { services().beep(); }
 double rnd() { return services().random(); }
 
+namespace {
+int g_screenPointers = 0;
+}
+
+void setScreenPointer(const QCursor& c) {
+    if (g_screenPointers > 0) QApplication::changeOverrideCursor(c);
+    else QApplication::setOverrideCursor(c);
+    g_screenPointers = 1;
+}
+
+void resetScreenPointer() {
+    while (g_screenPointers > 0) {
+        QApplication::restoreOverrideCursor();
+        --g_screenPointers;
+    }
+}
+
 void setProgramName(const QString& name) { g_programName = name; }
 QString programName() { return g_programName.isEmpty() ? QCoreApplication::applicationName() : g_programName; }
 

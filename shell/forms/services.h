@@ -3,6 +3,7 @@
 // tests swap in fakes through services().
 #pragma once
 
+#include <QCursor>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -47,6 +48,11 @@ MsgResult msgBox(const QString& text, MsgButtons buttons = MsgButtons::OK,
                  const QString& title = QString(), MsgIcon icon = MsgIcon::None);
 void beep();
 double rnd();
+
+// The mouse pointer of the whole screen (the hourglass while printing);
+// resetScreenPointer() puts the default back.
+void setScreenPointer(const QCursor& c);
+void resetScreenPointer();
 
 // The program's name (the title of a message box given none).
 void setProgramName(const QString& name);

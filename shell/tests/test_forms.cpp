@@ -140,6 +140,11 @@ private slots:
     void pauseRealTime();
     void failureShowsMessageAndEnds();
     void endUnwindsEveryModalShow();
+    void listAndTextBoxes();
+    void labelsAutoSizeAndWrap();
+    void containersOffsetAndClip();
+    void timers();
+    void screenPointer();
 };
 
 void TestForms::units_data() {
@@ -393,6 +398,142 @@ void TestForms::endUnwindsEveryModalShow() {
     // Nothing shows once the program is ending.
     Forms::get<Child>().showModal();
     QVERIFY(!Forms::get<Child>().isVisible());
+}
+
+void TestForms::listAndTextBoxes() {
+    class W : public Form {
+    public:
+        ListBox* List1 = nullptr;
+        TextBox* Text1 = nullptr;
+        QStringList log;
+    protected:
+        void design() override {
+            List1 = new ListBox(this);
+            List1->move(0, 0, 3000, 2000);
+            List1->Click = [this] { log << QStringLiteral("click ") + List1->text(); };
+            Text1 = new TextBox(this);
+            Text1->move(0, 2100, 3000, 400);
+            Text1->Change = [this] { log << QStringLiteral("change ") + Text1->text(); };
+            Text1->KeyDown = [this](int& key, int) {
+                log << QStringLiteral("key %1").arg(key);
+                if (key == 13) key = 0;
+            };
+        }
+    };
+    auto& w = Forms::get<W>();
+    w.show();
+    for (const char* s : {"Boulanger", "Coiffeur", "Maçon"}) w.List1->addItem(QString::fromUtf8(s));
+    QCOMPARE(w.List1->listCount(), 3);
+    QCOMPARE(w.List1->listIndex(), -1);
+    const QRect second = w.List1->visualItemRect(w.List1->item(1));
+    QTest::mouseClick(w.List1->viewport(), Qt::LeftButton, {}, second.center());
+    QCOMPARE(w.List1->listIndex(), 1);
+    QCOMPARE(w.log, QStringList{QStringLiteral("click Coiffeur")});
+    // Clearing does not click.
+    w.List1->clear();
+    QCOMPARE(w.List1->listCount(), 0);
+    QCOMPARE(w.log.size(), 1);
+    w.log.clear();
+    w.Text1->setFocus();
+    QTest::keyClicks(w.Text1, QStringLiteral("b"));
+    QTest::keyClick(w.Text1, Qt::Key_Return);
+    QCOMPARE(w.log, (QStringList{QStringLiteral("key 66"), QStringLiteral("change b"), QStringLiteral("key 13")}));
+}
+
+void TestForms::labelsAutoSizeAndWrap() {
+    auto& b = Forms::get<Board>();
+    b.show();
+    Label* l = b.Plain;
+    l->setWordWrap(false);
+    l->setAutoSize(true);
+    l->setCaption(QStringLiteral("Un texte assez long pour dépasser"));
+    const int oneLine = l->QWidget::height();
+    QVERIFY(l->QWidget::width() > px(1500));
+    l->resize(1500, 300);
+    l->setWordWrap(true);
+    l->setCaption(QStringLiteral("Un texte assez long pour dépasser la largeur"));
+    QCOMPARE(l->QWidget::width(), px(1500));
+    QVERIFY(l->QWidget::height() >= 2 * oneLine);
+    // CR LF are line breaks; the border can be toggled at run time.
+    l->setCaption(QStringLiteral("a\r\nb"));
+    QCOMPARE(l->displayText(), QStringLiteral("a\nb"));
+    l->setBorder(true);
+    QVERIFY(l->border());
+    l->setBorder(false);
+    QVERIFY(!l->border());
+}
+
+void TestForms::containersOffsetAndClip() {
+    auto& b = Forms::get<Board>();
+    b.show();
+    // A child of a picture box sits inside its sunken border.
+    auto* inner = new Label(b.Source, QStringLiteral("x"));
+    inner->move(0, 0, 300, 300);
+    QCOMPARE(inner->QWidget::pos(), QPoint(2, 2));
+    QCOMPARE(inner->left(), 0);
+    b.Source->setBorder(false);
+    inner->move(150, 150);
+    QCOMPARE(inner->QWidget::pos(), QPoint(10, 10));
+    // A picture sized to its picture, or clipped by the box.
+    QPixmap pm(100, 40);
+    pm.fill(Qt::red);
+    b.Source->setBorder(true);
+    b.Source->setAutoSize(true);
+    b.Source->setPicture(pm);
+    QCOMPARE(b.Source->QWidget::size(), QSize(104, 44));
+    auto* img = new Image(&b);
+    img->setPicture(pm);
+    QCOMPARE(img->QWidget::size(), QSize(100, 40));
+    img->setStretch(true);
+    img->move(0, 0, 3000, 3000);
+    QCOMPARE(img->QWidget::size(), QSize(200, 200));
+    // Lines are laid out from their two points.
+    auto* line = new Line(&b);
+    line->setPoints(150, 150, 1650, 150);
+    QVERIFY(line->QWidget::width() >= 100);
+    QVERIFY(line->testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
+void TestForms::timers() {
+    Timer t(nullptr, 800, true);
+    int ticks = 0;
+    t.Timer_ = [&] { ++ticks; };
+    t.fire();
+    QCOMPARE(ticks, 1);
+    t.setEnabled(false);
+    QVERIFY(!t.enabled());
+    t.setInterval(0);
+    t.setEnabled(true);
+    QTest::qWait(30);
+    QCOMPARE(ticks, 1);  // an interval of 0 never ticks
+    t.setInterval(10);
+    QTRY_VERIFY_WITH_TIMEOUT(ticks >= 2, 2000);
+    // A timer of an unloaded window is gone with it.
+    class W : public Form {
+    public:
+        Timer* Minuterie1 = nullptr;
+        int n = 0;
+    protected:
+        void design() override {
+            Minuterie1 = new Timer(this, 5, true);
+            Minuterie1->Timer_ = [this] { ++n; };
+        }
+    };
+    auto& w = Forms::get<W>();
+    w.show();
+    QTRY_VERIFY_WITH_TIMEOUT(w.n >= 1, 2000);
+    w.unload();
+    const int after = w.n;
+    QTest::qWait(40);
+    QCOMPARE(w.n, after);
+}
+
+void TestForms::screenPointer() {
+    setScreenPointer(QCursor(Qt::WaitCursor));
+    QVERIFY(QApplication::overrideCursor());
+    QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    resetScreenPointer();
+    QVERIFY(!QApplication::overrideCursor());
 }
 
 QTEST_MAIN(TestForms)
