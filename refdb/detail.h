@@ -1,0 +1,57 @@
+// Internals shared by the layer's sources, the builder and the tests.
+#pragma once
+
+#include "refdb/refdb.h"
+
+#include <QByteArray>
+#include <QString>
+
+struct sqlite3;
+
+namespace refdb::detail {
+
+// Name of the collation every text column is declared with: French
+// dictionary order, case ignored (accents still count), so that text `=`
+// ignores case as the Jet engine's does and ORDER BY sorts as a dictionary.
+inline constexpr const char* kCollation = "FRENCH";
+
+// Declared column types of the suite's SQLite files. Storage:
+//   TEXT      UTF-8 text, declared COLLATE FRENCH
+//   INTEGER   64-bit integer
+//   REAL      double
+//   CURRENCY  the amount in euros as a number; read back rounded to 4 decimals
+//             (exact for every amount below 2^53 / 10000)
+//   DATE      ISO text "YYYY-MM-DD" or "YYYY-MM-DD HH:MM:SS"
+//   BOOLEAN   1 (True) or 0 (False); TRUE and FALSE in statements become 1, 0
+//   BLOB      bytes (Access binary and OLE fields)
+enum class ColumnType { Text, Integer, Real, Currency, Date, Boolean, Blob };
+const char* columnTypeName(ColumnType t);
+// The declared type of a column (sqlite3_column_decltype) to a value kind.
+Value::Kind kindOfDeclType(const char* decltype_);
+
+// Registers the collation and the functions the translated statements use.
+void registerExtensions(sqlite3* db);
+
+// "CREATE TABLE" text for a table with these columns.
+QString createTableSql(const QString& table, const QStringList& names,
+                       const std::vector<ColumnType>& types);
+QString quoteIdentifier(const QString& name);
+
+// Compares two texts as the FRENCH collation does (exposed for tests).
+int frenchCompare(const QString& a, const QString& b);
+
+// Access files: the tables of a Jet 3 or Jet 4 file copied into an SQLite
+// image (sqlite3_serialize format). The reading runs in a child process so
+// that a damaged file can neither crash nor hang the program; it is stopped
+// after `timeoutMs`. Throws Error naming the file.
+QByteArray loadAccessImage(const QString& path, int timeoutMs);
+// The same work done in this process (used by the child).
+QByteArray loadAccessImageInProcess(const QString& path);
+// Default time allowed to read an Access file; tests may lower it.
+extern int accessLoadTimeoutMs;
+
+// Kind of file, from its first bytes.
+enum class FileKind { SQLite, Jet3, Jet4, OtherAccess, Unknown };
+FileKind sniff(const QByteArray& header);
+
+}  // namespace refdb::detail

@@ -1,0 +1,135 @@
+// makedb: the text sources become the database read by the layer, and a
+// malformed source fails the build naming its file and line.
+#include "refdb/refdb.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using refdb::Connection;
+using refdb::Cursor;
+using refdb::Recordset;
+
+namespace {
+
+QString write(const QTemporaryDir& dir, const QString& name, const QByteArray& content) {
+  const QString path = dir.filePath(name);
+  QFile f(path);
+  f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+  f.write(content);
+  return path;
+}
+
+struct Run {
+  int code;
+  QString err;
+};
+
+Run makedb(const QStringList& args) {
+  QProcess p;
+  p.start(QStringLiteral(REFDB_MAKEDB), args);
+  p.waitForFinished(30000);
+  return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+          QString::fromUtf8(p.readAllStandardError())};
+}
+
+const QByteArray kHeader = "#table\tEssai\nNom\tNombre\tPrix\tJour\tOui\tReel\n"
+                           "TEXT\tINTEGER\tCURRENCY\tDATE\tBOOLEAN\tREAL\n";
+
+}  // namespace
+
+class TestBuilder : public QObject {
+  Q_OBJECT
+ private slots:
+  void roundTrip() {
+    QTemporaryDir dir;
+    const QString src = write(
+        dir, QStringLiteral("essai.tsv"),
+        "\xEF\xBB\xBF" + kHeader +
+            "# a comment line\n"
+            "Deux\\nlignes\t-42\t1766.92\t2024-02-29\tTrue\t0.5\r\n"
+            "\n"
+            "\\N\t\\N\t\\N\t\\N\t\\N\t\\N\n"
+            "tab\\there \\\\ back\t7\t3\t1999-12-31\tFalse\t-12\n");
+    const QString other = write(dir, QStringLiteral("vide.tsv"), "#table\tTable vide\nA\nTEXT\n");
+    const QString out = dir.filePath(QStringLiteral("BASEOSTRAL5.MDB"));
+    const Run r = makedb({out, src, other});
+    QVERIFY2(r.code == 0, qPrintable(r.err));
+
+    Connection cn(out);
+    QCOMPARE(cn.tables(), QStringList({QStringLiteral("Essai"), QStringLiteral("Table vide")}));
+    Recordset rs;
+    rs.open(QStringLiteral("Essai"), cn, Cursor::Static);
+    QCOMPARE(rs.count(), 3);
+    QCOMPARE(rs.field(QStringLiteral("Nom")).text(), QStringLiteral("Deux\r\nlignes"));
+    QCOMPARE(rs.field(QStringLiteral("Nombre")).text(), QStringLiteral("-42"));
+    QCOMPARE(rs.field(QStringLiteral("Prix")).currency4(), qint64(17669200));
+    QCOMPARE(rs.field(QStringLiteral("Jour")).shortDate(), QStringLiteral("29/02/2024"));
+    QVERIFY(rs.field(QStringLiteral("Oui")).isTrue());
+    QCOMPARE(rs.field(QStringLiteral("Reel")).text(), QStringLiteral("0,5"));
+    rs.moveNext();
+    for (const QString& f : rs.fieldNames()) QVERIFY(rs.field(f).isNull());
+    rs.moveNext();
+    QCOMPARE(rs.field(QStringLiteral("Nom")).text(), QStringLiteral("tab\there \\ back"));
+    QVERIFY(!rs.field(QStringLiteral("Oui")).isTrue());
+    QCOMPARE(rs.field(QStringLiteral("Prix")).currency4(), qint64(30000));
+    rs.close();
+    rs.open(QStringLiteral("[Table vide]"), cn, Cursor::Static);
+    QVERIFY(rs.eof());
+  }
+
+  void malformed_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("no header") << QByteArray("Nom\nTEXT\nx\n") << 1 << QStringLiteral("#table");
+    QTest::newRow("unknown type") << QByteArray("#table\tT\nA\tB\nTEXT\tSTRING\n") << 3 << QStringLiteral("STRING");
+    QTest::newRow("types count") << QByteArray("#table\tT\nA\tB\nTEXT\n") << 3 << QStringLiteral("1 types pour 2 champs");
+    QTest::newRow("duplicate field") << QByteArray("#table\tT\nA\ta\nTEXT\tTEXT\n") << 2 << QStringLiteral("en double");
+    QTest::newRow("missing types") << QByteArray("#table\tT\nA\n") << 3 << QStringLiteral("types");
+    QTest::newRow("too few fields") << kHeader + "a\t1\t1\t2024-01-01\tTrue\n" << 4 << QStringLiteral("5 champs au lieu de 6");
+    QTest::newRow("too many fields") << kHeader + "a\t1\t1\t2024-01-01\tTrue\t1\tx\n" << 4 << QStringLiteral("7 champs au lieu de 6");
+    QTest::newRow("bad integer") << kHeader + "a\t1.5\t1\t2024-01-01\tTrue\t1\n" << 4 << QStringLiteral("Nombre");
+    QTest::newRow("bad currency") << kHeader + "a\t1\t1,5\t2024-01-01\tTrue\t1\n" << 4 << QStringLiteral("Prix");
+    QTest::newRow("five decimals") << kHeader + "a\t1\t1.12345\t2024-01-01\tTrue\t1\n" << 4 << QStringLiteral("Prix");
+    QTest::newRow("bad date") << kHeader + "a\t1\t1\t2023-02-29\tTrue\t1\n" << 4 << QStringLiteral("Jour");
+    QTest::newRow("French date") << kHeader + "a\t1\t1\t01/09/2024\tTrue\t1\n" << 4 << QStringLiteral("Jour");
+    QTest::newRow("bad boolean") << kHeader + "a\t1\t1\t2024-01-01\tVrai\t1\n" << 4 << QStringLiteral("Oui");
+    QTest::newRow("bad real") << kHeader + "a\t1\t1\t2024-01-01\tTrue\tun\n" << 4 << QStringLiteral("Reel");
+    QTest::newRow("bad escape") << kHeader + "a\\x\t1\t1\t2024-01-01\tTrue\t1\n" << 4 << QStringLiteral("échappement");
+    QTest::newRow("not UTF-8") << kHeader + "\xE9t\xE9\t1\t1\t2024-01-01\tTrue\t1\n" << 4 << QStringLiteral("UTF-8");
+    QTest::newRow("after good rows") << kHeader + "a\t1\t1\t2024-01-01\tTrue\t1\n# note\n\nb\t2\n" << 7 << QStringLiteral("champs");
+  }
+
+  // The build fails, names file and line, and leaves the previous database.
+  void malformed() {
+    QFETCH(QByteArray, content);
+    QFETCH(int, line);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString good = write(dir, QStringLiteral("bon.tsv"), "#table\tBon\nA\nTEXT\nx\n");
+    const QString out = dir.filePath(QStringLiteral("BASEOSTRAL5.MDB"));
+    QCOMPARE(makedb({out, good}).code, 0);
+    const QString bad = write(dir, QStringLiteral("mauvais.tsv"), content);
+    const Run r = makedb({out, good, bad});
+    QCOMPARE(r.code, 1);
+    QVERIFY2(r.err.contains(QStringLiteral("%1:%2:").arg(bad).arg(line)), qPrintable(r.err));
+    QVERIFY2(r.err.contains(reason), qPrintable(r.err));
+    Connection cn(out);
+    QCOMPARE(cn.tables(), QStringList{QStringLiteral("Bon")});
+    QVERIFY(!QFile::exists(out + QStringLiteral(".tmp")));
+  }
+
+  void sameTableTwice() {
+    QTemporaryDir dir;
+    const QString a = write(dir, QStringLiteral("a.tsv"), "#table\tMETIERS\nA\nTEXT\n");
+    const QString b = write(dir, QStringLiteral("b.tsv"), "#table\tmetiers\nA\nTEXT\n");
+    const Run r = makedb({dir.filePath(QStringLiteral("x.mdb")), a, b});
+    QCOMPARE(r.code, 1);
+    QVERIFY2(r.err.contains(b + QStringLiteral(":1:")) && r.err.contains(a), qPrintable(r.err));
+  }
+};
+
+QTEST_GUILESS_MAIN(TestBuilder)
+#include "tst_refdb_builder.moc"

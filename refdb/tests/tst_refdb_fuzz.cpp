@@ -1,0 +1,152 @@
+// Bounded, seeded fuzzing: damaged copies of the Access fixtures and of a
+// suite database must give a refdb::Error or good rows, never a crash, a
+// hang or another kind of failure.
+#include "refdb/detail.h"
+#include "refdb/refdb.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using refdb::Connection;
+using refdb::Cursor;
+using refdb::Recordset;
+
+namespace {
+
+QByteArray load(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// One damaged copy: bytes flipped, a range overwritten, a page zeroed or the
+// file cut, mostly within the first pages where the catalog and the table
+// definitions lie.
+QByteArray mutate(QByteArray bytes, QRandomGenerator& random, int page) {
+  const qsizetype size = bytes.size();
+  auto offset = [&] {
+    const qsizetype span = random.bounded(3) == 0 ? size : std::min<qsizetype>(size, 32 * page);
+    return qsizetype(random.bounded(quint64(span)));
+  };
+  switch (random.bounded(5)) {
+    case 0:
+      for (int n = int(random.bounded(1, 24)); n > 0; --n) bytes[offset()] = char(random.bounded(256));
+      break;
+    case 1: {
+      const qsizetype at = offset();
+      for (qsizetype i = at; i < std::min(size, at + qsizetype(random.bounded(1, 200))); ++i)
+        bytes[i] = char(random.bounded(256));
+      break;
+    }
+    case 2: {
+      const qsizetype at = offset() / page * page;
+      for (qsizetype i = at; i < std::min(size, at + page); ++i) bytes[i] = 0;
+      break;
+    }
+    case 3:
+      bytes.truncate(random.bounded(2) ? offset() / page * page : offset());
+      break;
+    default:
+      for (int n = int(random.bounded(1, 6)); n > 0; --n) {
+        const qsizetype at = offset();
+        bytes[at] = char(bytes[at] ^ (1 << random.bounded(8)));
+      }
+      break;
+  }
+  return bytes;
+}
+
+// Reads everything a program could read; true when the file was usable.
+bool readEverything(const QString& path) {
+  Connection cn(path);
+  for (const QString& table : cn.tables()) {
+    Recordset rs;
+    rs.open(u'[' + table + u']', cn, Cursor::Static);
+    for (; !rs.eof(); rs.moveNext())
+      for (int i = 0; i < rs.fieldNames().size(); ++i) {
+        const refdb::Value v = rs.field(i);
+        v.textOrEmpty();
+        v.isTrue();
+      }
+    const QString first = rs.fieldNames().value(0, QStringLiteral("x"));
+    rs.close();
+    rs.open(QStringLiteral("SELECT * FROM [") + table + QStringLiteral("] WHERE LEFT([") + first + QStringLiteral("]") +
+                QStringLiteral(",1) = 'A'"),
+            cn, Cursor::ForwardOnly);
+    while (!rs.eof()) rs.moveNext();
+  }
+  return true;
+}
+
+}  // namespace
+
+class TestFuzz : public QObject {
+  Q_OBJECT
+ private slots:
+  void damagedFiles_data() {
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("mutations");
+    QTest::newRow("suite database") << QStringLiteral(REFDB_TEST_DB) << 4096 << 300;
+    QTest::newRow("Jet 4") << QStringLiteral(REFDB_ACCESS_DIR "/DateTestDatabase.mdb") << 4096 << 300;
+    QTest::newRow("Jet 3") << QStringLiteral(REFDB_ACCESS_DIR "/nwind.mdb") << 2048 << 150;
+  }
+
+  void damagedFiles() {
+    QFETCH(QString, source);
+    QFETCH(int, page);
+    QFETCH(int, mutations);
+    const QByteArray original = load(source);
+    if (original.isEmpty()) QSKIP("fixture missing");
+    refdb::detail::accessLoadTimeoutMs = 4000;
+    QRandomGenerator random(0x05742A1u + quint32(original.size()));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("BASEOSTRAL5.MDB"));
+    int usable = 0, refused = 0;
+    QMap<QString, int> reasons;
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < mutations; ++i) {
+      {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(mutate(original, random, page));
+      }
+      try {
+        readEverything(path);
+        ++usable;
+      } catch (const refdb::Error& e) {
+        ++refused;
+        QVERIFY(!e.message().isEmpty());
+        reasons[e.message().section(u':', 0, 0).left(60)]++;
+      } catch (const std::exception& e) {
+        QFAIL(qPrintable(QStringLiteral("mutation %1: unexpected failure %2").arg(i).arg(QString::fromUtf8(e.what()))));
+      }
+    }
+    qInfo("%d mutations: %d usable, %d refused, %lld ms", mutations, usable, refused,
+          static_cast<long long>(clock.elapsed()));
+    for (auto it = reasons.cbegin(); it != reasons.cend(); ++it)
+      qInfo("  %4d  %s", it.value(), qPrintable(it.key()));
+  }
+
+  // A reading that does not end in time is stopped and reported.
+  void slowReadingStopped() {
+    const QString nwind = QStringLiteral(REFDB_ACCESS_DIR "/nwind.mdb");
+    if (!QFile::exists(nwind)) QSKIP("fixture missing");
+    refdb::detail::accessLoadTimeoutMs = 1;
+    try {
+      Connection cn(nwind);
+      QFAIL("read in 1 ms");
+    } catch (const refdb::Error& e) {
+      QVERIFY2(e.message().contains(QStringLiteral("ne se termine pas")), e.what());
+    }
+    refdb::detail::accessLoadTimeoutMs = 20000;
+    Connection cn(nwind);
+    QCOMPARE(cn.tables().size(), 9);
+  }
+};
+
+QTEST_GUILESS_MAIN(TestFuzz)
+#include "tst_refdb_fuzz.moc"
