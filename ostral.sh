@@ -10,7 +10,7 @@ build="$here/build"
 packages=(cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev
   libsqlite3-dev sqlite3 mdbtools mdbtools-dev libglib2.0-dev
-  fonts-comic-neue fonts-liberation2 fonts-liberation fonts-wine fonts-dejavu-core fontconfig
+  fonts-comic-neue fonts-liberation2 fonts-liberation fonts-dejavu-core fontconfig
   poppler-utils)
 
 install_missing() {

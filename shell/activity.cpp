@@ -41,10 +41,13 @@ FrmFond::FrmFond() {
     setShowInTaskbar(false);
     setMaximized(true);
     setClientSize(11280, 5235);
-    setPicture(pics::backdrop());
     // Beyond the picture, on a screen larger than it, the same green.
     setBackColor(QColor(0x5E, 0x9C, 0x4A));
 }
+
+// The backdrop's picture is painted straight from its drawing: no full-size
+// copy of it is kept, which spares start-up time and memory.
+void FrmFond::paintPicture(QPainter& p) { pics::paintBackdrop(p); }
 
 void FrmFond::setLauncherDesign() {
     setClientSize(10035, 6150);

@@ -45,6 +45,7 @@ public:
 
 protected:
     void Form_Load() override;
+    void paintPicture(QPainter& p) override;
 };
 
 class FrmIntro : public forms::Form {

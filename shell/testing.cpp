@@ -2,6 +2,7 @@
 
 #include "forms/dragdrop.h"
 #include "forms/program.h"
+#include "forms/twips.h"
 
 #include <QApplication>
 #include <QDir>
@@ -13,7 +14,16 @@
 
 namespace testing {
 
+namespace {
+// Tests draw with the same fonts as the programs.
+void useProgramFonts() {
+    forms::installFonts();
+    QApplication::setFont(forms::defaultFont());
+}
+} // namespace
+
 FakeServices::FakeServices() {
+    useProgramFonts();
     auto& s = forms::services();
     s.now = [this] { return wrapAtMidnight ? std::fmod(clock, 86400.0) : clock; };
     s.sleepStep = [this] {
@@ -45,6 +55,7 @@ FakeServices::FakeServices() {
 FakeServices::~FakeServices() { forms::resetServices(); }
 
 void resetProgram() {
+    useProgramFonts();
     forms::DragManager::instance().cancel();
     forms::Forms::releaseAll();
     forms::Program::reset();

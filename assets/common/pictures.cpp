@@ -27,26 +27,20 @@ QPixmap emoji(const QString& code, int size) {
     return pm;
 }
 
-QPixmap backdrop() {
-    static QPixmap cached;
-    if (!cached.isNull()) return cached;
-    QImage img(1457, 875, QImage::Format_RGB32);
-    texture(img, img.rect(), QColor(0x5E, 0x9C, 0x4A), 0x05715u, 14);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    // The suite's name, embossed in a darker green at scattered places.
-    const QFont f = pxFont(QStringLiteral("Arial"), 46, true, true);
-    const struct { int x, y, angle; } spots[] = {
-        {70, 110, -8}, {560, 70, 4}, {1080, 130, -5}, {260, 330, 6}, {820, 300, -10},
-        {1250, 380, 8}, {120, 600, -4}, {560, 560, 9}, {990, 640, -6}, {380, 820, 3}, {1180, 820, -3}};
-    // The embossed word is drawn once, then stamped at each place.
-    QPainterPath path;
-    path.addText(6, QFontMetrics(f).ascent() + 4, f, QStringLiteral("Ostral5"));
-    const QRect wordBox = path.boundingRect().toAlignedRect().adjusted(-4, -4, 4, 4);
-    QImage word(wordBox.right() + 4, wordBox.bottom() + 4, QImage::Format_ARGB32_Premultiplied);
-    word.fill(Qt::transparent);
-    {
-        QPainter w(&word);
+namespace {
+const QSize kBackdropSize(1457, 875);
+const QColor kBackdropGreen(0x5E, 0x9C, 0x4A);
+
+// The suite's name embossed in a darker green, drawn once.
+const QImage& embossedWord() {
+    static QImage word = [] {
+        const QFont f = pxFont(QStringLiteral("Arial"), 46, true, true);
+        QPainterPath path;
+        path.addText(6, QFontMetrics(f).ascent() + 4, f, QStringLiteral("Ostral5"));
+        const QRect box = path.boundingRect().toAlignedRect().adjusted(-4, -4, 4, 4);
+        QImage img(box.right() + 4, box.bottom() + 4, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        QPainter w(&img);
         w.setRenderHint(QPainter::Antialiasing);
         w.translate(-1, -1);
         w.fillPath(path, QColor(0x86, 0xC0, 0x70, 150));
@@ -54,18 +48,39 @@ QPixmap backdrop() {
         w.fillPath(path, QColor(0x2C, 0x5A, 0x22, 170));
         w.translate(-1, -1);
         w.fillPath(path, QColor(0x4A, 0x82, 0x3A));
-    }
+        return img;
+    }();
+    return word;
+}
+} // namespace
+
+void paintBackdrop(QPainter& p) {
+    static const QPixmap grain = texturedPixmap(QSize(256, 256), kBackdropGreen, 0x05715u, 14);
+    p.save();
+    p.setClipRect(QRect(QPoint(0, 0), kBackdropSize), Qt::IntersectClip);
+    p.drawTiledPixmap(QRect(QPoint(0, 0), kBackdropSize), grain);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
+    // At about ten scattered places.
+    const struct { int x, y, angle; } spots[] = {
+        {70, 110, -8}, {560, 70, 4}, {1080, 130, -5}, {260, 330, 6}, {820, 300, -10},
+        {1250, 380, 8}, {120, 600, -4}, {560, 560, 9}, {990, 640, -6}, {380, 820, 3}, {1180, 820, -3}};
+    const QImage& word = embossedWord();
     for (const auto& s : spots) {
         p.save();
-        p.translate(s.x, s.y - QFontMetrics(f).ascent());
+        p.translate(s.x, s.y - 44);
         p.rotate(s.angle);
         p.drawImage(0, 0, word);
         p.restore();
     }
+    p.restore();
+}
+
+QPixmap backdrop() {
+    QImage img(kBackdropSize, QImage::Format_RGB32);
+    QPainter p(&img);
+    paintBackdrop(p);
     p.end();
-    cached = QPixmap::fromImage(img);
-    return cached;
+    return QPixmap::fromImage(img);
 }
 
 QPixmap logo(int size) {
@@ -252,25 +267,132 @@ QPixmap dragCardPixmap() {
 QCursor handPointer() { return QCursor(handPointerPixmap(), 13, 1); }
 QCursor dragCard() { return QCursor(dragCardPixmap(), 16, 10); }
 
+namespace {
+
+// An emoji with a smaller one on a white disc at its lower right: the
+// activity's object and what is done with it.
+QPixmap withBadge(const QString& base, const QString& badge, int baseSize = 30, int badgeSize = 17) {
+    return canvas(32, 32, [&](QPainter& p) {
+        p.drawPixmap(0, 0, emoji(base, baseSize));
+        const QRectF disc(32 - badgeSize - 2, 32 - badgeSize - 2, badgeSize + 2, badgeSize + 2);
+        p.setPen(QPen(QColor(0x60, 0x60, 0x60, 160), 0.8));
+        p.setBrush(Qt::white);
+        p.drawEllipse(disc);
+        p.drawPixmap(QPointF(disc.left() + 1, disc.top() + 1), emoji(badge, badgeSize));
+    });
+}
+
+// Organisation chart: a head box over two services, each over a post.
+QPixmap orgChartIcon() {
+    return canvas(32, 32, [](QPainter& p) {
+        p.setPen(QPen(QColor(0x30, 0x30, 0x30), 1.4));
+        p.drawLine(QPointF(16, 10), QPointF(16, 14));
+        p.drawLine(QPointF(7, 14), QPointF(25, 14));
+        p.drawLine(QPointF(7, 14), QPointF(7, 17));
+        p.drawLine(QPointF(25, 14), QPointF(25, 17));
+        p.drawLine(QPointF(7, 23), QPointF(7, 25));
+        p.drawLine(QPointF(25, 23), QPointF(25, 25));
+        auto box = [&](const QRectF& r, const QColor& c) {
+            p.setPen(QPen(c.darker(170), 1.2));
+            p.setBrush(c);
+            p.drawRoundedRect(r, 1.5, 1.5);
+            p.setPen(QPen(QColor(255, 255, 255, 220), 1));
+            p.drawLine(QPointF(r.left() + 2, r.center().y()), QPointF(r.right() - 2, r.center().y()));
+        };
+        box(QRectF(9, 1, 14, 9), QColor(0xD6, 0x2A, 0x2A));
+        box(QRectF(1, 17, 12, 7), QColor(0x1E, 0x64, 0xD0));
+        box(QRectF(19, 17, 12, 7), QColor(0x2C, 0x9A, 0x3C));
+        box(QRectF(2, 25, 10, 6), QColor(0xF0, 0x8A, 0x10));
+        box(QRectF(20, 25, 10, 6), QColor(0xF0, 0x8A, 0x10));
+    });
+}
+
+// After the third year: the "3e" box and the two ways out of it.
+QPixmap afterThirdYearIcon() {
+    return canvas(32, 32, [](QPainter& p) {
+        p.setPen(QPen(QColor(0x0B, 0x3A, 0x7A), 1.2));
+        p.setBrush(QColor(0x3A, 0x7E, 0xD8));
+        p.drawRoundedRect(QRectF(0.5, 10, 13, 12), 2.5, 2.5);
+        p.setPen(Qt::white);
+        p.setFont(pxFont(QStringLiteral("Arial"), 9, true));
+        p.drawText(QRectF(0.5, 10, 13, 12), Qt::AlignCenter, QStringLiteral("3e"));
+        auto way = [&](const QPointF& from, const QPointF& to, const QColor& c) {
+            p.setPen(QPen(c, 3, Qt::SolidLine, Qt::RoundCap));
+            QPainterPath path(from);
+            path.cubicTo(from + QPointF(6, 0), to - QPointF(8, 0), to - QPointF(4, 0));
+            p.setBrush(Qt::NoBrush);
+            p.drawPath(path);
+            p.setPen(Qt::NoPen);
+            p.setBrush(c);
+            QPolygonF head;
+            head << to << to + QPointF(-6, -4.5) << to + QPointF(-6, 4.5);
+            p.drawPolygon(head);
+        };
+        way(QPointF(13, 14), QPointF(31, 5), QColor(0xE0, 0x5A, 0x10));
+        way(QPointF(13, 18), QPointF(31, 27), QColor(0x2C, 0x9A, 0x3C));
+    });
+}
+
+// The launcher: a signpost with three arms, one per area of its menu, on
+// the suite's blue disc.
+QPixmap launcherIcon() {
+    return canvas(32, 32, [](QPainter& p) {
+        QRadialGradient g(QPointF(12, 11), 22);
+        g.setColorAt(0, QColor(0x4F, 0x9D, 0xF0));
+        g.setColorAt(1, QColor(0x12, 0x3F, 0x9C));
+        p.setPen(QPen(Qt::white, 1.3));
+        p.setBrush(g);
+        p.drawEllipse(QRectF(1, 1, 30, 30));
+        p.setPen(QPen(QColor(0x5A, 0x34, 0x10), 2.4, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(QPointF(15, 6), QPointF(15, 29));
+        auto arm = [&](qreal y, bool right, const QColor& c) {
+            QPolygonF a;
+            if (right) a << QPointF(15, y) << QPointF(25, y) << QPointF(28.5, y + 3) << QPointF(25, y + 6) << QPointF(15, y + 6);
+            else a << QPointF(15, y) << QPointF(6.5, y) << QPointF(3, y + 3) << QPointF(6.5, y + 6) << QPointF(15, y + 6);
+            p.setPen(QPen(c.darker(170), 0.9));
+            p.setBrush(c);
+            p.drawPolygon(a);
+        };
+        arm(5, true, QColor(0x9A, 0x5C, 0xE0));
+        arm(12, false, QColor(0x3C, 0xC0, 0x5A));
+        arm(19, true, QColor(0xFF, 0x8A, 0x2A));
+    });
+}
+
+} // namespace
+
 QPixmap programIcon(const QString& program) {
-    static const QHash<QString, QString> codes = {
-        {QStringLiteral("Quest"), QStringLiteral("1f4cb")},          // questionnaire: clipboard
-        {QStringLiteral("Calvex"), QStringLiteral("1f393")},         // diplomas: graduation cap
-        {QStringLiteral("Torlin"), QStringLiteral("1f4d6")},         // job dictionary: open book
-        {QStringLiteral("Organigramme"), QStringLiteral("1f3e2")},   // workplaces: office building
-        {QStringLiteral("Apprenti"), QStringLiteral("1f6e0")},       // apprenticeship: tools
-        {QStringLiteral("Tests"), QStringLiteral("1f9e9")},          // aptitude tests: puzzle piece
-        {QStringLiteral("Pellor"), QStringLiteral("1f575")},         // who am I: detective
-        {QStringLiteral("Varnok"), QStringLiteral("1f3eb")},         // school jobs: school
-        {QStringLiteral("Sigles"), QStringLiteral("1f524")},         // acronyms: letters
-        {QStringLiteral("Dromel"), QStringLiteral("1f3d9")},         // town services: town
-        {QStringLiteral("Sibrat"), QStringLiteral("1f5c4")},         // document sorting: file cabinet
-        {QStringLiteral("Mirtal"), QStringLiteral("1f9ed")},         // after the third year: compass
-    };
-    if (program == QStringLiteral("Ostral5")) return logo(32);
-    const QString code = codes.value(program);
-    if (code.isEmpty()) return logo(32);
-    return emoji(code, 32);
+    static QHash<QString, QPixmap> cache;
+    if (auto it = cache.constFind(program); it != cache.constEnd()) return *it;
+    QPixmap icon;
+    if (program == QStringLiteral("Quest"))               // tastes and interests: a questionnaire and a heart
+        icon = withBadge(QStringLiteral("1f4cb"), QStringLiteral("2764"));
+    else if (program == QStringLiteral("Calvex"))         // the diploma box: a cap and a diploma scroll
+        icon = withBadge(QStringLiteral("1f393"), QStringLiteral("1f4dc"));
+    else if (program == QStringLiteral("Torlin"))         // the job dictionary: a book of workers
+        icon = withBadge(QStringLiteral("1f4d6"), QStringLiteral("1f477"));
+    else if (program == QStringLiteral("Organigramme"))   // workplace charts
+        icon = orgChartIcon();
+    else if (program == QStringLiteral("Apprenti"))       // apprenticeship: learning a trade at work
+        icon = withBadge(QStringLiteral("1f9d1-200d-1f527"), QStringLiteral("1f6e0"));
+    else if (program == QStringLiteral("Tests"))          // aptitude tests, some against the clock
+        icon = withBadge(QStringLiteral("1f9e0"), QStringLiteral("23f1"));
+    else if (program == QStringLiteral("Pellor"))         // who am I: guessing from clues
+        icon = withBadge(QStringLiteral("1f575"), QStringLiteral("2753"));
+    else if (program == QStringLiteral("Varnok"))         // the adults who work in a middle school
+        icon = withBadge(QStringLiteral("1f9d1-200d-1f3eb"), QStringLiteral("1f3eb"));
+    else if (program == QStringLiteral("Sigles"))         // acronyms: capital letters
+        icon = emoji(QStringLiteral("1f520"), 32);
+    else if (program == QStringLiteral("Dromel"))         // the places of a town map
+        icon = withBadge(QStringLiteral("1f3d9"), QStringLiteral("1f4cd"));
+    else if (program == QStringLiteral("Sibrat"))         // filing cards into drawers
+        icon = withBadge(QStringLiteral("1f5c4"), QStringLiteral("1f4c4"));
+    else if (program == QStringLiteral("Mirtal"))         // the ways after the third year
+        icon = afterThirdYearIcon();
+    else
+        icon = launcherIcon();
+    cache.insert(program, icon);
+    return icon;
 }
 
 } // namespace pics

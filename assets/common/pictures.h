@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QCursor>
+#include <QPainter>
 #include <QPixmap>
 #include <QRect>
 #include <QString>
@@ -13,6 +14,7 @@ namespace pics {
 QPixmap emoji(const QString& code, int size);
 
 QPixmap backdrop();                    // 1457 x 875, green with the suite's name embossed
+void paintBackdrop(QPainter& p);       // the same, painted from the top-left corner
 QPixmap logo(int size);                // the suite's logo, square
 // The introduction dialog's picture: light-blue surface, logo, title across
 // the top of the visible part, light-green bevelled panel around `panel`

@@ -172,7 +172,7 @@ int Label::textFlags() const {
 void Label::autoSizeNow() {
     if (!m_autoSize) return;
     QFontMetrics fm(font());
-    const int b = m_border ? 2 : 0;
+    const int b = m_border ? 1 : 0;
     if (m_wrap) {
         QRect r = fm.boundingRect(QRect(0, 0, qMax(1, QWidget::width() - 2 * b), 100000), textFlags(), displayText());
         QWidget::resize(QWidget::width(), r.height() + 2 * b);
@@ -184,13 +184,12 @@ void Label::autoSizeNow() {
 
 void Label::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    QRect r = rect();
-    if (!m_transparent) p.fillRect(r, m_back);
+    if (!m_transparent) p.fillRect(rect(), m_back);
     if (m_border) {
         p.setPen(Qt::black);
-        p.drawRect(r.adjusted(0, 0, -1, -1));
-        r.adjust(2, 1, -2, -1);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
     }
+    const QRect r = textRect();
     p.setPen(isEnabled() ? m_fore : sysColor(SysColor::ButtonShadow));
     p.setFont(font());
     p.drawText(r, textFlags(), displayText());
@@ -395,6 +394,14 @@ ListBox::ListBox(QWidget* parent) : QListWidget(parent), Control(this, true) {
         if (m_clearing || row < 0) return;
         if (Click) Program::guard([this] { Click(); });
     });
+}
+
+void ListBox::focusInEvent(QFocusEvent* e) {
+    const bool hadCurrent = currentIndex().isValid();
+    m_clearing = true;
+    QListWidget::focusInEvent(e);
+    if (!hadCurrent && currentIndex().isValid()) setCurrentIndex(QModelIndex());
+    m_clearing = false;
 }
 
 void ListBox::clear() {

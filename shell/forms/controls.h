@@ -126,6 +126,8 @@ public:
     void setUseMnemonic(bool m) { m_mnemonic = m; update(); }
     // The caption as shown, with line breaks.
     QString displayText() const;
+    // Where the caption is laid out: inside the border when there is one.
+    QRect textRect() const { return m_border ? rect().adjusted(1, 1, -1, -1) : rect(); }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -300,6 +302,9 @@ public:
 
 protected:
     void mouseMoveEvent(QMouseEvent* e) override { QListWidget::mouseMoveEvent(e); onMove(e); }
+    // Taking the focus selects nothing (the view would make its first item
+    // current, which is a click).
+    void focusInEvent(QFocusEvent* e) override;
 
 private:
     bool m_clearing = false;
@@ -326,6 +331,8 @@ public:
     int interval() const { return m_interval; }
     void setEnabled(bool e);
     bool enabled() const { return m_enabled; }
+    // Milliseconds left before the next tick; -1 when stopped (tests).
+    int remainingTime() const { return m_timer.remainingTime(); }
     std::function<void()> Timer_;
     // One tick now, as the clock would give it (tests).
     void fire();

@@ -208,10 +208,14 @@ void Form::deliverDragOver(Control* source, float x, float y, int state) {
     Program::guard([&] { Form_DragOver(source, x, y, state); });
 }
 
+void Form::paintPicture(QPainter& p) {
+    if (!m_picture.isNull()) p.drawPixmap(0, 0, m_picture);
+}
+
 void Form::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), m_backColor);
-    if (!m_picture.isNull()) p.drawPixmap(0, 0, m_picture);
+    paintPicture(p);
 }
 
 void Form::mouseMoveEvent(QMouseEvent* e) {

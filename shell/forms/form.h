@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 class QEventLoop;
+class QPainter;
 
 namespace forms {
 
@@ -70,6 +71,9 @@ protected:
     // The close box; the default unloads the window.
     virtual void Form_CloseBox() { unload(); }
 
+    // Draws the window's picture from the top-left corner; a window may
+    // draw it straight from its drawing instead of a stored picture.
+    virtual void paintPicture(QPainter& p);
     void paintEvent(QPaintEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
@@ -88,13 +92,11 @@ private:
     bool m_minButton = false, m_maxButton = false, m_taskbar = true, m_maximized = false;
     StartPosition m_start = StartPosition::Default;
     QPoint m_startPos;
-    QSize m_client{px(4800), px(3600)};
+    QSize m_client{320, 240};
     bool m_loaded = false;
     bool m_placed = false;
     bool m_pressed = false;
     QList<QEventLoop*> m_loops;
-
-    static int px(int t) { return (t + 7) / 15; }
 };
 
 // The default instances of the program's window classes.

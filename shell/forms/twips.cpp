@@ -40,18 +40,15 @@ void installFonts() {
     static bool done = false;
     if (done) return;
     done = true;
-    // The bitmap-era sans of the design lives in the Wine fonts package.
-    for (const char* path : {"/usr/share/wine/fonts/ms_sans_serif.ttf"}) {
-        if (QFile::exists(QString::fromLatin1(path)))
-            QFontDatabase::addApplicationFont(QString::fromLatin1(path));
-    }
+    // The design's MS Sans Serif becomes Liberation Sans: a plain sans with
+    // a true bold face (the Wine fonts' MS Sans Serif and Tahoma have none
+    // that Qt draws bold).
     QFont::insertSubstitutions(QStringLiteral("Comic Sans MS"),
                                {QStringLiteral("Comic Neue"), QStringLiteral("DejaVu Sans")});
     QFont::insertSubstitutions(QStringLiteral("Arial"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    if (!QFontDatabase::families().contains(QStringLiteral("MS Sans Serif")))
-        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                                   {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
                                {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
 }

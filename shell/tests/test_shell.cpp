@@ -1,6 +1,7 @@
 // The activity shell: backdrop, introduction dialog and the run they drive.
 #include "shell/activity.h"
 #include "shell/testing.h"
+#include "common/pictures.h"
 
 #include <QScreen>
 #include <QtTest>
@@ -124,7 +125,10 @@ void TestShell::backdropCoversScreenWithoutFrame() {
     QVERIFY(fond.windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(fond.windowType(), Qt::Tool);  // no taskbar entry
     QCOMPARE(fond.geometry(), QGuiApplication::primaryScreen()->geometry());
-    QCOMPARE(fond.picture().size(), QSize(1457, 875));
+    QCOMPARE(pics::backdrop().size(), QSize(1457, 875));
+    // The window shows the picture from its top-left corner.
+    const QImage shown = fond.grab().toImage();
+    QCOMPARE(shown.pixelColor(300, 300), pics::backdrop().toImage().pixelColor(300, 300));
 }
 
 void TestShell::menuRunEndsWhenMenuCloses() {

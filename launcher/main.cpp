@@ -1,0 +1,7 @@
+#include "ostral5.h"
+
+#include "forms/program.h"
+
+int main(int argc, char** argv) {
+    return forms::runProgram(argc, argv, QStringLiteral("Ostral5"), launcher::run);
+}

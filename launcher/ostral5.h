@@ -1,0 +1,120 @@
+// The launcher: the main menu with its hot zones, hints and pointing finger,
+// the jobs and school menus that start the activity programs, and the
+// product information window.
+#pragma once
+
+#include "shell/activity.h"
+
+#include <functional>
+
+namespace launcher {
+
+// The folder the activity programs are looked up in: the launcher's own
+// (never the search path). Tests point it at a folder of their own.
+extern std::function<QString()> programsFolder;
+
+// Starts the activity program `name` (a bare file name) from the programs'
+// folder as a separate process, with no argument, in the current folder,
+// without waiting for it. When it cannot be started, a message box names the
+// program and the reason, and the launcher goes on. True when started.
+bool startProgram(const QString& name);
+
+class FrmMenu : public forms::Form {
+public:
+    FrmMenu();
+
+    // The hints shown in LabInfo.
+    enum class Hint { Invitation, Moi, Ecole, Metier };
+    static QString hintText(Hint h);
+    static QColor hintColor(Hint h);
+
+    forms::ControlArray<forms::Label> LabZone;   // 0 MOI, 1 L'ECOLE, 2 ET MON METIER, 3 FUTUR
+    forms::Shape* Shape1 = nullptr;              // frame around MOI
+    forms::Shape* Shape2 = nullptr;              // frame around L'ECOLE
+    forms::Shape* Shape3 = nullptr;              // frame around ET MON METIER FUTUR
+    forms::ControlArray<forms::Image> ImaDoigt;  // 0 under FUTUR, 1 by L'ECOLE, 2 by MOI
+    forms::Label* LabInfo = nullptr;
+    forms::Timer* Timer1 = nullptr;
+    forms::CommandButton* CmdInfo = nullptr;
+    forms::CommandButton* CmdQuit = nullptr;
+
+    // The area whose finger the next tick shows: 1 MOI, 2 L'ECOLE, 3 the job.
+    int Etape = 1;
+
+protected:
+    void design() override;
+    void Form_Load() override;
+    void Form_MouseMove(int button, int shift, float x, float y) override;
+
+private:
+    void Timer1_Timer();
+    void LabZone_MouseMove(int index);
+    void LabZone_Click(int index);
+    void showHint(Hint h);
+    void showFinger(int index);
+};
+
+// The two activity menus: option buttons with the icon of the program each
+// starts laid over their left end, and "Retour".
+class ActivityMenu : public forms::Form {
+public:
+    struct Option {
+        QString caption;
+        QString program;
+        QRect button;   // twips
+    };
+    forms::ControlArray<forms::CommandButton> CmdOption;
+    forms::CommandButton* CmdRetour = nullptr;
+    // The program started by option i; empty for any other index.
+    QString programOf(int index) const;
+
+protected:
+    ActivityMenu(QList<Option> options, const QRect& retour);
+    void designOptions(const QFont& font);
+    // Lays the icon box `box` (twips) holding the icon of `program`.
+    forms::PictureBox* iconBox(const QRect& box, const QString& program);
+    void CmdOption_Click(int index);
+
+private:
+    QList<Option> m_options;
+    QRect m_retour;
+};
+
+class FrmMenuMetier : public ActivityMenu {
+public:
+    FrmMenuMetier();
+    forms::ControlArray<forms::PictureBox> PictOption;
+
+protected:
+    void design() override;
+};
+
+class FrmMenuEcole : public ActivityMenu {
+public:
+    FrmMenuEcole();
+    forms::ControlArray<forms::PictureBox> PicOption;
+
+protected:
+    void design() override;
+};
+
+class FrmInfo : public forms::Form {
+public:
+    FrmInfo();
+    forms::Image* Image1 = nullptr;
+    forms::ControlArray<forms::Label> LabInfo;  // 8 "Version :", 9 the date's caption, 10 the purpose
+    forms::Label* LabVersion = nullptr;
+    forms::Label* LabDateMaj = nullptr;
+    forms::CommandButton* Command1 = nullptr;
+
+protected:
+    void design() override;
+    void Form_Load() override;
+    void Form_Unload() override;
+};
+
+// The launcher's run: the backdrop, then the main menu; ends when the main
+// menu closes.
+void run();
+
+} // namespace launcher

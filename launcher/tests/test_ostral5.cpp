@@ -1,0 +1,663 @@
+// The launcher driven through its real windows: the finger cycle, the hot
+// zones and hints, the two activity menus, program start (faked and with
+// real processes), the information window on a small database, and the end.
+#include "ostral5.h"
+
+#include "common/pictures.h"
+#include "forms/program.h"
+#include "forms/services.h"
+#include "launcher/layout.h"
+#include "refdb/builder.h"
+#include "shell/testing.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace forms;
+using launcher::FrmInfo;
+using launcher::FrmMenu;
+using launcher::FrmMenuEcole;
+using launcher::FrmMenuMetier;
+
+namespace {
+
+const QStringList kPrograms = {"Quest", "Torlin", "Varnok", "Pellor", "Organigramme", "Dromel",
+                               "Mirtal", "Calvex", "Sibrat", "Sigles", "Apprenti", "Tests"};
+
+// A suite folder of stand-in programs; each records, in `log`, its name, its
+// current folder and its number of arguments. The launcher looks its
+// programs up there while the object lives.
+struct SuiteFolder {
+    QTemporaryDir dir;
+    QString log;
+    explicit SuiteFolder(const QStringList& programs = kPrograms) {
+        log = dir.filePath(QStringLiteral("started.txt"));
+        for (const QString& name : programs) add(name);
+        launcher::programsFolder = [this] { return dir.path(); };
+    }
+    ~SuiteFolder() {
+        launcher::programsFolder = [] { return QCoreApplication::applicationDirPath(); };
+    }
+    void add(const QString& name, const QString& extra = QString()) const {
+        QFile f(dir.filePath(name));
+        f.open(QIODevice::WriteOnly);
+        f.write(QStringLiteral("#!/bin/sh\n%1echo \"%2|$PWD|$#\" >> '%3'\n").arg(extra, name, log).toUtf8());
+        f.close();
+        f.setPermissions(f.permissions() | QFile::ExeOwner | QFile::ExeUser);
+    }
+    QString path(const QString& name) const { return dir.filePath(name); }
+    QStringList lines() const {
+        QFile f(log);
+        if (!f.open(QIODevice::ReadOnly)) return {};
+        return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+};
+
+// The real services (process start included), with message boxes recorded
+// instead of shown; the real ones come back when the object goes.
+struct RealServices {
+    explicit RealServices(QList<forms::MessageRequest>& messages) {
+        forms::resetServices();
+        forms::services().messageBox = [&messages](const forms::MessageRequest& r) {
+            messages << r;
+            return forms::MsgResult::OK;
+        };
+    }
+    ~RealServices() { forms::resetServices(); }
+};
+
+// Runs in another current folder while the object lives.
+struct CurrentFolder {
+    QString saved = QDir::currentPath();
+    explicit CurrentFolder(const QString& to) { QDir::setCurrent(to); }
+    ~CurrentFolder() { QDir::setCurrent(saved); }
+};
+
+// Writes BASEOSTRAL5.MDB into `folder` with a Version table of the given rows
+// ("version TAB date" lines, "\N" for Null).
+void writeVersionDb(const QString& folder, const QStringList& rows) {
+    QTemporaryDir src;
+    const QString tsv = src.filePath(QStringLiteral("version.tsv"));
+    QFile f(tsv);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("#table\tVersion\nVersion\tDate MAJ\nTEXT\tDATE\n");
+    for (const QString& r : rows) f.write((r + QLatin1Char('\n')).toUtf8());
+    f.close();
+    refdb::buildDatabase({tsv}, QDir(folder).filePath(QStringLiteral("BASEOSTRAL5.MDB")));
+}
+
+// Which fingers are shown, by index.
+QList<int> fingersShown(FrmMenu& m) {
+    QList<int> out;
+    for (int i = 0; i <= 2; ++i)
+        if (m.ImaDoigt[i]->visible()) out << i;
+    return out;
+}
+
+QList<bool> framesShown(FrmMenu& m) { return {m.Shape1->visible(), m.Shape2->visible(), m.Shape3->visible()}; }
+
+const QString kInvitation = QStringLiteral("\r\n\r\nDirige la souris vers une option");
+// A point of the main menu's picture away from every control.
+const QPoint kBackground(330, 60);
+
+} // namespace
+
+class TestOstral5 : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        forms::installFonts();
+        QApplication::setFont(forms::defaultFont());
+    }
+    void init() { testing::resetProgram(); }
+
+    void loadShowsInvitationThenFingerCycles();
+    void hoverZone_data();
+    void hoverZone();
+    void hoverFreezesAndBackgroundResumesFromStepReached();
+    void zoneToZoneLeavesBothFramesUntilBackground();
+    void moiTwiceStartsTwoQuestionnaires();
+    void menuOption_data();
+    void menuOption();
+    void iconBoxesStartNothingAndShowTheirProgram();
+    void submenuCloseBoxAndRetourLeaveMainMenuAsItWas();
+    void missingProgramKeepsLauncherRunning();
+    void realProcessesStartInCurrentFolderWithoutArguments();
+    void realStartIgnoresSearchPath();
+    void infoShowsVersionAndReadsAgain();
+    void infoFailureClosesOnlyInfo_data();
+    void infoFailureClosesOnlyInfo();
+    void closeBoxEndsLikeQuitter_data();
+    void closeBoxEndsLikeQuitter();
+    void programIconsAreDistinct();
+    void gallery();
+};
+
+void TestOstral5::loadShowsInvitationThenFingerCycles() {
+    testing::FakeServices fake;
+    auto& m = Forms::get<FrmMenu>();
+    m.show();
+    QCOMPARE(m.caption(), QStringLiteral("Ostral5"));
+    QCOMPARE(m.LabInfo->caption(), kInvitation);
+    QCOMPARE(m.LabInfo->foreColor(), QColor(255, 0, 0));
+    QCOMPARE(framesShown(m), (QList<bool>{false, false, false}));
+    // No finger before the first tick, 800 ms after the load.
+    QVERIFY(fingersShown(m).isEmpty());
+    QVERIFY(m.Timer1->enabled());
+    QCOMPARE(m.Timer1->interval(), 800);
+    QCOMPARE(m.Etape, 1);
+    // MOI, L'ECOLE, the job area, and round again.
+    const QList<int> expected = {2, 1, 0, 2, 1, 0, 2};
+    for (int finger : expected) {
+        m.Timer1->fire();
+        QCOMPARE(fingersShown(m), QList<int>{finger});
+    }
+    QCOMPARE(m.Etape, 2);
+    // The hint does not move with the finger.
+    QCOMPARE(m.LabInfo->caption(), kInvitation);
+}
+
+void TestOstral5::hoverZone_data() {
+    QTest::addColumn<int>("zone");
+    QTest::addColumn<QList<bool>>("frames");
+    QTest::addColumn<int>("finger");
+    QTest::addColumn<QString>("hint");
+    const QString moi = QStringLiteral(
+        "\r\nClique sur cette option pour explorer tes goûts, tes intérêts en matière de profession");
+    const QString ecole = QStringLiteral(
+        "\r\nClique sur cette option pour découvrir des informations sur les études, les écoles...");
+    const QString metier = QStringLiteral(
+        "Clique sur cette option pour découvrir les métiers...Tu en trouveras surement certains qui t'interressent !");
+    QTest::newRow("MOI") << 0 << QList<bool>{true, false, false} << 2 << moi;
+    QTest::newRow("L'ECOLE") << 1 << QList<bool>{false, true, false} << 1 << ecole;
+    QTest::newRow("ET MON METIER") << 2 << QList<bool>{false, false, true} << 0 << metier;
+    QTest::newRow("FUTUR") << 3 << QList<bool>{false, false, true} << 0 << metier;
+}
+
+void TestOstral5::hoverZone() {
+    QFETCH(int, zone);
+    QFETCH(QList<bool>, frames);
+    QFETCH(int, finger);
+    QFETCH(QString, hint);
+    testing::FakeServices fake;
+    auto& m = Forms::get<FrmMenu>();
+    m.show();
+    m.Timer1->fire();
+    testing::moveTo(m.LabZone[zone]);
+    QCOMPARE(framesShown(m), frames);
+    QCOMPARE(fingersShown(m), QList<int>{finger});
+    QCOMPARE(m.LabInfo->caption(), hint);
+    QCOMPARE(m.LabInfo->foreColor(), QColor(0, 0, 255));
+    QVERIFY(!m.Timer1->enabled());
+    // The frame is dark red, rounded, around the words.
+    auto* shape = zone == 0 ? m.Shape1 : zone == 1 ? m.Shape2 : m.Shape3;
+    QCOMPARE(shape->borderColor(), QColor(0xC0, 0, 0));
+    QVERIFY(shape->widget()->geometry().contains(m.LabZone[zone]->widget()->geometry().center()));
+    // Nothing is started by hovering.
+    QVERIFY(fake.started.isEmpty());
+}
+
+void TestOstral5::hoverFreezesAndBackgroundResumesFromStepReached() {
+    testing::FakeServices fake;
+    auto& m = Forms::get<FrmMenu>();
+    m.show();
+    m.Timer1->fire();  // MOI
+    m.Timer1->fire();  // L'ECOLE; the job area is next
+    QCOMPARE(m.Etape, 3);
+    testing::moveTo(m.LabZone[0]);
+    QCOMPARE(fingersShown(m), QList<int>{2});
+    QVERIFY(!m.Timer1->enabled());
+    QCOMPARE(m.Etape, 3);
+    // Back over the picture: no frame, the invitation, the timer on again;
+    // the finger stays until the next tick, which goes on from the step reached.
+    testing::moveTo(&m, kBackground);
+    QCOMPARE(framesShown(m), (QList<bool>{false, false, false}));
+    QCOMPARE(m.LabInfo->caption(), kInvitation);
+    QCOMPARE(m.LabInfo->foreColor(), QColor(255, 0, 0));
+    QVERIFY(m.Timer1->enabled());
+    QCOMPARE(fingersShown(m), QList<int>{2});
+    m.Timer1->fire();
+    QCOMPARE(fingersShown(m), QList<int>{0});
+    QCOMPARE(m.Etape, 1);
+    // Further moves over the picture keep the cycle going.
+    testing::moveTo(&m, kBackground + QPoint(5, 5));
+    QVERIFY(m.Timer1->enabled());
+    m.Timer1->fire();
+    QCOMPARE(fingersShown(m), QList<int>{2});
+}
+
+void TestOstral5::zoneToZoneLeavesBothFramesUntilBackground() {
+    testing::FakeServices fake;
+    auto& m = Forms::get<FrmMenu>();
+    m.show();
+    testing::moveTo(m.LabZone[1]);
+    testing::moveTo(m.LabZone[0]);
+    QCOMPARE(framesShown(m), (QList<bool>{true, true, false}));
+    QCOMPARE(fingersShown(m), QList<int>{2});
+    testing::moveTo(m.LabZone[3]);
+    QCOMPARE(framesShown(m), (QList<bool>{true, true, true}));
+    QCOMPARE(fingersShown(m), QList<int>{0});
+    testing::moveTo(&m, kBackground);
+    QCOMPARE(framesShown(m), (QList<bool>{false, false, false}));
+}
+
+void TestOstral5::moiTwiceStartsTwoQuestionnaires() {
+    testing::FakeServices fake;
+    SuiteFolder suite;
+    auto& m = Forms::get<FrmMenu>();
+    m.show();
+    testing::click(m.LabZone[0]);
+    testing::click(m.LabZone[0]);
+    const QString entry = suite.path(QStringLiteral("Quest")) + QLatin1Char('|') + QDir::currentPath();
+    QCOMPARE(fake.started, (QStringList{entry, entry}));
+    QVERIFY(fake.messages.isEmpty());
+    QVERIFY(m.isVisible());
+    QVERIFY(!Program::ending());
+}
+
+void TestOstral5::menuOption_data() {
+    QTest::addColumn<int>("zone");  // the main menu's zone that opens the menu
+    QTest::addColumn<int>("option");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("program");
+    QTest::newRow("jobs 0") << 2 << 0 << "    Le Torlin" << "Torlin";
+    QTest::newRow("jobs 1") << 3 << 1 << "             Les métiers du collège" << "Varnok";
+    QTest::newRow("jobs 2") << 2 << 2 << "          Quel métier ? Quel diplôme ?  " << "Pellor";
+    QTest::newRow("jobs 3") << 3 << 3 << "             L'organigramme" << "Organigramme";
+    QTest::newRow("jobs 4") << 2 << 4 << "            Services en ville" << "Dromel";
+    QTest::newRow("school 0") << 1 << 0 << "          Après la 3ème" << "Mirtal";
+    QTest::newRow("school 1") << 1 << 1 << "            La boite à diplôme" << "Calvex";
+    QTest::newRow("school 2") << 1 << 2 << "            Le classement de la doc" << "Sibrat";
+    QTest::newRow("school 3") << 1 << 3 << "            Le jeu des sigles" << "Sigles";
+    QTest::newRow("school 4") << 1 << 4 << "            L'apprentissage" << "Apprenti";
+    QTest::newRow("school 5") << 1 << 5 << "            Les tests d'aptitudes" << "Tests";
+}
+
+void TestOstral5::menuOption() {
+    QFETCH(int, zone);
+    QFETCH(int, option);
+    QFETCH(QString, caption);
+    QFETCH(QString, program);
+    testing::FakeServices fake;
+    SuiteFolder suite;
+    auto& m = Forms::get<FrmMenu>();
+    m.show();
+    launcher::ActivityMenu* menu = nullptr;
+    bool mainStillShown = false;
+    const bool ok = testing::runScript([&] { testing::click(m.LabZone[zone]); },
+        {[&] {
+             if (zone == 1) menu = &Forms::get<FrmMenuEcole>();
+             else menu = &Forms::get<FrmMenuMetier>();
+             QVERIFY(menu->isVisible());
+             QCOMPARE(menu->caption(), zone == 1 ? QStringLiteral("Ostral5") : QStringLiteral("Ostral"));
+             QCOMPARE(menu->CmdOption[option]->caption(), caption);
+             // Twice: two copies; the menu stays open.
+             testing::click(menu->CmdOption[option]);
+             testing::click(menu->CmdOption[option]);
+             QVERIFY(menu->isVisible());
+             mainStillShown = m.isVisible();
+             testing::click(menu->CmdRetour);
+         }});
+    QVERIFY(ok);
+    const QString entry = suite.path(program) + QLatin1Char('|') + QDir::currentPath();
+    QCOMPARE(fake.started, (QStringList{entry, entry}));
+    QVERIFY(fake.messages.isEmpty());
+    QVERIFY(mainStillShown);
+    QVERIFY(m.isVisible());
+    QVERIFY(!menu->isLoaded());
+    QVERIFY(!Program::ending());
+}
+
+void TestOstral5::iconBoxesStartNothingAndShowTheirProgram() {
+    testing::FakeServices fake;
+    SuiteFolder suite;
+    auto& jobs = Forms::get<FrmMenuMetier>();
+    jobs.show();
+    auto& school = Forms::get<FrmMenuEcole>();
+    school.show();
+    auto check = [&](launcher::ActivityMenu& menu, PictureBox* box, int option) {
+        // The box lies over the left end of its button and holds that
+        // button's program icon.
+        const QRect b = menu.CmdOption[option]->widget()->geometry();
+        const QRect r = box->widget()->geometry();
+        QVERIFY(b.contains(r.center()));
+        QVERIFY(r.center().x() < b.left() + b.width() / 3);
+        const QImage icon = pics::programIcon(menu.programOf(option)).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage shown = box->picture().toImage().convertToFormat(QImage::Format_ARGB32);
+        const int ox = (shown.width() - 32) / 2, oy = (shown.height() - 32) / 2;
+        // An opaque pixel of the icon is drawn as it is.
+        bool compared = false;
+        for (int y = 0; y < 32 && !compared; ++y)
+            for (int x = 0; x < 32 && !compared; ++x)
+                if (qAlpha(icon.pixel(x, y)) == 255) {
+                    QCOMPARE(shown.pixel(ox + x, oy + y), icon.pixel(x, y));
+                    compared = true;
+                }
+        QVERIFY(compared);
+        testing::click(box);
+    };
+    for (int i = 0; i < 5; ++i) check(jobs, jobs.PictOption[i], launcher::jobsIconOption(i));
+    for (int i = 0; i < 6; ++i) check(school, school.PicOption[i], i);
+    QVERIFY(fake.started.isEmpty());
+    QVERIFY(fake.messages.isEmpty());
+    // Clicks on the bare pictures start nothing either.
+    testing::click(&jobs, QPoint(380, 330));
+    testing::click(&school, QPoint(400, 400));
+    QVERIFY(fake.started.isEmpty());
+}
+
+void TestOstral5::submenuCloseBoxAndRetourLeaveMainMenuAsItWas() {
+    testing::FakeServices fake;
+    auto& m = Forms::get<FrmMenu>();
+    m.show();
+    m.Timer1->fire();
+    bool ecoleOpen = false, metierOpen = false, mainCovered = false;
+    testing::moveTo(m.LabZone[1]);
+    const bool ok = testing::runScript([&] { testing::click(m.LabZone[1]); },
+        {[&] {
+             ecoleOpen = Forms::get<FrmMenuEcole>().isVisible();
+             // The main menu cannot be used meanwhile.
+             mainCovered = QApplication::activeModalWidget() == &Forms::get<FrmMenuEcole>();
+             Forms::get<FrmMenuEcole>().close();
+         }});
+    QVERIFY(ok);
+    QVERIFY(ecoleOpen);
+    QVERIFY(mainCovered);
+    QVERIFY(!Forms::get<FrmMenuEcole>().isLoaded());
+    // Back on the main menu, pointing at L'ECOLE as before.
+    QCOMPARE(framesShown(m), (QList<bool>{false, true, false}));
+    QCOMPARE(fingersShown(m), QList<int>{1});
+    QVERIFY(!m.Timer1->enabled());
+    QVERIFY(m.isVisible());
+
+    testing::moveTo(m.LabZone[3]);
+    const bool ok2 = testing::runScript([&] { testing::click(m.LabZone[3]); },
+        {[&] {
+             metierOpen = Forms::get<FrmMenuMetier>().isVisible();
+             testing::click(Forms::get<FrmMenuMetier>().CmdRetour);
+         }});
+    QVERIFY(ok2);
+    QVERIFY(metierOpen);
+    QCOMPARE(framesShown(m), (QList<bool>{false, true, true}));
+    QCOMPARE(fingersShown(m), QList<int>{0});
+    // The next move over the picture restarts the cycle.
+    testing::moveTo(&m, kBackground);
+    QVERIFY(m.Timer1->enabled());
+    QVERIFY(!Program::ending());
+    QVERIFY(fake.started.isEmpty());
+}
+
+void TestOstral5::missingProgramKeepsLauncherRunning() {
+    testing::FakeServices fake;
+    SuiteFolder suite(QStringList{"Mirtal"});
+    fake.missingPrograms << QStringLiteral("Quest");
+    auto& m = Forms::get<FrmMenu>();
+    m.show();
+    testing::click(m.LabZone[0]);
+    QCOMPARE(fake.messages.size(), 1);
+    QVERIFY(fake.messages[0].text.contains(QStringLiteral("« Quest »")));
+    QVERIFY(fake.messages[0].text.contains(QStringLiteral("introuvable")));
+    QCOMPARE(fake.messages[0].title, QStringLiteral("Ostral5"));
+    QVERIFY(!Program::ending());
+    QVERIFY(m.isVisible());
+    // From a submenu: the program absent from the folder; the menu stays,
+    // and a program that is there still starts afterwards.
+    bool menuStayed = false;
+    const bool ok = testing::runScript([&] { testing::click(m.LabZone[1]); },
+        {[&] {
+             auto& e = Forms::get<FrmMenuEcole>();
+             testing::click(e.CmdOption[1]);  // Calvex, not in the folder
+             menuStayed = e.isVisible();
+             testing::click(e.CmdOption[0]);  // Mirtal
+             testing::click(e.CmdRetour);
+         }});
+    QVERIFY(ok);
+    QVERIFY(menuStayed);
+    QCOMPARE(fake.messages.size(), 2);
+    QVERIFY(fake.messages[1].text.contains(QStringLiteral("« Calvex »")));
+    QCOMPARE(fake.started, QStringList{suite.path(QStringLiteral("Mirtal")) + QLatin1Char('|') + QDir::currentPath()});
+    QVERIFY(!Program::ending());
+    QVERIFY(Program::failures().isEmpty());
+}
+
+void TestOstral5::realProcessesStartInCurrentFolderWithoutArguments() {
+    QList<forms::MessageRequest> messages;
+    RealServices real(messages);
+    SuiteFolder suite;
+    // A program that takes its time: the launcher does not wait for it.
+    suite.add(QStringLiteral("Dromel"), QStringLiteral("sleep 1\n"));
+    QTemporaryDir elsewhere;
+    CurrentFolder cd(elsewhere.path());
+    const QString here = QDir::currentPath();
+
+    auto& m = Forms::get<FrmMenu>();
+    m.show();
+    testing::click(m.LabZone[0]);
+    testing::click(m.LabZone[0]);
+    const bool ok = testing::runScript([&] { testing::click(m.LabZone[2]); },
+        {[&] {
+             auto& j = Forms::get<FrmMenuMetier>();
+             QElapsedTimer t;
+             t.start();
+             testing::click(j.CmdOption[4]);
+             QVERIFY(t.elapsed() < 900);
+             testing::click(j.CmdOption[3]);
+             testing::click(j.CmdRetour);
+         }});
+    QVERIFY(ok);
+    QTRY_COMPARE_WITH_TIMEOUT(suite.lines().size(), 4, 10000);
+    QStringList lines = suite.lines();
+    lines.sort();
+    QCOMPARE(lines, (QStringList{"Dromel|" + here + "|0", "Organigramme|" + here + "|0", "Quest|" + here + "|0",
+                                 "Quest|" + here + "|0"}));
+    QVERIFY(messages.isEmpty());
+
+    // A file that is there but cannot run: the message names it, the
+    // launcher goes on.
+    QFile::setPermissions(suite.path(QStringLiteral("Tests")), QFile::ReadOwner | QFile::WriteOwner);
+    QVERIFY(!launcher::startProgram(QStringLiteral("Tests")));
+    QCOMPARE(messages.size(), 1);
+    QVERIFY(messages[0].text.contains(QStringLiteral("« Tests »")));
+    QVERIFY(!Program::ending());
+}
+
+void TestOstral5::realStartIgnoresSearchPath() {
+    QList<forms::MessageRequest> messages;
+    RealServices real(messages);
+    SuiteFolder suite(QStringList{"Mirtal"});
+    // A Quest on the search path, none in the launcher's folder.
+    SuiteFolder onPath(QStringList{"Quest"});
+    launcher::programsFolder = [&] { return suite.dir.path(); };
+    const QByteArray savedPath = qgetenv("PATH");
+    qputenv("PATH", onPath.dir.path().toUtf8() + ':' + savedPath);
+    const bool started = launcher::startProgram(QStringLiteral("Quest"));
+    qputenv("PATH", savedPath);
+    QVERIFY(!started);
+    QCOMPARE(messages.size(), 1);
+    QVERIFY(messages[0].text.contains(QStringLiteral("« Quest »")));
+    QTest::qWait(300);
+    QVERIFY(onPath.lines().isEmpty());
+}
+
+void TestOstral5::infoShowsVersionAndReadsAgain() {
+    testing::FakeServices fake;
+    QTemporaryDir folder;
+    writeVersionDb(folder.path(), {QStringLiteral("5.2\t2005-03-15")});
+    CurrentFolder cd(folder.path());
+    auto& m = Forms::get<FrmMenu>();
+    m.show();
+    QString version1, date1, version2, date2;
+    const bool ok = testing::runScript([&] { testing::click(m.CmdInfo); },
+        {[&] {
+             auto& info = Forms::get<FrmInfo>();
+             QVERIFY(info.isVisible());
+             QCOMPARE(info.caption(), QStringLiteral("Ostral5"));
+             QCOMPARE(info.LabInfo[10]->caption(),
+                      QStringLiteral("Logiciel d'aide à l'orientation vers les formations professionnelles de niveau V"));
+             QCOMPARE(info.LabInfo[8]->caption(), QStringLiteral("Version :"));
+             QCOMPARE(info.LabInfo[9]->caption(), QStringLiteral("Date dernière mise à jour des données :"));
+             QCOMPARE(info.LabVersion->foreColor(), QColor(0, 0, 0x80));
+             version1 = info.LabVersion->caption();
+             date1 = info.LabDateMaj->caption();
+             testing::click(info.Command1);
+         }});
+    QVERIFY(ok);
+    QCOMPARE(version1, QStringLiteral("5.2"));
+    QCOMPARE(date1, QStringLiteral("15/03/2005"));
+    QVERIFY(!Forms::exists<FrmInfo>() || !Forms::get<FrmInfo>().isLoaded());
+    // The data change between two openings: the second opening reads them anew.
+    writeVersionDb(folder.path(), {QStringLiteral("5.3\t2006-11-02")});
+    const bool ok2 = testing::runScript([&] { testing::click(m.CmdInfo); },
+        {[&] {
+             auto& info = Forms::get<FrmInfo>();
+             version2 = info.LabVersion->caption();
+             date2 = info.LabDateMaj->caption();
+             info.close();  // the close box
+         }});
+    QVERIFY(ok2);
+    QCOMPARE(version2, QStringLiteral("5.3"));
+    QCOMPARE(date2, QStringLiteral("02/11/2006"));
+    QVERIFY(fake.messages.isEmpty());
+    QVERIFY(m.isVisible());
+    QVERIFY(!Program::ending());
+}
+
+void TestOstral5::infoFailureClosesOnlyInfo_data() {
+    QTest::addColumn<QStringList>("rows");  // empty list with noFile: no database at all
+    QTest::addColumn<bool>("noFile");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("no database in the current folder") << QStringList() << true << "BASEOSTRAL5.MDB";
+    QTest::newRow("empty table") << QStringList() << false << "Version";
+    QTest::newRow("Null date") << QStringList{QStringLiteral("5.2\t\\N")} << false << "Date MAJ";
+    QTest::newRow("Null version") << QStringList{QStringLiteral("\\N\t2005-03-15")} << false << "Version";
+}
+
+void TestOstral5::infoFailureClosesOnlyInfo() {
+    QFETCH(QStringList, rows);
+    QFETCH(bool, noFile);
+    QFETCH(QString, named);
+    testing::FakeServices fake;
+    QTemporaryDir folder;
+    if (!noFile) writeVersionDb(folder.path(), rows);
+    CurrentFolder cd(folder.path());
+    auto& m = Forms::get<FrmMenu>();
+    m.show();
+    // The info window closes by itself: the modal show returns at once.
+    const bool ok = testing::runScript([&] { testing::click(m.CmdInfo); }, {});
+    QVERIFY(ok);
+    QCOMPARE(fake.messages.size(), 1);
+    QVERIFY2(fake.messages[0].text.contains(named), qPrintable(fake.messages[0].text));
+    QVERIFY(!Forms::exists<FrmInfo>() || !Forms::get<FrmInfo>().isLoaded());
+    QVERIFY(!Program::ending());
+    QVERIFY(m.isVisible());
+    QVERIFY(m.CmdInfo->isEnabled());
+    // The launcher still works: the finger goes on and the menus open.
+    m.Timer1->fire();
+    QCOMPARE(fingersShown(m), QList<int>{2});
+}
+
+void TestOstral5::closeBoxEndsLikeQuitter_data() {
+    QTest::addColumn<bool>("closeBox");
+    QTest::newRow("close box") << true;
+    QTest::newRow("Quitter") << false;
+}
+
+void TestOstral5::closeBoxEndsLikeQuitter() {
+    QFETCH(bool, closeBox);
+    testing::FakeServices fake;
+    bool backdropShown = false, menuShown = false;
+    const bool ok = testing::runScript(launcher::run,
+        {[&] {
+             auto& fond = Forms::get<shell::FrmFond>();
+             auto& m = Forms::get<FrmMenu>();
+             backdropShown = fond.isVisible();
+             menuShown = m.isVisible();
+             if (closeBox) m.close();
+             else testing::click(m.CmdQuit);
+         }});
+    QVERIFY(ok);
+    QVERIFY(backdropShown);
+    QVERIFY(menuShown);
+    QVERIFY(Program::ending());
+    QCOMPARE(Program::exitCode(), 0);
+    QVERIFY(fake.messages.isEmpty());
+    QVERIFY(fake.started.isEmpty());
+}
+
+void TestOstral5::programIconsAreDistinct() {
+    QSet<QByteArray> seen;
+    for (const QString& p : kPrograms + QStringList{"Ostral5"}) {
+        const QImage img = pics::programIcon(p).toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(img.size(), QSize(32, 32));
+        QByteArray bytes(reinterpret_cast<const char*>(img.constBits()), img.sizeInBytes());
+        QVERIFY2(!seen.contains(bytes), qPrintable(p));
+        seen.insert(bytes);
+    }
+}
+
+void TestOstral5::gallery() {
+    testing::FakeServices fake;
+    SuiteFolder suite;
+    QTemporaryDir folder;
+    writeVersionDb(folder.path(), {QStringLiteral("2024.1\t2024-09-01")});
+    CurrentFolder cd(folder.path());
+    const QString P = QStringLiteral("Ostral5");
+    const bool ok = testing::runScript(launcher::run,
+        {[&] {
+             auto& m = Forms::get<FrmMenu>();
+             testing::snap(&Forms::get<shell::FrmFond>(), P, "00-backdrop");
+             testing::snap(&m, P, "01-menu-inviting");
+             m.Timer1->fire();
+             testing::snap(&m, P, "02-menu-finger-moi");
+             m.Timer1->fire();
+             testing::snap(&m, P, "03-menu-finger-ecole");
+             m.Timer1->fire();
+             testing::snap(&m, P, "04-menu-finger-metier");
+             testing::moveTo(m.LabZone[0]);
+             testing::snap(&m, P, "05-menu-pointing-moi");
+             testing::moveTo(&m, kBackground);
+             testing::moveTo(m.LabZone[1]);
+             testing::snap(&m, P, "06-menu-pointing-ecole");
+             testing::moveTo(&m, kBackground);
+             testing::moveTo(m.LabZone[3]);
+             testing::snap(&m, P, "07-menu-pointing-metier");
+             testing::click(m.LabZone[2]);
+         },
+         [&] {
+             testing::snap(&Forms::get<FrmMenuMetier>(), P, "08-jobs-menu");
+             testing::click(Forms::get<FrmMenuMetier>().CmdRetour);
+             testing::click(Forms::get<FrmMenu>().LabZone[1]);
+         },
+         [&] {
+             testing::snap(&Forms::get<FrmMenuEcole>(), P, "09-school-menu");
+             testing::click(Forms::get<FrmMenuEcole>().CmdRetour);
+             testing::click(Forms::get<FrmMenu>().CmdInfo);
+         },
+         [&] {
+             testing::snap(&Forms::get<FrmInfo>(), P, "10-info");
+             testing::click(Forms::get<FrmInfo>().Command1);
+             testing::click(Forms::get<FrmMenu>().CmdQuit);
+         }});
+    QVERIFY(ok);
+    QVERIFY(fake.messages.isEmpty());
+    // The pictures alone, at full size, and the fingers.
+    const QString dir = QFileInfo(testing::snap(&Forms::get<shell::FrmFond>(), P, "00-backdrop")).absolutePath();
+    QImage icons(13 * 40, 44, QImage::Format_ARGB32);
+    icons.fill(QColor(0xEC, 0xE9, 0xD8));
+    {
+        QPainter p(&icons);
+        int x = 4;
+        for (const QString& name : kPrograms + QStringList{"Ostral5"}) {
+            p.drawPixmap(x, 6, pics::programIcon(name));
+            x += 40;
+        }
+    }
+    icons.save(dir + QStringLiteral("/11-program-icons.png"));
+}
+
+QTEST_MAIN(TestOstral5)
+#include "test_ostral5.moc"

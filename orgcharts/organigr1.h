@@ -1,0 +1,13 @@
+// The program's code module: its own pause routine.
+#pragma once
+
+namespace organigramme {
+
+// Holds what is on screen for `seconde` seconds: the program's only thread
+// waits and handles no input meanwhile. The wait ends at the first clock
+// reading strictly past the start reading plus `seconde`, the first test
+// being made on the start reading itself; the elapsed time keeps growing
+// when a time-of-day clock passes midnight.
+void Pause(double seconde);
+
+} // namespace organigramme

@@ -1,0 +1,799 @@
+// The organisation charts, driven with real mouse drags across the five
+// workplace windows.
+#include "organigr1.h"
+#include "organigramme.h"
+#include "orgcharts/layout.h"
+#include "orgcharts/pictures.h"
+#include "shell/forms/dragdrop.h"
+#include "shell/testing.h"
+
+#include <QtTest>
+#include <set>
+
+using namespace forms;
+using namespace organigramme;
+
+namespace {
+
+enum Window { Clg, Mairie, Hotel, Chantier, Magasin };
+
+ChartWindow& chart(int w) {
+    switch (w) {
+    case Clg: return Forms::get<FrmClg>();
+    case Mairie: return Forms::get<FrmMairie>();
+    case Hotel: return Forms::get<FrmHotel>();
+    case Chantier: return Forms::get<FrmChantier>();
+    default: return Forms::get<FrmMagasin>();
+    }
+}
+
+ChartWindow& open(int w) {
+    ChartWindow& f = chart(w);
+    f.show();
+    return f;
+}
+
+const char* windowName(int w) { return allCharts()[w]->formName; }
+
+Label* label(ChartWindow& f, const QString& code, int i) { return f.jobLabels(code)[i]; }
+Label* box(ChartWindow& f, const QString& code, int i) { return f.boxes(code)[i]; }
+
+void drop(ChartWindow& f, const QString& code, int i, const QString& boxCode, int k) {
+    testing::dragDrop(label(f, code, i), box(f, boxCode, k));
+}
+
+bool whiteOnGreen(Label* l) {
+    return l->foreColor() == bgr(0xFFFFFF) && l->backColor() == bgr(0x008000);
+}
+bool redOnWhite(Label* l) {
+    return l->foreColor() == bgr(0x0000FF) && l->backColor() == bgr(0xFFFFFF);
+}
+
+// Every job of the window, the management group last or first.
+QList<QPair<QString, int>> jobs(const ChartDescription& d, bool chefLast) {
+    QList<QPair<QString, int>> all, chef;
+    for (const Group& g : d.groups)
+        for (int i = 0; i < int(g.jobs.size()); ++i)
+            (QLatin1String(g.code) == QLatin1String("Chef") ? chef : all) << qMakePair(QString::fromLatin1(g.code), i);
+    return chefLast ? all + chef : chef + all;
+}
+
+// Places every job right, the last drop on the management group or not.
+void complete(ChartWindow& f, bool onChef) {
+    for (const auto& [code, i] : jobs(f.description(), onChef)) drop(f, code, i, code, i);
+}
+
+// Two groups of the window other than "Chef".
+QPair<QString, QString> twoServices(const ChartDescription& d) {
+    QStringList codes;
+    for (const Group& g : d.groups)
+        if (QLatin1String(g.code) != QLatin1String("Chef")) codes << QString::fromLatin1(g.code);
+    return {codes[0], codes[1]};
+}
+
+} // namespace
+
+class TestOrganigramme : public QObject {
+    Q_OBJECT
+private slots:
+    // The design fonts, as the program itself installs them at its start.
+    void initTestCase() { forms::installFonts(); }
+    void init() { testing::resetProgram(); }
+
+    void descriptionsAreConsistent_data();
+    void descriptionsAreConsistent();
+    void layoutAtLoad_data();
+    void layoutAtLoad();
+    void rightDrop_data();
+    void rightDrop();
+    void positionError_data();
+    void positionError();
+    void serviceError_data();
+    void serviceError();
+    void errorCaptionSetAtEachDisplay();
+    void refusal_data();
+    void refusal();
+    void pressWithoutMoveGivesGreenBack();
+    void dropOnTitleOrInstructionChangesNothing_data();
+    void dropOnTitleOrInstructionChangesNothing();
+    void result_data();
+    void result();
+    void recommencer_data();
+    void recommencer();
+    void exitPicture_data();
+    void exitPicture();
+    void finDoorEndsAtOnce();
+    void chainThroughEveryWindow();
+    void closeBoxEndsRun();
+    void pauseEndsPastItsEnd();
+    void pauseAcrossMidnight();
+    void gallery();
+};
+
+// ---- descriptions ----
+
+void TestOrganigramme::descriptionsAreConsistent_data() {
+    QTest::addColumn<int>("w");
+    QTest::addColumn<int>("labels");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("FrmClg") << int(Clg) << 15 << QStringLiteral("COLLEGE");
+    QTest::newRow("FrmMairie") << int(Mairie) << 12 << QStringLiteral("MAIRIE");
+    QTest::newRow("FrmHotel") << int(Hotel) << 12 << QStringLiteral("HOTEL RESTAURANT");
+    QTest::newRow("FrmChantier") << int(Chantier) << 15 << QStringLiteral("GRAND CHANTIER");
+    QTest::newRow("FrmMagasin") << int(Magasin) << 12 << QStringLiteral("GRAND MAGASIN");
+}
+
+// Every group has as many boxes as labels, hangs under a real service box,
+// and no two labels share a caption (the marking relies on it).
+void TestOrganigramme::descriptionsAreConsistent() {
+    QFETCH(int, w);
+    QFETCH(int, labels);
+    QFETCH(QString, title);
+    testing::FakeServices fake;
+    ChartWindow& f = open(w);
+    const ChartDescription& d = f.description();
+    QCOMPARE(int(f.NbMetiers), labels);
+    QCOMPARE(f.titleLabel()->caption(), title);
+    QVERIFY(d.group(QStringLiteral("Chef")));
+    std::set<QString> captions;
+    int total = 0;
+    for (const Group& g : d.groups) {
+        const QString code = QLatin1String(g.code);
+        QCOMPARE(f.jobLabels(code).count(), int(g.jobs.size()));
+        QCOMPARE(f.boxes(code).count(), f.jobLabels(code).count());
+        if (code == QLatin1String("Chef")) QCOMPARE(g.service, -1);
+        else QVERIFY2(g.service >= 0 && g.service < f.Service.count(), g.code);
+        for (int i = 0; i < int(g.jobs.size()); ++i) {
+            QVERIFY2(captions.insert(label(f, code, i)->caption()).second, g.jobs[size_t(i)].caption);
+            QVERIFY(box(f, code, i)->caption().isEmpty());
+            ++total;
+        }
+    }
+    QCOMPARE(total, labels);
+}
+
+// Every label and every box can be reached by the mouse (nothing lies over
+// it), labels lie on the pool panel and boxes on the chart panel, and every
+// caption fits its label at the window's font.
+void TestOrganigramme::layoutAtLoad_data() { descriptionsAreConsistent_data(); }
+
+void TestOrganigramme::layoutAtLoad() {
+    QFETCH(int, w);
+    testing::FakeServices fake;
+    ChartWindow& f = open(w);
+    auto reachable = [&](Label* l) {
+        Control* c = nullptr;
+        QPoint local;
+        Form* hit = DragManager::hitTest(l->mapToGlobal(l->rect().center()), &c, &local);
+        return hit == &f && c == l;
+    };
+    auto fits = [](Label* l) {
+        const QFontMetrics fm(l->font());
+        const QRect inner = l->textRect();
+        const QRect need = fm.boundingRect(inner, Qt::AlignHCenter | Qt::TextWordWrap, l->displayText());
+        return need.width() <= inner.width() && need.height() <= inner.height();
+    };
+    const QRect pool = poolPanel(), chartArea = chartPanel();
+    for (const Group& g : f.description().groups) {
+        const QString code = QLatin1String(g.code);
+        for (int i = 0; i < int(g.jobs.size()); ++i) {
+            Label* l = label(f, code, i);
+            Label* b = box(f, code, i);
+            QVERIFY2(reachable(l), qPrintable(l->caption()));
+            QVERIFY2(reachable(b), qPrintable(l->caption()));
+            QVERIFY2(pool.contains(l->geometry()), qPrintable(l->caption()));
+            QVERIFY2(chartArea.contains(b->geometry()), qPrintable(l->caption()));
+            QVERIFY2(fits(l), qPrintable(l->caption()));
+            QVERIFY(whiteOnGreen(l));
+            QVERIFY(l->isVisible());
+        }
+    }
+    for (Label* s : f.Service.items()) {
+        QVERIFY2(chartArea.contains(s->geometry()), qPrintable(s->caption()));
+        QVERIFY2(fits(s), qPrintable(s->caption()));
+    }
+    for (Label* l : {f.titleLabel(), f.EtiErreur, f.EtiErr2}) QVERIFY2(fits(l), qPrintable(l->caption()));
+    // The instruction line takes two lines; their last descenders touch the
+    // label's lower edge.
+    const QFontMetrics fm8(f.Etiquette8->font());
+    const int h8 =
+        fm8.boundingRect(f.Etiquette8->rect(), Qt::AlignHCenter | Qt::TextWordWrap, f.Etiquette8->displayText()).height();
+    QVERIFY(h8 > fm8.lineSpacing() && h8 <= f.Etiquette8->rect().height() + 1);
+    for (int errors : {0, 1, 2, 12})
+        for (bool chef : {false, true}) {
+            f.EtiScore->setCaption(ChartWindow::scoreText(errors, chef));
+            QVERIFY2(fits(f.EtiScore), qPrintable(f.EtiScore->caption()));
+        }
+    QVERIFY(!f.EtiErreur->isVisible());
+    QVERIFY(!f.EtiErr2->isVisible());
+    QVERIFY(!f.ShapErreur->isVisible());
+    QVERIFY(!f.CadScore->isVisible());
+    QCOMPARE(f.ComSuivant != nullptr, w != Magasin);
+    QVERIFY(f.Dessin1->isVisible());
+}
+
+// ---- judging ----
+
+void TestOrganigramme::rightDrop_data() {
+    QTest::addColumn<int>("w");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("i");
+    QTest::addColumn<int>("k");
+    QTest::newRow("FrmClg free: Professeur, first box") << int(Clg) << "SSL" << 1 << 0;
+    QTest::newRow("FrmClg ordered: Principal") << int(Clg) << "Chef" << 0 << 0;
+    QTest::newRow("FrmMairie free: Moniteur de sport, lower box") << int(Mairie) << "SSL" << 0 << 1;
+    QTest::newRow("FrmMairie ordered: Jardinier") << int(Mairie) << "SEV" << 1 << 1;
+    QTest::newRow("FrmHotel ordered: Apprenti Cuisinier") << int(Hotel) << "CUI" << 3 << 3;
+    QTest::newRow("FrmHotel ordered: Gestionnaire") << int(Hotel) << "Chef" << 1 << 1;
+    QTest::newRow("FrmChantier free: Coffreur, top box") << int(Chantier) << "ST" << 2 << 0;
+    QTest::newRow("FrmChantier ordered: Chef de chantier") << int(Chantier) << "Chef" << 0 << 0;
+    QTest::newRow("FrmMagasin free: Responsable des achats") << int(Magasin) << "SMS" << 0 << 2;
+    QTest::newRow("FrmMagasin ordered: Vendeur") << int(Magasin) << "ST" << 1 << 1;
+}
+
+void TestOrganigramme::rightDrop() {
+    QFETCH(int, w);
+    QFETCH(QString, code);
+    QFETCH(int, i);
+    QFETCH(int, k);
+    testing::FakeServices fake;
+    ChartWindow& f = open(w);
+    const QString caption = label(f, code, i)->caption();
+    drop(f, code, i, code, k);
+    QCOMPARE(box(f, code, k)->caption(), caption);
+    QVERIFY(label(f, code, i)->isHidden());
+    QCOMPARE(int(f.NbPlaces), 1);
+    QCOMPARE(int(f.NbErreurs), 0);
+    QCOMPARE(fake.beeps, 0);
+    QVERIFY(fake.pauses.isEmpty());
+    QCOMPARE(f.ServiceChoisi, code);
+    QCOMPARE(int(f.IndexChoisi), i);
+    QVERIFY(!f.CadScore->isVisible());
+}
+
+void TestOrganigramme::positionError_data() {
+    QTest::addColumn<int>("w");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("i");
+    QTest::addColumn<int>("k");
+    QTest::addColumn<bool>("framed");
+    QTest::newRow("FrmClg: Principal Adjoint on the top box") << int(Clg) << "Chef" << 1 << 0 << true;
+    QTest::newRow("FrmClg: Cuisinier on the last box") << int(Clg) << "SEV" << 1 << 2 << true;
+    QTest::newRow("FrmMairie: Jardinier on the upper box") << int(Mairie) << "SEV" << 1 << 0 << false;
+    QTest::newRow("FrmHotel: Lingere on the first box") << int(Hotel) << "HOT" << 2 << 0 << false;
+    QTest::newRow("FrmChantier: Responsable du personnel") << int(Chantier) << "SSL" << 0 << 2 << false;
+    QTest::newRow("FrmMagasin: Employe de libre service") << int(Magasin) << "ST" << 2 << 0 << false;
+}
+
+// An empty box of its own ordered group but of another rank: "ERREUR" and
+// the position line for 2 s, one error, the label back in green.
+void TestOrganigramme::positionError() {
+    QFETCH(int, w);
+    QFETCH(QString, code);
+    QFETCH(int, i);
+    QFETCH(int, k);
+    QFETCH(bool, framed);
+    testing::FakeServices fake;
+    ChartWindow& f = open(w);
+    Label* l = label(f, code, i);
+    bool seen = false;
+    fake.onPause = [&](float) {
+        seen = true;
+        QVERIFY(f.EtiErreur->isVisible());
+        QCOMPARE(f.EtiErreur->caption(), QStringLiteral("ERREUR"));
+        QVERIFY(f.EtiErr2->isVisible());
+        QCOMPARE(f.EtiErr2->caption(), QStringLiteral("La position dans le service est inexacte"));
+        QCOMPARE(f.ShapErreur->isVisible(), framed);
+        QVERIFY(redOnWhite(l));
+        QCOMPARE(fake.beeps, 1);
+    };
+    drop(f, code, i, code, k);
+    QVERIFY(seen);
+    QCOMPARE(fake.pauses, QList<float>{2});
+    QCOMPARE(fake.beeps, 1);
+    QCOMPARE(int(f.NbErreurs), 1);
+    QCOMPARE(int(f.NbPlaces), 0);
+    QVERIFY(box(f, code, k)->caption().isEmpty());
+    QVERIFY(l->isVisible());
+    QVERIFY(whiteOnGreen(l));
+    QVERIFY(!f.EtiErreur->isVisible());
+    QVERIFY(!f.EtiErr2->isVisible());
+    QVERIFY(!f.ShapErreur->isVisible());
+}
+
+void TestOrganigramme::serviceError_data() {
+    QTest::addColumn<int>("w");
+    QTest::addColumn<QString>("code");        // the dragged label
+    QTest::addColumn<int>("i");
+    QTest::addColumn<QString>("boxCode");     // the box dropped on
+    QTest::addColumn<int>("k");
+    QTest::addColumn<int>("filledBy");        // label of boxCode placed there first, or -1
+    QTest::addColumn<float>("seconds");
+    QTest::addColumn<bool>("framed");
+    QTest::addColumn<QString>("caption");
+    const QString erreur = QStringLiteral("ERREUR");
+    QTest::newRow("FrmClg: filled box of its own free group") << int(Clg) << "SC" << 1 << "SC" << 0 << 0 << 2.0f << true << erreur;
+    QTest::newRow("FrmClg: another group") << int(Clg) << "ST" << 0 << "SMS" << 0 << -1 << 2.0f << true << erreur;
+    QTest::newRow("FrmMairie: filled box of another rank") << int(Mairie) << "SEV" << 1 << "SEV" << 0 << 0 << 1.0f << false << erreur;
+    QTest::newRow("FrmMairie: another group") << int(Mairie) << "SMS" << 1 << "SC" << 1 << -1 << 1.0f << false << erreur;
+    QTest::newRow("FrmHotel: filled box") << int(Hotel) << "RES" << 1 << "RES" << 0 << 0 << 1.0f << false << erreur;
+    QTest::newRow("FrmHotel: management box") << int(Hotel) << "CUI" << 0 << "Chef" << 0 << -1 << 1.0f << false << erreur;
+    QTest::newRow("FrmChantier: another label on the management box") << int(Chantier) << "SEV" << 0 << "Chef" << 0 << -1 << 1.0f << false << erreur;
+    QTest::newRow("FrmChantier: a box under GROS OEUVRE") << int(Chantier) << "SMS" << 1 << "ST" << 2 << -1 << 1.0f << false << QStringLiteral("ERREUR de SERVICE");
+    QTest::newRow("FrmChantier: filled GROS OEUVRE box") << int(Chantier) << "ST" << 1 << "ST" << 0 << 0 << 1.0f << false << QStringLiteral("ERREUR de SERVICE");
+    QTest::newRow("FrmMagasin: filled free box") << int(Magasin) << "SMS" << 2 << "SMS" << 1 << 0 << 1.0f << false << erreur;
+    QTest::newRow("FrmMagasin: another group") << int(Magasin) << "SSL" << 0 << "SEV" << 0 << -1 << 1.0f << false << erreur;
+}
+
+// A drop on a box of another group, or on a filled box of its own group:
+// service error, counted; a filled box keeps its job.
+void TestOrganigramme::serviceError() {
+    QFETCH(int, w);
+    QFETCH(QString, code);
+    QFETCH(int, i);
+    QFETCH(QString, boxCode);
+    QFETCH(int, k);
+    QFETCH(int, filledBy);
+    QFETCH(float, seconds);
+    QFETCH(bool, framed);
+    QFETCH(QString, caption);
+    testing::FakeServices fake;
+    ChartWindow& f = open(w);
+    QString kept;
+    if (filledBy >= 0) {
+        drop(f, boxCode, filledBy, boxCode, k);
+        kept = label(f, boxCode, filledBy)->caption();
+        QCOMPARE(box(f, boxCode, k)->caption(), kept);
+    }
+    Label* l = label(f, code, i);
+    bool seen = false;
+    fake.onPause = [&](float) {
+        seen = true;
+        QVERIFY(f.EtiErreur->isVisible());
+        QCOMPARE(f.EtiErreur->caption(), caption);
+        QVERIFY(!f.EtiErr2->isVisible());
+        QCOMPARE(f.ShapErreur->isVisible(), framed);
+        QVERIFY(redOnWhite(l));
+    };
+    drop(f, code, i, boxCode, k);
+    QVERIFY(seen);
+    QCOMPARE(fake.pauses, QList<float>{seconds});
+    QCOMPARE(fake.beeps, 1);
+    QCOMPARE(int(f.NbErreurs), 1);
+    QCOMPARE(int(f.NbPlaces), filledBy >= 0 ? 1 : 0);
+    QCOMPARE(box(f, boxCode, k)->caption(), kept);
+    QVERIFY(l->isVisible());
+    QVERIFY(whiteOnGreen(l));
+    QVERIFY(!f.EtiErreur->isVisible());
+    QVERIFY(!f.ShapErreur->isVisible());
+}
+
+// In the building site, only a service error on a box under "GROS OEUVRE"
+// reads "ERREUR de SERVICE": the errors after it read "ERREUR" again, also
+// after a restart.
+void TestOrganigramme::errorCaptionSetAtEachDisplay() {
+    testing::FakeServices fake;
+    ChartWindow& f = open(Chantier);
+    QStringList shown;
+    fake.onPause = [&](float) { shown << f.EtiErreur->caption(); };
+    drop(f, "SEV", 0, "ST", 0);    // service error under GROS OEUVRE
+    drop(f, "SEV", 1, "SEV", 0);   // position error
+    drop(f, "SEV", 0, "SMS", 0);   // service error elsewhere
+    drop(f, "SEV", 0, "ST", 1);    // under GROS OEUVRE again
+    complete(f, false);
+    testing::click(f.CmdRecom);
+    drop(f, "SSL", 1, "SSL", 0);   // position error after the restart
+    QCOMPARE(shown, (QStringList{"ERREUR de SERVICE", "ERREUR", "ERREUR", "ERREUR de SERVICE", "ERREUR"}));
+    QCOMPARE(fake.pauses, (QList<float>{1, 2, 1, 1, 2}));
+}
+
+// ---- refusals ----
+
+void TestOrganigramme::refusal_data() {
+    QTest::addColumn<int>("w");
+    QTest::addColumn<QString>("target");
+    for (int w = Clg; w <= Magasin; ++w)
+        for (const char* t : {"itself", "another label", "service box", "bare window", "a line"})
+            QTest::addRow("%s on %s", windowName(w), t) << w << QString::fromLatin1(t);
+}
+
+// A drop on a job label (itself included), a service box or the bare
+// window: a beep, the label back in green, nothing counted.
+void TestOrganigramme::refusal() {
+    QFETCH(int, w);
+    QFETCH(QString, target);
+    testing::FakeServices fake;
+    ChartWindow& f = open(w);
+    const auto [a, b] = twoServices(f.description());
+    Label* l = label(f, a, 0);
+    if (target == QLatin1String("itself")) testing::dragDrop(l, l, QPoint(3, 3));
+    else if (target == QLatin1String("another label")) testing::dragDrop(l, label(f, b, 0));
+    else if (target == QLatin1String("service box")) testing::dragDrop(l, f.Service[0]);
+    else if (target == QLatin1String("bare window")) testing::dragDrop(l, &f, QPoint(5, 5));
+    else {
+        // A connecting line takes no mouse: the drop goes to the window.
+        Line* line = f.lignes.first();
+        testing::dragDrop(l, line);
+    }
+    QCOMPARE(fake.beeps, 1);
+    QVERIFY(whiteOnGreen(l));
+    QVERIFY(l->isVisible());
+    QCOMPARE(int(f.NbErreurs), 0);
+    QCOMPARE(int(f.NbPlaces), 0);
+    QVERIFY(fake.pauses.isEmpty());
+    QVERIFY(!f.EtiErreur->isVisible());
+    // The label can still be placed.
+    drop(f, a, 0, a, 0);
+    QCOMPARE(int(f.NbPlaces), 1);
+}
+
+// A press and release on a label, without moving: the drag is refused at
+// once and the label keeps its own white on green.
+void TestOrganigramme::pressWithoutMoveGivesGreenBack() {
+    testing::FakeServices fake;
+    ChartWindow& f = open(Mairie);
+    Label* l = label(f, "SC", 1);
+    QTest::mousePress(l, Qt::LeftButton, {}, l->rect().center());
+    QTest::mouseRelease(l, Qt::LeftButton, {}, l->rect().center());
+    QCOMPARE(fake.beeps, 1);
+    QVERIFY(whiteOnGreen(l));
+    QCOMPARE(f.ServiceChoisi, QStringLiteral("SC"));
+    QCOMPARE(int(f.IndexChoisi), 1);
+}
+
+void TestOrganigramme::dropOnTitleOrInstructionChangesNothing_data() {
+    QTest::addColumn<int>("w");
+    QTest::addColumn<bool>("onTitle");
+    for (int w = Clg; w <= Magasin; ++w) {
+        QTest::addRow("%s title", windowName(w)) << w << true;
+        QTest::addRow("%s instruction", windowName(w)) << w << false;
+    }
+}
+
+// Nothing reacts: the label stays red on white until it is dragged again.
+void TestOrganigramme::dropOnTitleOrInstructionChangesNothing() {
+    QFETCH(int, w);
+    QFETCH(bool, onTitle);
+    testing::FakeServices fake;
+    ChartWindow& f = open(w);
+    const auto [a, b] = twoServices(f.description());
+    Label* l = label(f, b, 1);
+    testing::dragDrop(l, onTitle ? f.titleLabel() : f.Etiquette8);
+    QVERIFY(redOnWhite(l));
+    QCOMPARE(fake.beeps, 0);
+    QCOMPARE(int(f.NbErreurs), 0);
+    QCOMPARE(int(f.NbPlaces), 0);
+    QVERIFY(l->isVisible());
+    drop(f, b, 1, b, 1);
+    QVERIFY(l->isHidden());
+    QCOMPARE(int(f.NbPlaces), 1);
+}
+
+// ---- result ----
+
+void TestOrganigramme::result_data() {
+    QTest::addColumn<int>("w");
+    QTest::addColumn<int>("errors");
+    QTest::addColumn<bool>("onChef");
+    QTest::addColumn<QString>("score");
+    QTest::addColumn<bool>("recom");
+    const QString none = QStringLiteral("\rAucune erreur !\r\rEXCELLENT");
+    const QString noneChef = QStringLiteral("Aucune erreur !\r\rEXCELLENT");
+    const QString one = QStringLiteral("\r1 seule erreur !\r\rPAS MAL");
+    for (int w = Clg; w <= Magasin; ++w) {
+        // At 0 errors: hidden (college, town hall), left as it is, visible
+        // at a first completion (hotel, building site), hidden except on
+        // the management box (department store).
+        const bool firstZero = w == Hotel || w == Chantier;
+        QTest::addRow("%s 0 errors", windowName(w)) << w << 0 << false << none << firstZero;
+        QTest::addRow("%s 0 errors, on Chef", windowName(w)) << w << 0 << true << noneChef
+                                                             << (firstZero || w == Magasin);
+        QTest::addRow("%s 1 error", windowName(w)) << w << 1 << false << one << true;
+        QTest::addRow("%s 1 error, on Chef", windowName(w)) << w << 1 << true << one << true;
+    }
+    QTest::newRow("FrmClg 2 errors") << int(Clg) << 2 << false << QStringLiteral("\r 2 erreurs\r\rPEUT MIEUX FAIRE !") << true;
+    QTest::newRow("FrmMairie 3 errors, on Chef") << int(Mairie) << 3 << true << QStringLiteral(" 3 erreurs\r\rPEUT MIEUX FAIRE !") << true;
+    QTest::newRow("FrmHotel 12 errors") << int(Hotel) << 12 << false << QStringLiteral("\r 12 erreurs\r\rPEUT MIEUX FAIRE !") << true;
+    QTest::newRow("FrmChantier 2 errors, on Chef") << int(Chantier) << 2 << true << QStringLiteral(" 2 erreurs\r\rPEUT MIEUX FAIRE !") << true;
+    QTest::newRow("FrmMagasin 12 errors, on Chef") << int(Magasin) << 12 << true << QStringLiteral(" 12 erreurs\r\rPEUT MIEUX FAIRE !") << true;
+}
+
+void TestOrganigramme::result() {
+    QFETCH(int, w);
+    QFETCH(int, errors);
+    QFETCH(bool, onChef);
+    QFETCH(QString, score);
+    QFETCH(bool, recom);
+    testing::FakeServices fake;
+    ChartWindow& f = open(w);
+    const auto [a, b] = twoServices(f.description());
+    for (int e = 0; e < errors; ++e) drop(f, a, 0, b, 0);
+    QCOMPARE(int(f.NbErreurs), errors);
+    const auto order = jobs(f.description(), onChef);
+    for (int n = 0; n < order.size(); ++n) {
+        QVERIFY(!f.CadScore->isVisible());
+        drop(f, order[n].first, order[n].second, order[n].first, order[n].second);
+    }
+    QCOMPARE(int(f.NbPlaces), f.NbMetiers);
+    QVERIFY(f.CadScore->isVisible());
+    QVERIFY(f.EtiScore->isVisible());
+    QCOMPARE(f.EtiScore->caption(), score);
+    QCOMPARE(f.CmdRecom->isVisible(), recom);
+    QVERIFY(f.CmdSuite->isVisible());
+    QCOMPARE(f.CmdSuite->caption(), w == Magasin ? QStringLiteral("Quitter") : QStringLiteral("Continuer"));
+    QCOMPARE(f.CmdRecom->caption(), QStringLiteral("Recommencer"));
+}
+
+void TestOrganigramme::recommencer_data() {
+    QTest::addColumn<int>("w");
+    QTest::addColumn<bool>("onChef");
+    for (int w = Clg; w <= Magasin; ++w) {
+        QTest::addRow("%s", windowName(w)) << w << false;
+        QTest::addRow("%s on Chef", windowName(w)) << w << true;
+    }
+}
+
+// Every label green and back in the pool, every box empty, counters at 0;
+// a perfect second game shows the score again, without "Recommencer".
+void TestOrganigramme::recommencer() {
+    QFETCH(int, w);
+    QFETCH(bool, onChef);
+    testing::FakeServices fake;
+    ChartWindow& f = open(w);
+    const auto [a, b] = twoServices(f.description());
+    drop(f, a, 0, b, 0);
+    complete(f, onChef);
+    QVERIFY(f.CadScore->isVisible());
+    testing::click(f.CmdRecom);
+    QVERIFY(!f.CadScore->isVisible());
+    QVERIFY(!f.EtiErreur->isVisible());
+    QCOMPARE(int(f.NbErreurs), 0);
+    QCOMPARE(int(f.NbPlaces), 0);
+    for (const Group& g : f.description().groups) {
+        const QString code = QLatin1String(g.code);
+        for (int i = 0; i < int(g.jobs.size()); ++i) {
+            QVERIFY(label(f, code, i)->isVisible());
+            QVERIFY(whiteOnGreen(label(f, code, i)));
+            QVERIFY2(box(f, code, i)->caption().isEmpty(), qPrintable(code + QString::number(i)));
+        }
+    }
+    complete(f, onChef);
+    QVERIFY(f.CadScore->isVisible());
+    QVERIFY(f.EtiScore->isVisible());
+    QCOMPARE(f.EtiScore->caption(), ChartWindow::scoreText(0, onChef));
+    QVERIFY(!f.CmdRecom->isVisible());
+    QVERIFY(f.CmdSuite->isVisible());
+}
+
+// ---- exits and the chain ----
+
+void TestOrganigramme::exitPicture_data() {
+    QTest::addColumn<int>("w");
+    QTest::addColumn<bool>("yes");
+    for (int w = Clg; w <= Chantier; ++w) {
+        QTest::addRow("%s No", windowName(w)) << w << false;
+        QTest::addRow("%s Yes", windowName(w)) << w << true;
+    }
+}
+
+// The STOP sign asks; Yes ends the program at once, No leaves everything.
+void TestOrganigramme::exitPicture() {
+    QFETCH(int, w);
+    QFETCH(bool, yes);
+    testing::FakeServices fake;
+    ChartWindow& f = open(w);
+    const auto [a, b] = twoServices(f.description());
+    drop(f, a, 0, a, 0);
+    drop(f, a, 1, b, 0);
+    fake.answers << (yes ? MsgResult::Yes : MsgResult::No);
+    testing::click(f.Dessin1);
+    QCOMPARE(fake.messages.size(), 1);
+    QCOMPARE(fake.messages[0].text, QStringLiteral("Veux-tu vraiment quitter avant la fin ?"));
+    QCOMPARE(fake.messages[0].title, QStringLiteral("Abandon"));
+    QCOMPARE(fake.messages[0].icon, MsgIcon::Question);
+    QCOMPARE(fake.messages[0].buttons, MsgButtons::YesNo);
+    QCOMPARE(Program::ending(), yes);
+    if (yes) {
+        QCOMPARE(Program::exitCode(), 0);
+        QVERIFY(!f.isVisible());
+        return;
+    }
+    QVERIFY(f.isVisible());
+    QVERIFY(f.isLoaded());
+    QCOMPARE(int(f.NbPlaces), 1);
+    QCOMPARE(int(f.NbErreurs), 1);
+    QVERIFY(label(f, a, 0)->isHidden());
+    QVERIFY(label(f, a, 1)->isVisible());
+    QCOMPARE(box(f, a, 0)->caption(), label(f, a, 0)->caption());
+}
+
+void TestOrganigramme::finDoorEndsAtOnce() {
+    testing::FakeServices fake;
+    ChartWindow& f = open(Magasin);
+    testing::click(f.Dessin1);
+    QVERIFY(fake.messages.isEmpty());
+    QVERIFY(Program::ending());
+    QCOMPARE(Program::exitCode(), 0);
+}
+
+// From the introduction through the five windows, each unloaded before the
+// next is shown, by "Suivant" and by "Continuer"; "Quitter" on the last
+// window ends the program.
+void TestOrganigramme::chainThroughEveryWindow() {
+    testing::FakeServices fake;
+    QStringList shown;
+    auto check = [&](ChartWindow& f, const QString& title) {
+        shown << title;
+        QVERIFY(f.isVisible());
+        QCOMPARE(f.titleLabel()->caption(), title);
+        for (Form* other : Forms::all())
+            if (other != &f && other != &Forms::get<shell::FrmFond>()) QVERIFY(!other->isVisible());
+    };
+    const bool ok = testing::runScript([] { shell::runActivity(organigramme::activity()); },
+        {[] {
+             auto& intro = Forms::get<shell::FrmIntro>();
+             QCOMPARE(intro.LabInfo->caption(),
+                      QString::fromUtf8("Exercer un métier dans une entreprise, c'est assurer une fonction au sein "
+                                        "d'un service.\r\nL'ensemble des services forme un organigramme.\r\n\r\n"
+                                        "A toi de replacer les métiers dans les bons services !"));
+             testing::click(intro.CmdOK);
+         },
+         [&] {
+             auto& f = Forms::get<FrmClg>();
+             check(f, QStringLiteral("COLLEGE"));
+             testing::click(f.ComSuivant);
+         },
+         [&] {
+             QVERIFY(!Forms::get<FrmClg>().isLoaded());
+             auto& f = Forms::get<FrmMairie>();
+             check(f, QStringLiteral("MAIRIE"));
+             complete(f, false);
+             testing::click(f.CmdSuite);
+         },
+         [&] {
+             QVERIFY(!Forms::get<FrmMairie>().isLoaded());
+             auto& f = Forms::get<FrmHotel>();
+             check(f, QStringLiteral("HOTEL RESTAURANT"));
+             testing::click(f.ComSuivant);
+         },
+         [&] {
+             auto& f = Forms::get<FrmChantier>();
+             check(f, QStringLiteral("GRAND CHANTIER"));
+             QCOMPARE(int(f.NbPlaces), 0);
+             testing::click(f.ComSuivant);
+         },
+         [&] {
+             QVERIFY(!Forms::get<FrmChantier>().isLoaded());
+             auto& f = Forms::get<FrmMagasin>();
+             check(f, QStringLiteral("GRAND MAGASIN"));
+             QVERIFY(!f.ComSuivant);
+             complete(f, true);
+             QCOMPARE(f.CmdSuite->caption(), QStringLiteral("Quitter"));
+             testing::click(f.CmdSuite);
+         }});
+    QVERIFY(ok);
+    QCOMPARE(shown.size(), 5);
+    QVERIFY(Program::ending());
+    QCOMPARE(Program::exitCode(), 0);
+    QVERIFY(fake.messages.isEmpty());
+}
+
+// The close box unloads the chart; the nested shows unwind and the run
+// ends.
+void TestOrganigramme::closeBoxEndsRun() {
+    testing::FakeServices fake;
+    const bool ok = testing::runScript([] { shell::runActivity(organigramme::activity()); },
+        {[] { testing::click(Forms::get<shell::FrmIntro>().CmdOK); },
+         [] { testing::click(Forms::get<FrmClg>().ComSuivant); },
+         [] { Forms::get<FrmMairie>().close(); }});
+    QVERIFY(ok);
+    QVERIFY(Program::ending());
+    QCOMPARE(Program::exitCode(), 0);
+    QVERIFY(fake.messages.isEmpty());
+    QVERIFY(!Forms::get<FrmMairie>().isLoaded());
+}
+
+// ---- the program's pause ----
+
+// The wait ends at the first reading strictly past its end: a reading equal
+// to the end goes on waiting.
+void TestOrganigramme::pauseEndsPastItsEnd() {
+    testing::FakeServices fake;
+    fake.clock = 1000.0;
+    fake.step = 0.5;
+    organigramme::Pause(2);
+    QCOMPARE(fake.clock, 1002.5);
+    QCOMPARE(fake.pauses, QList<float>{2});
+    fake.clock = 1000.0;
+    fake.step = 0.3;
+    organigramme::Pause(1);
+    QVERIFY(fake.clock > 1001.0 && fake.clock < 1001.5);
+}
+
+void TestOrganigramme::pauseAcrossMidnight() {
+    testing::FakeServices fake;
+    fake.wrapAtMidnight = true;
+    fake.clock = 86399.0;
+    fake.step = 0.25;
+    organigramme::Pause(2);
+    QVERIFY2(fake.clock > 86401.0 && fake.clock < 86401.5, qPrintable(QString::number(fake.clock)));
+}
+
+// ---- gallery ----
+
+void TestOrganigramme::gallery() {
+    testing::FakeServices fake;
+    const QString program = QStringLiteral("Organigramme");
+    {
+        // The pictures alone, at their size and enlarged.
+        QString dir = qEnvironmentVariable("OSTRAL_GALLERY_DIR");
+        if (dir.isEmpty()) dir = QDir::current().absoluteFilePath(QStringLiteral("gallery"));
+        dir += QLatin1Char('/') + program;
+        QDir().mkpath(dir);
+        pictures::background().save(dir + "/10-background.png");
+        pictures::stopSign32().scaled(128, 128, Qt::KeepAspectRatio, Qt::FastTransformation).save(dir + "/11-stop-sign-x4.png");
+        pictures::doorFin32().scaled(128, 128, Qt::KeepAspectRatio, Qt::FastTransformation).save(dir + "/12-door-fin-x4.png");
+        pictures::stopSign32().save(dir + "/11-stop-sign.png");
+        pictures::doorFin32().save(dir + "/12-door-fin.png");
+    }
+    int n = 0;
+    auto play = [&](ChartWindow& f, const QString& tag) {
+        const QString prefix = QStringLiteral("%1-%2").arg(20 + 10 * n++).arg(tag);
+        testing::snap(&f, program, prefix + "-1-load");
+        const auto [a, b] = twoServices(f.description());
+        // A position error in the first ordered group with two labels.
+        const Group* ordered = nullptr;
+        for (const Group& g : f.description().groups)
+            if (g.ordered && g.jobs.size() > 1 && QLatin1String(g.code) != QLatin1String("Chef")) { ordered = &g; break; }
+        fake.onPause = [&](float) { testing::snap(&f, program, prefix + "-2-position-error"); };
+        drop(f, QLatin1String(ordered->code), 1, QLatin1String(ordered->code), 0);
+        const QString st = f.description().serviceCaptionOnST ? QStringLiteral("ST") : b;
+        fake.onPause = [&](float) { testing::snap(&f, program, prefix + "-3-service-error"); };
+        drop(f, a == st ? b : a, 0, st, 0);
+        fake.onPause = nullptr;
+        // Half the chart placed.
+        const auto order = jobs(f.description(), true);
+        for (int k = 0; k < order.size() / 2; ++k) drop(f, order[k].first, order[k].second, order[k].first, order[k].second);
+        testing::snap(&f, program, prefix + "-4-half");
+        for (int k = order.size() / 2; k < order.size(); ++k)
+            drop(f, order[k].first, order[k].second, order[k].first, order[k].second);
+        testing::snap(&f, program, prefix + "-5-completed");
+    };
+    const bool ok = testing::runScript([] { shell::runActivity(organigramme::activity()); },
+        {[&] {
+             testing::snap(&Forms::get<shell::FrmIntro>(), program, "01-intro");
+             testing::click(Forms::get<shell::FrmIntro>().CmdOK);
+         },
+         [&] {
+             auto& f = Forms::get<FrmClg>();
+             play(f, "college");
+             testing::click(f.CmdSuite);
+         },
+         [&] {
+             auto& f = Forms::get<FrmMairie>();
+             play(f, "mairie");
+             testing::click(f.CmdSuite);
+         },
+         [&] {
+             auto& f = Forms::get<FrmHotel>();
+             play(f, "hotel");
+             testing::click(f.CmdSuite);
+         },
+         [&] {
+             auto& f = Forms::get<FrmChantier>();
+             play(f, "chantier");
+             testing::click(f.CmdSuite);
+         },
+         [&] {
+             auto& f = Forms::get<FrmMagasin>();
+             play(f, "magasin");
+             testing::click(f.CmdRecom);
+             complete(f, false);
+             testing::snap(&f, program, "70-magasin-perfect");
+             testing::click(f.CmdSuite);
+         }});
+    QVERIFY(ok);
+}
+
+QTEST_MAIN(TestOrganigramme)
+#include "test_organigramme.moc"
