@@ -31,6 +31,10 @@ QFont font(const QString& family, double points, bool bold, bool italic, bool un
     f.setItalic(italic);
     f.setUnderline(underline);
     f.setStyleStrategy(QFont::PreferAntialias);
+    // Liberation Sans stands in for MS Sans Serif, whose letters are a
+    // little narrower: narrowed by 5 %, captions take the room they were
+    // laid out for.
+    if (family.compare(QStringLiteral("MS Sans Serif"), Qt::CaseInsensitive) == 0) f.setStretch(95);
     return f;
 }
 
