@@ -1,6 +1,7 @@
 // The diploma browser's public strings, its introduction and its three
 // choosers (mode, family, sector).
 #include "calvex.h"
+#include "shell/widgets.h"
 
 #include "common/pictures.h"
 #include "diplomas/layout.h"
@@ -31,16 +32,8 @@ const Level& level(int index) {
 
 namespace {
 
-void putAt(Control* c, const QRect& r) { c->move(r.x(), r.y(), r.width(), r.height()); }
 
-// A transparent click zone without caption, with the pointing hand.
-Label* zone(QWidget* parent, const QRect& r) {
-    auto* l = new Label(parent);
-    l->setTransparent(true);
-    l->setMousePointer(pics::handPointer());
-    putAt(l, r);
-    return l;
-}
+Label* zone(QWidget* parent, const QRect& r) { return shell::hotZone(parent, r); }
 
 // "Clique sur une option": dark red, Arial 11.25 pt bold, centred.
 Label* hint(QWidget* parent, const QString& text, const QRect& r) {
@@ -50,7 +43,7 @@ Label* hint(QWidget* parent, const QString& text, const QRect& r) {
     l->setAlignment(Align::Center);
     l->setLabelFont(forms::font(QStringLiteral("Arial"), 11.25, true));
     l->setForeColor(bgr(0x000080));
-    putAt(l, r);
+    l->move(r);
     return l;
 }
 
@@ -66,7 +59,7 @@ CommandButton* retour(Form* parent, const QRect& r) {
     auto* b = new CommandButton(parent, QStringLiteral("Retour"));
     b->name = QStringLiteral("CmdRetour");
     b->setPicture(pics::arrowLeft32());
-    putAt(b, r);
+    b->move(r);
     b->Click = [parent] { parent->unload(); };
     return b;
 }

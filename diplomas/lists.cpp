@@ -17,7 +17,6 @@ namespace calvex {
 
 namespace {
 
-void putAt(Control* c, const QRect& r) { c->move(r.x(), r.y(), r.width(), r.height()); }
 
 // The by-type window shows its level label too, above the list, so that the
 // pupil sees which level is listed.
@@ -76,7 +75,7 @@ FrmListeDpl::~FrmListeDpl() = default;
 Label* FrmListeDpl::makeLevelLabel(const QRect& r) {
     auto* l = new Label(this);
     levelLook(l);
-    putAt(l, r);
+    l->move(r);
     return l;
 }
 
@@ -89,7 +88,7 @@ void FrmListeDpl::design() {
         z->name = QStringLiteral("LabOptDpl");
         z->setTransparent(true);
         z->setMousePointer(pics::handPointer());
-        putAt(z, layout::kLevelTab[i]);
+        z->move(layout::kLevelTab[i]);
     }
     LabOptDpl.Click = [this](int i) { LabOptDpl_Click(i); };
 
@@ -103,7 +102,7 @@ void FrmListeDpl::design() {
     pal.setColor(QPalette::HighlightedText, Qt::black);
     List1->setPalette(pal);
     List1->setWordWrap(true);
-    putAt(List1, layout::kList);
+    List1->move(layout::kList);
     List1->Click = [this] { List1_Click(); };
     List1->viewport()->installEventFilter(this);
 
@@ -118,7 +117,7 @@ void FrmListeDpl::design() {
     lower->setAlignment(Align::Center);
     lower->setLabelFont(forms::font(QStringLiteral("Arial"), 11.25, true));
     lower->setForeColor(bgr(0x000080));
-    putAt(lower, layout::kListHint);
+    lower->move(layout::kListHint);
 
     LabDpl = makeLevelLabel(m_variant.levelLabel);
     LabDpl->name = QStringLiteral("LabDpl");
@@ -133,7 +132,7 @@ void FrmListeDpl::design() {
         LabTitSecteur->setAlignment(Align::Center);
         LabTitSecteur->setForeColor(bgr(0x0040C0));
         LabTitSecteur->setLabelFont(forms::font(QStringLiteral("Arial"), 12, true));
-        putAt(LabTitSecteur, family ? layout::kFamilyHeading : layout::kSectorHeading);
+        LabTitSecteur->move(family ? layout::kFamilyHeading : layout::kSectorHeading);
         auto* chosen = makeLevelLabel(family ? layout::kFamilyLabel : layout::kSectorLabel);
         (family ? LabFamille : LabSecteur) = chosen;
         chosen->name = family ? QStringLiteral("LabFamille") : QStringLiteral("LabSecteur");
@@ -147,12 +146,12 @@ void FrmListeDpl::design() {
         CmdCourants = new CommandButton(this, QStringLiteral("CAP courants"));
         CmdCourants->name = QStringLiteral("CmdCourants");
         CmdCourants->setToolTip(QString::fromUtf8("Plus de 10 établissements en France"));
-        putAt(CmdCourants, layout::kCourants);
+        CmdCourants->move(layout::kCourants);
         CmdCourants->Click = [this] { CmdCourants_Click(); };
         CmdRares = new CommandButton(this, QStringLiteral("CAP rares"));
         CmdRares->name = QStringLiteral("CmdRares");
         CmdRares->setToolTip(QString::fromUtf8("Moins de 10 établissements en France"));
-        putAt(CmdRares, layout::kRares);
+        CmdRares->move(layout::kRares);
         CmdRares->Click = [this] { CmdRares_Click(); };
     }
 
@@ -162,11 +161,11 @@ void FrmListeDpl::design() {
     FraConsi->name = QStringLiteral("FraConsi");
     FraConsi->setBorder(false);
     FraConsi->setBackColor(bgr(0x000080));
-    putAt(FraConsi, layout::kHintFrame);
+    FraConsi->move(layout::kHintFrame);
     LabConsi2 = new Label(FraConsi);
     LabConsi2->name = QStringLiteral("LabConsi2");
     LabConsi2->setBackColor(bgr(0x0080FF));
-    putAt(LabConsi2, layout::kHintPanel);
+    LabConsi2->move(layout::kHintPanel);
     ImaPtirat = new Image(FraConsi);
     ImaPtirat->name = QStringLiteral("ImaPtirat");
     ImaPtirat->setPicture(pictures::mascotFacingLeft());
@@ -177,12 +176,12 @@ void FrmListeDpl::design() {
     inFrame->setAlignment(Align::Center);
     inFrame->setForeColor(bgr(0x000080));
     inFrame->setLabelFont(forms::font(QStringLiteral("Comic Sans MS"), 12));
-    putAt(inFrame, layout::kHintFrameText);
+    inFrame->move(layout::kHintFrameText);
 
     CmdRetour = new CommandButton(this, QStringLiteral("Retour"));
     CmdRetour->name = QStringLiteral("CmdRetour");
     CmdRetour->setPicture(pics::arrowLeft32());
-    putAt(CmdRetour, layout::kListRetour);
+    CmdRetour->move(layout::kListRetour);
     CmdRetour->Click = [this] { unload(); };
 }
 

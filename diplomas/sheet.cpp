@@ -18,7 +18,6 @@ using namespace forms;
 namespace calvex {
 
 namespace {
-void putAt(Control* c, const QRect& r) { c->move(r.x(), r.y(), r.width(), r.height()); }
 constexpr int kTextFlags = Qt::AlignTop | Qt::AlignHCenter | Qt::TextWordWrap;
 constexpr int kPictogramSize = 50;
 
@@ -149,7 +148,7 @@ void FrmFicheDpl::design() {
     LabTypDpl->setForeColor(bgr(0x00FFFF));
     LabTypDpl->setLabelFont(forms::font(QStringLiteral("Arial"), 14.25, true));
     LabTypDpl->setUseMnemonic(false);
-    putAt(LabTypDpl, layout::kSheetType);
+    LabTypDpl->move(layout::kSheetType);
 
     LabIntitule = new Label(this);
     LabIntitule->name = QStringLiteral("LabIntitule");
@@ -158,7 +157,7 @@ void FrmFicheDpl::design() {
     LabIntitule->setForeColor(Qt::white);
     LabIntitule->setLabelFont(forms::font(QStringLiteral("Arial"), 14, true));
     LabIntitule->setUseMnemonic(false);
-    putAt(LabIntitule, layout::kSheetTitle);
+    LabIntitule->move(layout::kSheetTitle);
 
     static const char* tabs[4] = {"Présentation", "Matières", "Poursuite d'études", "Pour en savoir plus"};
     for (int i = 0; i < 4; ++i) {
@@ -169,7 +168,7 @@ void FrmFicheDpl::design() {
         t->setForeColor(bgr(0xC00000));
         t->setLabelFont(forms::font(QStringLiteral("Arial"), 11.25, true));
         t->setMousePointer(pics::handPointer());
-        putAt(t, layout::sheetTab(i));
+        t->move(layout::sheetTab(i));
     }
     LabOption.Click = [this](int i) { LabOption_Click(i); };
 
@@ -195,7 +194,7 @@ void FrmFicheDpl::design() {
     ImaKiosque->name = QStringLiteral("ImaKiosque");
     ImaKiosque->setBorder(true);
     ImaKiosque->setStretch(false);
-    putAt(ImaKiosque, layout::kLocker);
+    ImaKiosque->move(layout::kLocker);
     ImaKiosque->setMousePointer(pics::handPointer());
     ImaKiosque->Click = [this] { ImaKiosque_Click(); };
 
@@ -203,7 +202,7 @@ void FrmFicheDpl::design() {
     CadCommad->name = QStringLiteral("CadCommad");
     CadCommad->setBackColor(bgr(0xE0E0E0));
     CadCommad->setForeColor(bgr(0x800000));
-    putAt(CadCommad, layout::kLockerFrame);
+    CadCommad->move(layout::kLockerFrame);
     EtiCommad = new Label(CadCommad);
     EtiCommad->name = QStringLiteral("EtiCommad");
     EtiCommad->setBackColor(bgr(0xE0E0E0));
@@ -211,7 +210,7 @@ void FrmFicheDpl::design() {
     EtiCommad->setAlignment(Align::Center);
     EtiCommad->setUseMnemonic(false);
     EtiCommad->setLabelFont(forms::font(QStringLiteral("MS Sans Serif"), 9.75, true));
-    putAt(EtiCommad, layout::kLockerLabel);
+    EtiCommad->move(layout::kLockerLabel);
 
     Minuterie1 = new Timer(this, 5000, true);
     Minuterie1->name = QStringLiteral("Minuterie1");
@@ -223,7 +222,7 @@ void FrmFicheDpl::design() {
     LabConsi->setAlignment(Align::Center);
     LabConsi->setForeColor(bgr(0x000080));
     LabConsi->setLabelFont(forms::font(QStringLiteral("Arial"), 11.25, true));
-    putAt(LabConsi, layout::kSheetHint);
+    LabConsi->move(layout::kSheetHint);
 
     ImaPtitRat = new Image(this);
     ImaPtitRat->name = QStringLiteral("ImaPtitRat");
@@ -233,7 +232,7 @@ void FrmFicheDpl::design() {
     CmdRetour = new CommandButton(this, QStringLiteral("Retour"));
     CmdRetour->name = QStringLiteral("CmdRetour");
     CmdRetour->setPicture(pics::arrowLeft32());
-    putAt(CmdRetour, layout::kSheetRetour);
+    CmdRetour->move(layout::kSheetRetour);
     CmdRetour->Click = [this] { unload(); };
 }
 

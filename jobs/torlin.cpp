@@ -1,4 +1,5 @@
 #include "torlin.h"
+#include "shell/widgets.h"
 
 #include "common/pictures.h"
 #include "jobs/layout.h"
@@ -68,7 +69,6 @@ namespace {
 
 const QString kCaption = QStringLiteral("Ostral5");
 
-void putAt(Control* c, const QRect& r) { c->move(r.x(), r.y(), r.width(), r.height()); }
 
 // The hint under each chooser and the menu: "Clique sur une option".
 Label* optionHint(QWidget* parent, const QRect& r) {
@@ -78,7 +78,7 @@ Label* optionHint(QWidget* parent, const QRect& r) {
     l->setAlignment(Align::Center);
     l->setLabelFont(forms::font(QStringLiteral("MS Sans Serif"), 12, true, true));
     l->setForeColor(bgr(0x000080));
-    putAt(l, r);
+    l->move(r);
     return l;
 }
 
@@ -86,7 +86,7 @@ Image* mascot(QWidget* parent, const QRect& r) {
     auto* i = new Image(parent);
     i->name = QStringLiteral("ImaPtiRat");
     i->setPicture(pics::mascot32());
-    putAt(i, r);
+    i->move(r);
     return i;
 }
 
@@ -95,19 +95,11 @@ CommandButton* retour(QWidget* parent, const QRect& r, const QString& name) {
     b->name = name;
     b->setPicture(pics::arrowLeft32());
     b->setButtonFont(forms::font(QStringLiteral("Arial"), 9.75));
-    putAt(b, r);
+    b->move(r);
     return b;
 }
 
-// A transparent hot zone with the hand pointer.
-Label* zone(QWidget* parent, const QRect& r, const QString& name) {
-    auto* l = new Label(parent);
-    l->name = name;
-    l->setTransparent(true);
-    l->setMousePointer(pics::handPointer());
-    putAt(l, r);
-    return l;
-}
+Label* zone(QWidget* parent, const QRect& r, const QString& name) { return shell::hotZone(parent, r, name); }
 
 // "Clique sur un métier de la liste" and the like.
 Label* consigne(QWidget* parent, const QString& text, const QRect& r) {
@@ -117,7 +109,7 @@ Label* consigne(QWidget* parent, const QString& text, const QRect& r) {
     l->setAlignment(Align::Center);
     l->setLabelFont(forms::font(QStringLiteral("Arial"), 12, true));
     l->setForeColor(bgr(0x000040));
-    putAt(l, r);
+    l->move(r);
     return l;
 }
 
@@ -143,7 +135,7 @@ void FrmMenu::design() {
     CmdQuit = new CommandButton(this, QStringLiteral("Retour"));
     CmdQuit->name = QStringLiteral("CmdQuit");
     CmdQuit->setPicture(pics::arrowLeft32());
-    putAt(CmdQuit, L::kMenuQuit);
+    CmdQuit->move(L::kMenuQuit);
     CmdQuit->Click = [] { Program::end(); };
 }
 
@@ -185,7 +177,7 @@ void FrmChxFamille::design() {
     Shape1 = new Shape(this, Shape::Rectangle);
     Shape1->name = QStringLiteral("Shape1");
     Shape1->setBorderColor(bgr(0xC00000));
-    putAt(Shape1, L::kFamShape);
+    Shape1->move(L::kFamShape);
     ImaPtiRat = mascot(this, L::kFamMascot);
     Etiquette1 = optionHint(this, L::kFamHint);
     CmdRetour = retour(this, L::kFamRetour, QStringLiteral("CmdRetour"));
@@ -244,7 +236,7 @@ ListBox* JobList::makeList(QWidget* parent, const QRect& r) {
     }
     l->setPalette(pal);
     l->setFont(forms::font(QStringLiteral("Arial"), 12, true));
-    putAt(l, r);
+    l->move(r);
     fitting::wrapListItems(l);
     l->Click = [this] { ListMetier_Click(); };
     return l;
@@ -306,7 +298,7 @@ void FrmSecteur::design() {
     LabTitre->setForeColor(bgr(0xFF0000));
     LabTitre->setBorder(true);
     LabTitre->setAlignment(Align::Center);
-    putAt(LabTitre, L::kListTitre);
+    LabTitre->move(L::kListTitre);
 
     LabSecteur = new Label(this);
     LabSecteur->name = QStringLiteral("LabSecteur");
@@ -314,7 +306,7 @@ void FrmSecteur::design() {
     LabSecteur->setAlignment(Align::Center);
     LabSecteur->setLabelFont(forms::font(QStringLiteral("Arial"), 20.25, true));
     LabSecteur->setForeColor(bgr(0x0000C0));
-    putAt(LabSecteur, L::kListSecteur);
+    LabSecteur->move(L::kListSecteur);
 
     ListMetier = makeList(this, L::kListBox);
     ImaPtiRat = mascot(this, L::kListMascot);
@@ -368,7 +360,7 @@ void FrmDico::design() {
     LabLettre->setAlignment(Align::Center);
     LabLettre->setLabelFont(forms::font(QStringLiteral("Arial"), 26.25, true));
     LabLettre->setForeColor(bgr(0x00FFFF));
-    putAt(LabLettre, L::kDicoLettre);
+    LabLettre->move(L::kDicoLettre);
 
     // The list first: the orange intro frame lies over it.
     ListMetier = makeList(this, L::kDicoBox);
@@ -376,7 +368,7 @@ void FrmDico::design() {
     FraIntro = new Frame(this);
     FraIntro->name = QStringLiteral("FraIntro");
     FraIntro->setBackColor(bgr(0x0080FF));
-    putAt(FraIntro, L::kDicoIntro);
+    FraIntro->move(L::kDicoIntro);
     auto* hint0 = consigne(FraIntro, QStringLiteral("Clique sur une lettre"), L::kDicoIntroHint);
     LabConsi.add(0, hint0);
     ImaPtiRat.add(0, mascot(FraIntro, L::kDicoIntroMascot));
@@ -431,7 +423,7 @@ void FrmFichMet::design() {
     LabIntitule->setAlignment(Align::Center);
     LabIntitule->setLabelFont(forms::font(QStringLiteral("Arial"), 15.75, true));
     LabIntitule->setForeColor(bgr(0x0000C0));
-    putAt(LabIntitule, L::kSheetIntitule);
+    LabIntitule->move(L::kSheetIntitule);
 
     auto text = [this](const QString& name, const QRect& r) {
         auto* l = new fitting::FitLabel(this);
@@ -441,7 +433,7 @@ void FrmFichMet::design() {
         l->setWordWrap(true);
         l->setLabelFont(forms::font(QStringLiteral("Comic Sans MS"), 12));
         l->setForeColor(bgr(0x800080));
-        putAt(l, r);
+        l->move(r);
         return l;
     };
     LabComm = text(QStringLiteral("LabComm"), L::kSheetComm);
@@ -451,7 +443,7 @@ void FrmFichMet::design() {
     ImaKiosque->name = QStringLiteral("ImaKiosque");
     ImaKiosque->setStretch(true);
     ImaKiosque->setMousePointer(pics::handPointer());
-    putAt(ImaKiosque, L::kSheetKiosque);
+    ImaKiosque->move(L::kSheetKiosque);
     ImaKiosque->Click = [this] { ImaKiosque_Click(); };
 
     for (int i = 0; i < refdb::codes::lockerCount; ++i) {
@@ -467,14 +459,14 @@ void FrmFichMet::design() {
     CadCommad->name = QStringLiteral("CadCommad");
     CadCommad->setBackColor(bgr(0xE0E0E0));
     CadCommad->setForeColor(bgr(0x800000));
-    putAt(CadCommad, L::kSheetCadre);
+    CadCommad->move(L::kSheetCadre);
     EtiCommad = new Label(CadCommad, QStringLiteral("Etiquette2"));
     EtiCommad->name = QStringLiteral("EtiCommad");
     EtiCommad->setBackColor(bgr(0xE0E0E0));
     EtiCommad->setForeColor(bgr(0x800080));
     EtiCommad->setAlignment(Align::Center);
     EtiCommad->setLabelFont(forms::font(QStringLiteral("MS Sans Serif"), 9.75, true));
-    putAt(EtiCommad, L::kSheetEtiquette);
+    EtiCommad->move(L::kSheetEtiquette);
 
     Minuterie1 = new Timer(this, 5000, true);
     Minuterie1->name = QStringLiteral("Minuterie1");

@@ -1,4 +1,5 @@
 #include "ostral5.h"
+#include "shell/widgets.h"
 
 #include "common/pictures.h"
 #include "forms/services.h"
@@ -19,7 +20,6 @@ namespace {
 const QString kCaption = QStringLiteral("Ostral5");
 const QString kBr = QStringLiteral("\r\n");
 
-void putAt(Control* c, const QRect& r) { c->move(r.x(), r.y(), r.width(), r.height()); }
 } // namespace
 
 // ---- Program start ----
@@ -79,7 +79,7 @@ void FrmMenu::design() {
         s->name = QStringLiteral("Shape%1").arg(k);
         s->setBorderColor(bgr(0x0000C0));
         s->setBorderWidth(2);
-        putAt(s, frameRect(k));
+        s->move(frameRect(k));
         return s;
     };
     Shape1 = frame(1);
@@ -92,21 +92,17 @@ void FrmMenu::design() {
     LabInfo->setAlignment(Align::Center);
     LabInfo->setWordWrap(true);
     LabInfo->setLabelFont(forms::font(QStringLiteral("Arial"), 14.25));
-    putAt(LabInfo, hintRect());
+    LabInfo->move(hintRect());
 
     for (int i = 0; i <= 2; ++i) {
         auto* f = ImaDoigt.add(i, new Image(this));
         f->name = QStringLiteral("ImaDoigt");
         f->setPicture(pictures::finger(i));
-        putAt(f, fingerRect(i));
+        f->move(fingerRect(i));
     }
 
     for (int i = 0; i <= 3; ++i) {
-        auto* z = LabZone.add(i, new Label(this));
-        z->name = QStringLiteral("LabZone");
-        z->setTransparent(true);
-        z->setMousePointer(pics::handPointer());
-        putAt(z, zoneRect(i));
+        LabZone.add(i, shell::hotZone(this, zoneRect(i), QStringLiteral("LabZone")));
     }
     LabZone.MouseMove = [this](int i, int, int, float, float) { LabZone_MouseMove(i); };
     LabZone.Click = [this](int i) { LabZone_Click(i); };
@@ -117,13 +113,13 @@ void FrmMenu::design() {
 
     CmdInfo = new CommandButton(this, QStringLiteral("Informations sur le produit"));
     CmdInfo->name = QStringLiteral("CmdInfo");
-    putAt(CmdInfo, infoButtonRect());
+    CmdInfo->move(infoButtonRect());
     CmdInfo->Click = [] { Forms::get<FrmInfo>().showModal(); };
 
     CmdQuit = new CommandButton(this, QStringLiteral("Quitter"));
     CmdQuit->name = QStringLiteral("CmdQuit");
     CmdQuit->setPicture(pics::door32());
-    putAt(CmdQuit, quitButtonRect());
+    CmdQuit->move(quitButtonRect());
     CmdQuit->Click = [] { Program::end(); };
 }
 
@@ -196,20 +192,20 @@ void ActivityMenu::designOptions(const QFont& font) {
         auto* b = CmdOption.add(i, new CommandButton(this, m_options[i].caption));
         b->name = QStringLiteral("CmdOption");
         b->setButtonFont(font);
-        putAt(b, m_options[i].button);
+        b->move(m_options[i].button);
     }
     CmdOption.Click = [this](int i) { CmdOption_Click(i); };
     CmdRetour = new CommandButton(this, QStringLiteral("Retour"));
     CmdRetour->name = QStringLiteral("CmdRetour");
     CmdRetour->setPicture(pics::arrowLeft32());
-    putAt(CmdRetour, m_retour);
+    CmdRetour->move(m_retour);
     CmdRetour->Click = [this] { unload(); };
 }
 
 PictureBox* ActivityMenu::iconBox(const QRect& box, const QString& program) {
     auto* pic = new PictureBox(this);
     pic->setBorder(false);
-    putAt(pic, box);
+    pic->move(box);
     // The 32 x 32 icon in the middle of its box.
     const QPixmap icon = pics::programIcon(program);
     QPixmap face(pic->QWidget::size());
@@ -292,7 +288,7 @@ void FrmInfo::design() {
 
     auto label = [this](const QString& caption, const QRect& r) {
         auto* l = new Label(this, caption);
-        putAt(l, r);
+        l->move(r);
         return l;
     };
     LabInfo.add(10, label(QStringLiteral("Logiciel d'aide à l'orientation vers les formations professionnelles de niveau V"),

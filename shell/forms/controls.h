@@ -41,6 +41,7 @@ public:
     // Geometry in twips, relative to the container's client area.
     void move(int left, int top);
     void move(int left, int top, int width, int height);
+    void move(const QRect& twips) { move(twips.x(), twips.y(), twips.width(), twips.height()); }
     void resize(int width, int height);
     int left() const;
     int top() const;
