@@ -46,6 +46,9 @@ public:
 protected:
     void Form_Load() override;
     void paintPicture(QPainter& p) override;
+    // The pupil cannot close the backdrop (it has no frame; a window
+    // manager's close key does nothing either).
+    void Form_CloseBox() override {}
 };
 
 class FrmIntro : public forms::Form {

@@ -126,6 +126,10 @@ void TestShell::backdropCoversScreenWithoutFrame() {
     QCOMPARE(fond.windowType(), Qt::Tool);  // no taskbar entry
     QCOMPARE(fond.geometry(), QGuiApplication::primaryScreen()->geometry());
     QCOMPARE(pics::backdrop().size(), QSize(1457, 875));
+    // It cannot be closed.
+    fond.close();
+    QVERIFY(fond.isVisible());
+    QVERIFY(fond.isLoaded());
     // The window shows the picture from its top-left corner.
     const QImage shown = fond.grab().toImage();
     QCOMPARE(shown.pixelColor(300, 300), pics::backdrop().toImage().pixelColor(300, 300));
