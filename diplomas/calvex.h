@@ -136,7 +136,6 @@ protected:
     void design() override;
     void Form_Load() override;
     void Form_Unload() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void LabOptDpl_Click(int index);
@@ -149,7 +148,6 @@ private:
     ListVariant m_variant;
     std::unique_ptr<refdb::Connection> cnBase;
     std::unique_ptr<refdb::Recordset> rsListe;
-    int m_pressRow = -1;  // the row already selected when the mouse went down on it
 };
 
 // By type of diploma: every diploma of the level, or the common or rare CAP.

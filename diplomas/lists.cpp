@@ -104,7 +104,8 @@ void FrmListeDpl::design() {
     List1->setWordWrap(true);
     List1->move(layout::kList);
     List1->Click = [this] { List1_Click(); };
-    List1->viewport()->installEventFilter(this);
+    // A click on the row already selected opens its sheet again.
+    List1->setClickOnSelected(true);
 
     ImaPtitRat = new Image(this);
     ImaPtitRat->name = QStringLiteral("ImaPtitRat");
@@ -290,26 +291,6 @@ void FrmListeDpl::List1_Click() {
     hide();
     Forms::get<FrmFicheDpl>().showModal();
     showModal();
-}
-
-// A click on the row already selected opens its sheet again (the list's
-// Click only comes when the selection changes).
-bool FrmListeDpl::eventFilter(QObject* watched, QEvent* event) {
-    if (List1 && watched == List1->viewport()) {
-        if (event->type() == QEvent::MouseButtonPress) {
-            auto* e = static_cast<QMouseEvent*>(event);
-            const int row = List1->indexAt(e->position().toPoint()).row();
-            m_pressRow = (e->button() == Qt::LeftButton && row >= 0 && row == List1->currentRow()) ? row : -1;
-        } else if (event->type() == QEvent::MouseButtonRelease) {
-            auto* e = static_cast<QMouseEvent*>(event);
-            const int pressed = m_pressRow;
-            m_pressRow = -1;
-            if (pressed >= 0 && List1->indexAt(e->position().toPoint()).row() == pressed &&
-                List1->currentRow() == pressed)
-                Program::guard([this] { List1_Click(); });
-        }
-    }
-    return Form::eventFilter(watched, event);
 }
 
 } // namespace calvex

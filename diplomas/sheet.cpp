@@ -245,6 +245,8 @@ void FrmFicheDpl::setCommentaireSize(double points) {
 }
 
 void FrmFicheDpl::setCommentaire(const QString& text) {
+    // Each text is read from its beginning, whatever the last one scrolled to.
+    LabCommentaire->scrollBar()->setValue(0);
     LabCommentaire->setCaption(text);
     LabCommentaire->relayout();
 }

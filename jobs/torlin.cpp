@@ -239,6 +239,8 @@ ListBox* JobList::makeList(QWidget* parent, const QRect& r) {
     l->move(r);
     fitting::wrapListItems(l);
     l->Click = [this] { ListMetier_Click(); };
+    // Back from a sheet, a click on the same job opens it again.
+    l->setClickOnSelected(true);
     return l;
 }
 

@@ -102,6 +102,8 @@ void FrmMenu::design() {
     }
 
     for (int i = 0; i <= 3; ++i) {
+        // A double click on a zone is one click (and a double click, which
+        // the zones ignore): one menu, or one questionnaire, not two.
         LabZone.add(i, shell::hotZone(this, zoneRect(i), QStringLiteral("LabZone")));
     }
     LabZone.MouseMove = [this](int i, int, int, float, float) { LabZone_MouseMove(i); };
@@ -197,6 +199,7 @@ void ActivityMenu::designOptions(const QFont& font) {
     CmdOption.Click = [this](int i) { CmdOption_Click(i); };
     CmdRetour = new CommandButton(this, QStringLiteral("Retour"));
     CmdRetour->name = QStringLiteral("CmdRetour");
+    CmdRetour->setButtonFont(font);
     CmdRetour->setPicture(pics::arrowLeft32());
     CmdRetour->move(m_retour);
     CmdRetour->Click = [this] { unload(); };

@@ -120,6 +120,25 @@ void hintPanel(QPainter& p, const QRect& hint, const QPoint& mascot) {
     p.restore();
 }
 
+// Bar i of a chooser whose zones stand in columns of `perColumn`: every bar
+// of a column gets the same left, right and height (those all the column's
+// zones share), centred on its own zone, so the bars line up and each one
+// lies wholly inside the zone that answers for it.
+template <std::size_t N>
+QRectF columnBar(const std::array<QRect, N>& zones, std::size_t i, std::size_t perColumn) {
+    const std::size_t first = i / perColumn * perColumn;
+    int left = zones[first].left(), right = zones[first].left() + zones[first].width(),
+        height = zones[first].height();
+    for (std::size_t k = first; k < first + perColumn && k < N; ++k) {
+        left = qMax(left, zones[k].left());
+        right = qMin(right, zones[k].left() + zones[k].width());
+        height = qMin(height, zones[k].height());
+    }
+    const QRectF zone = px(zones[i]);
+    const QRectF span = px(QRect(left, zones[i].top(), right - left, height));
+    return QRectF(span.left(), zone.center().y() - span.height() / 2, span.width(), span.height());
+}
+
 QImage surface(int w, int h, const QColor& base, quint32 seed) {
     QImage img(w, h, QImage::Format_RGB32);
     pics::texture(img, img.rect(), base, seed, 10);
@@ -178,7 +197,7 @@ QPixmap familyChooser() {
         {"Commerce Transport", "1f69a", QColor(0x6A, 0x3A, 0xB0)},
     };
     for (int i = 0; i < 10; ++i)
-        roundedBar(p, QRectF(px(kFamilyZone[i])).adjusted(0, 1, 0, -1), bars[i].colour,
+        roundedBar(p, columnBar(kFamilyZone, i, 5).adjusted(0, 1, 0, -1), bars[i].colour,
                    QString::fromUtf8(bars[i].text), QString::fromLatin1(bars[i].emoji), 21);
     hintPanel(p, kFamilyHint, kFamilyMascot);
     p.end();
@@ -201,7 +220,7 @@ QPixmap sectorChooser() {
         "Soins personnels", "Bureautique Commerce", "Transport Manutention"};
     const QColor columns[3] = {QColor(0x2E, 0x8A, 0x3A), QColor(0x2A, 0x62, 0xC0), QColor(0xC0, 0x52, 0x1A)};
     for (int i = 0; i < 15; ++i)
-        arrowBar(p, QRectF(px(kSectorZone[i])).adjusted(0, 1, 0, -1), columns[i / 5], QString::fromUtf8(texts[i]));
+        arrowBar(p, columnBar(kSectorZone, i, 5).adjusted(0, 1, 0, -1), columns[i / 5], QString::fromUtf8(texts[i]));
     hintPanel(p, kSectorHint, kSectorMascot);
     p.end();
     return QPixmap::fromImage(img);

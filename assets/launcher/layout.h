@@ -54,13 +54,11 @@ inline QRect jobsOptionRect(int i) {
     }
     return {};
 }
-// Icon box i (495 x 495) and the option button it lies over. Box 1 sits four
-// pixels further left than the others' margin so that it leaves the first
-// letter of its long caption uncovered.
+// Icon box i (495 x 495) and the option button it lies over.
 inline QRect jobsIconRect(int i) {
     switch (i) {
     case 0: return {840, 3480, 495, 495};
-    case 1: return {4500, 7200, 495, 495};
+    case 1: return {4560, 7200, 495, 495};
     case 2: return {840, 5640, 495, 495};
     case 3: return {8040, 5520, 495, 495};
     case 4: return {7920, 3240, 495, 495};

@@ -87,6 +87,7 @@ private slots:
     void menuReshownManyTimesOneRetourGoesBack();
     void closeBoxActsAsRetour();
 
+    void clickTargetsLieOnTop();
     void pictogramsAreDistinctAtBothSizes();
     void suiteData();
     void gallery();
@@ -373,7 +374,8 @@ void TestCalvex::longTextScrolls() {
     QString longText;
     for (int i = 1; i <= 40; ++i)
         longText += QStringLiteral("Phrase %1 d'un texte bien trop long pour tenir dans le panneau. ").arg(i);
-    auto& s = sheetFor(QStringLiteral("CAP"), QStringLiteral("Long"), longText, QStringLiteral("court"));
+    auto& s = sheetFor(QStringLiteral("CAP"), QStringLiteral("Long"), longText, QStringLiteral("court"),
+                       longText + longText);
     QVERIFY(s.LabCommentaire->overflows());
     QScrollBar* bar = s.LabCommentaire->scrollBar();
     QVERIFY(bar->isVisible());
@@ -382,6 +384,12 @@ void TestCalvex::longTextScrolls() {
     QVERIFY(bar->maximum() > 0);
     QWheelEvent wheel(QPointF(50, 50), s.LabCommentaire->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, -120),
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(s.LabCommentaire, &wheel);
+    QVERIFY(s.LabCommentaire->scrollOffset() > 0);
+    // Another long text starts at its top.
+    testing::click(s.LabOption[2]);
+    QVERIFY(bar->isVisible());
+    QCOMPARE(s.LabCommentaire->scrollOffset(), 0);
     QApplication::sendEvent(s.LabCommentaire, &wheel);
     QVERIFY(s.LabCommentaire->scrollOffset() > 0);
     // A short text shows no bar.
@@ -628,6 +636,62 @@ void TestCalvex::closeBoxActsAsRetour() {
     QVERIFY(ok);
     QVERIFY(Program::ending());
     QVERIFY(fake.messages.isEmpty());
+}
+
+// ---- What the mouse reaches ----
+
+// A control the pupil clicks must be what lies under the mouse at its
+// centre: no other control (a transparent label, the text panel) covers it.
+void TestCalvex::clickTargetsLieOnTop() {
+    testing::FakeServices fake;
+    QStringList covered;
+    auto check = [&](QWidget* window, QWidget* target, const QString& what) {
+        const QPoint at = target->mapTo(window, target->rect().center());
+        QWidget* under = window->childAt(at);
+        if (under != target && !target->isAncestorOf(under))
+            covered << QStringLiteral("%1 covered by %2").arg(what, under ? under->objectName() + QLatin1Char('/') +
+                                                                               under->metaObject()->className()
+                                                                         : QStringLiteral("nothing"));
+    };
+    {
+        auto& m = Forms::get<FrmChxMode>();
+        m.show();
+        for (int i = 0; i < 3; ++i) check(&m, m.LabOption[i], QStringLiteral("mode zone %1").arg(i));
+        check(&m, m.CmdRetour, QStringLiteral("mode Retour"));
+        auto& f = Forms::get<FrmChxFamille>();
+        f.show();
+        for (int i = 0; i < 10; ++i) check(&f, f.LabFamille[i], QStringLiteral("family zone %1").arg(i));
+        check(&f, f.CmdRetour, QStringLiteral("family Retour"));
+        auto& s = Forms::get<FrmChxSecteur>();
+        s.show();
+        for (int i = 0; i < 15; ++i) check(&s, s.LabSecteur[i], QStringLiteral("sector zone %1").arg(i));
+        check(&s, s.CmdRetour, QStringLiteral("sector Retour"));
+    }
+    Module1::CodeFamille = QStringLiteral("ALI");
+    Module1::CodeSecteur = QStringLiteral("HOTE");
+    for (FrmListeDpl* l : std::initializer_list<FrmListeDpl*>{&Forms::get<FrmChxDpl>(), &Forms::get<FrmChxDpl3>(),
+                                                               &Forms::get<FrmChxDpl2>()}) {
+        l->show();
+        for (int i = 0; i < 2; ++i) check(l, l->LabOptDpl[i], QStringLiteral("list level %1").arg(i));
+        testing::click(l->LabOptDpl[0]);
+        check(l, l->List1->viewport(), QStringLiteral("list"));
+        check(l, l->CmdRetour, QStringLiteral("list Retour"));
+        if (l->CmdCourants) {
+            check(l, l->CmdCourants, QStringLiteral("CAP courants"));
+            check(l, l->CmdRares, QStringLiteral("CAP rares"));
+        }
+    }
+    for (const QString& text : {QString(), QString(900, QLatin1Char('x'))}) {
+        auto& s = sheetFor(QStringLiteral("CAP"), QStringLiteral("Boulanger"), text, {}, {}, QStringLiteral("2"));
+        for (int i = 0; i < 4; ++i) check(&s, s.LabOption[i], QStringLiteral("tab %1").arg(i));
+        check(&s, s.CmdRetour, QStringLiteral("sheet Retour"));
+        testing::click(s.LabOption[3]);
+        check(&s, s.ImaKiosque, QStringLiteral("locker"));
+        testing::click(s.ImaKiosque);
+        check(&s, s.EtiCommad, QStringLiteral("locker label"));
+        s.unload();
+    }
+    QVERIFY2(covered.isEmpty(), qPrintable(covered.join(u'\n')));
 }
 
 // ---- Pictograms ----

@@ -92,6 +92,8 @@ private slots:
     void apostropheTitleOpensItsSheet_data();
     void apostropheTitleOpensItsSheet();
     void sheetShowsTheJobAndBackKeepsTheList();
+    void sectorListOpensTheSheetAndComesBack();
+    void nullStudiesTextStopsTheProgram();
     void keyboardSelectionOpensTheSheet();
     void focusOnTheListOpensNothing();
     void locker_data();
@@ -361,6 +363,84 @@ void TestTorlin::sheetShowsTheJobAndBackKeepsTheList() {
     QVERIFY(withSheet(QStringLiteral("B"), QStringLiteral("Boulanger"),
                       [&](FrmFichMet& s) { dpl = s.LabDpl->caption(); }));
     QCOMPARE(dpl, QStringLiteral("CAP Boulanger\r\nBP Boulanger"));
+}
+
+// The sector list opens its jobs the same way: a title with an apostrophe,
+// then back to the unchanged list, and a second job at once.
+void TestTorlin::sectorListOpensTheSheetAndComesBack() {
+    testing::FakeServices fake;
+    const QString chef = QString::fromUtf8("Chef d'équipe du bâtiment");
+    QStringList before, after;
+    QString first, second, secondEtudes, again;
+    QVERIFY(testing::runScript(torlin::run,
+        {[] { testing::click(Forms::get<FrmMenu>().LabOption[1]); },
+         [] { testing::click(Forms::get<FrmChxSecteur>().LabSecteur[2]); },
+         [&] {
+             auto& s = Forms::get<FrmSecteur>();
+             before = items(s.ListMetier);
+             QVERIFY(clickItem(s.ListMetier, chef));
+         },
+         [&] {
+             auto& f = Forms::get<FrmFichMet>();
+             QVERIFY(f.isVisible());
+             QVERIFY(!Forms::get<FrmSecteur>().isVisible());
+             first = f.LabIntitule->caption();
+             QCOMPARE(f.LabComm->caption(), QString::fromUtf8("Il dirige l'équipe d'un chantier."));
+             QCOMPARE(f.ImaKiosque->picture().toImage(), lockers::pictogram(3, 30).toImage());
+             testing::click(f.CmdRetour);
+         },
+         [&] {
+             auto& s = Forms::get<FrmSecteur>();
+             QVERIFY(s.isVisible());
+             after = items(s.ListMetier);
+             QCOMPARE(s.ListMetier->text(), chef);
+             QCOMPARE(s.LabSecteur->caption(), QString::fromUtf8("Bâtiment Travaux publics"));
+             QVERIFY(clickItem(s.ListMetier, QStringLiteral("Couvreur")));
+         },
+         [&] {
+             auto& f = Forms::get<FrmFichMet>();
+             second = f.LabIntitule->caption();
+             secondEtudes = f.LabDpl->caption();
+             testing::click(f.CmdRetour);
+         },
+         // The job still selected opens again with a click.
+         [&] { QVERIFY(clickItem(Forms::get<FrmSecteur>().ListMetier, QStringLiteral("Couvreur"))); },
+         [&] {
+             auto& f = Forms::get<FrmFichMet>();
+             QVERIFY(f.isVisible());
+             again = f.LabIntitule->caption();
+             testing::click(f.CmdRetour);
+         },
+         [] { testing::click(Forms::get<FrmSecteur>().CmdRetour); },
+         [] { testing::click(Forms::get<FrmChxSecteur>().CmdRetour); },
+         [] { testing::click(Forms::get<FrmMenu>().CmdQuit); }}));
+    QCOMPARE(first, chef);
+    QCOMPARE(second, QStringLiteral("Couvreur"));
+    QCOMPARE(secondEtudes, QStringLiteral("CAP Couvreur"));
+    QCOMPARE(again, QStringLiteral("Couvreur"));
+    QCOMPARE(after, before);
+    QVERIFY(Program::failures().isEmpty());
+    QCOMPARE(Program::exitCode(), 0);
+}
+
+// A Null studies text cannot be shown: the program stops with a message
+// naming the field, and no sheet opens.
+void TestTorlin::nullStudiesTextStopsTheProgram() {
+    testing::FakeServices fake;
+    bool sheetShown = false;
+    QVERIFY(testing::runScript(showDico,
+        {[&] {
+             auto& d = Forms::get<FrmDico>();
+             testing::click(d.LabChx[letterIndex(QStringLiteral("L"))]);
+             QCOMPARE(items(d.ListMetier), QStringList{QStringLiteral("Laveur de vitres")});
+             QVERIFY(clickItem(d.ListMetier, QStringLiteral("Laveur de vitres")));
+             sheetShown = Forms::exists<FrmFichMet>() && Forms::get<FrmFichMet>().isVisible();
+         }}));
+    QVERIFY(!sheetShown);
+    QVERIFY(Program::ending());
+    QCOMPARE(Program::exitCode(), 1);
+    QCOMPARE(fake.messages.size(), 1);
+    QVERIFY2(fake.messages.first().text.contains(QStringLiteral("Etudes")), qPrintable(fake.messages.first().text));
 }
 
 void TestTorlin::keyboardSelectionOpensTheSheet() {

@@ -121,6 +121,7 @@ private slots:
     void hoverFreezesAndBackgroundResumesFromStepReached();
     void zoneToZoneLeavesBothFramesUntilBackground();
     void moiTwiceStartsTwoQuestionnaires();
+    void moiDoubleClickStartsOneQuestionnaire();
     void menuOption_data();
     void menuOption();
     void iconBoxesStartNothingAndShowTheirProgram();
@@ -197,6 +198,10 @@ void TestOstral5::hoverZone() {
     auto* shape = zone == 0 ? m.Shape1 : zone == 1 ? m.Shape2 : m.Shape3;
     QCOMPARE(shape->borderColor(), QColor(0xC0, 0, 0));
     QVERIFY(shape->widget()->geometry().contains(m.LabZone[zone]->widget()->geometry().center()));
+    // The zone shows the pointing hand.
+    const QCursor pointer = m.LabZone[zone]->widget()->cursor();
+    QCOMPARE(pointer.shape(), Qt::BitmapCursor);
+    QCOMPARE(pointer.pixmap().toImage(), pics::handPointer().pixmap().toImage());
     // Nothing is started by hovering.
     QVERIFY(fake.started.isEmpty());
 }
@@ -259,6 +264,23 @@ void TestOstral5::moiTwiceStartsTwoQuestionnaires() {
     QVERIFY(!Program::ending());
 }
 
+void TestOstral5::moiDoubleClickStartsOneQuestionnaire() {
+    testing::FakeServices fake;
+    SuiteFolder suite;
+    auto& m = Forms::get<FrmMenu>();
+    m.show();
+    // A double click through the window system: press, release, then the
+    // second press arrives as a double click. On a zone that is one click.
+    QWidget* zone = m.LabZone[0]->widget();
+    const QPoint at = zone->mapTo(&m, zone->rect().center());
+    QTest::mouseDClick(m.windowHandle(), Qt::LeftButton, {}, at);
+    const QString entry = suite.path(QStringLiteral("Quest")) + QLatin1Char('|') + QDir::currentPath();
+    QCOMPARE(fake.started, QStringList{entry});
+    // Two separate clicks still start two.
+    QTest::mouseClick(m.windowHandle(), Qt::LeftButton, {}, at);
+    QCOMPARE(fake.started, (QStringList{entry, entry}));
+}
+
 void TestOstral5::menuOption_data() {
     QTest::addColumn<int>("zone");  // the main menu's zone that opens the menu
     QTest::addColumn<int>("option");
@@ -295,6 +317,12 @@ void TestOstral5::menuOption() {
              QVERIFY(menu->isVisible());
              QCOMPARE(menu->caption(), zone == 1 ? QStringLiteral("Ostral5") : QStringLiteral("Ostral"));
              QCOMPARE(menu->CmdOption[option]->caption(), caption);
+             // Every button of the jobs menu, "Retour" included, in MS Sans
+             // Serif 9.75 pt; the school menu's in the default font.
+             const QFont expected = zone == 1 ? forms::defaultFont()
+                                              : forms::font(QStringLiteral("MS Sans Serif"), 9.75);
+             QCOMPARE(menu->CmdOption[option]->widget()->font(), expected);
+             QCOMPARE(menu->CmdRetour->widget()->font(), expected);
              // Twice: two copies; the menu stays open.
              testing::click(menu->CmdOption[option]);
              testing::click(menu->CmdOption[option]);

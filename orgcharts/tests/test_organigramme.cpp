@@ -443,22 +443,32 @@ void TestOrganigramme::pressWithoutMoveGivesGreenBack() {
 
 void TestOrganigramme::dropOnTitleOrInstructionChangesNothing_data() {
     QTest::addColumn<int>("w");
-    QTest::addColumn<bool>("onTitle");
+    QTest::addColumn<QString>("target");
     for (int w = Clg; w <= Magasin; ++w) {
-        QTest::addRow("%s title", windowName(w)) << w << true;
-        QTest::addRow("%s instruction", windowName(w)) << w << false;
+        QTest::addRow("%s title", windowName(w)) << w << QStringLiteral("title");
+        QTest::addRow("%s instruction", windowName(w)) << w << QStringLiteral("instruction");
+        QTest::addRow("%s exit picture", windowName(w)) << w << QStringLiteral("exit picture");
+        if (w != Magasin) QTest::addRow("%s Suivant", windowName(w)) << w << QStringLiteral("Suivant");
     }
 }
 
-// Nothing reacts: the label stays red on white until it is dragged again.
+// Nothing reacts to a drop on the title, the instruction line, a button or
+// the exit picture: the label stays red on white until it is dragged again.
 void TestOrganigramme::dropOnTitleOrInstructionChangesNothing() {
     QFETCH(int, w);
-    QFETCH(bool, onTitle);
+    QFETCH(QString, target);
     testing::FakeServices fake;
     ChartWindow& f = open(w);
     const auto [a, b] = twoServices(f.description());
     Label* l = label(f, b, 1);
-    testing::dragDrop(l, onTitle ? f.titleLabel() : f.Etiquette8);
+    QWidget* on = target == QLatin1String("title")        ? static_cast<QWidget*>(f.titleLabel())
+                  : target == QLatin1String("instruction") ? static_cast<QWidget*>(f.Etiquette8)
+                  : target == QLatin1String("Suivant")     ? static_cast<QWidget*>(f.ComSuivant)
+                                                           : static_cast<QWidget*>(f.Dessin1);
+    testing::dragDrop(l, on);
+    QVERIFY(f.isVisible());
+    QVERIFY(!Program::ending());
+    QVERIFY(fake.messages.isEmpty());
     QVERIFY(redOnWhite(l));
     QCOMPARE(fake.beeps, 0);
     QCOMPARE(int(f.NbErreurs), 0);

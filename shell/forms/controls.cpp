@@ -130,9 +130,16 @@ void Control::onMove(QMouseEvent* e) {
         Program::guard([&] { MouseMove(vbButton(e->buttons()), vbShift(e->modifiers()), tw(pos.x()), tw(pos.y())); });
 }
 
+// The second press of a double click: the control gets DblClick, not a
+// second MouseDown and Click (a dragged control still starts its drag).
 void Control::onDouble(QMouseEvent* e) {
-    if (DblClick) Program::guard([&] { DblClick(); });
-    else onPress(e);
+    if (DragManager::instance().active()) return;
+    if (dragMode == DragMode::Automatic && e->button() == Qt::LeftButton) {
+        DragManager::instance().begin(this);
+        return;
+    }
+    m_pressed = false;
+    if (DblClick && e->button() == Qt::LeftButton) Program::guard([&] { DblClick(); });
 }
 
 // ---- Label ----
@@ -402,6 +409,22 @@ void ListBox::focusInEvent(QFocusEvent* e) {
     QListWidget::focusInEvent(e);
     if (!hadCurrent && currentIndex().isValid()) setCurrentIndex(QModelIndex());
     m_clearing = false;
+}
+
+void ListBox::mousePressEvent(QMouseEvent* e) {
+    const int row = indexAt(e->position().toPoint()).row();
+    m_pressRow = (m_clickOnSelected && e->button() == Qt::LeftButton && row >= 0 && row == currentRow()) ? row : -1;
+    QListWidget::mousePressEvent(e);
+}
+
+void ListBox::mouseReleaseEvent(QMouseEvent* e) {
+    const int pressed = m_pressRow;
+    m_pressRow = -1;
+    QPointer<QWidget> self(this);
+    QListWidget::mouseReleaseEvent(e);
+    if (!self) return;
+    if (pressed >= 0 && indexAt(e->position().toPoint()).row() == pressed && currentRow() == pressed && Click)
+        Program::guard([this] { Click(); });
 }
 
 void ListBox::clear() {

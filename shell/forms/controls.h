@@ -300,15 +300,23 @@ public:
     void setListIndex(int i) { setCurrentRow(i); }
     QString list(int i) const { auto* it = item(i); return it ? it->text() : QString(); }
     QString text() const { return list(currentRow()); }
+    // Click comes when the selection changes; with this set, a mouse click
+    // on the item already selected gives Click too (a list the pupil comes
+    // back to, its last choice still selected).
+    void setClickOnSelected(bool on) { m_clickOnSelected = on; }
 
 protected:
     void mouseMoveEvent(QMouseEvent* e) override { QListWidget::mouseMoveEvent(e); onMove(e); }
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
     // Taking the focus selects nothing (the view would make its first item
     // current, which is a click).
     void focusInEvent(QFocusEvent* e) override;
 
 private:
     bool m_clearing = false;
+    bool m_clickOnSelected = false;
+    int m_pressRow = -1;
 };
 
 // A text box of one line: Change and KeyDown.

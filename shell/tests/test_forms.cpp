@@ -131,6 +131,7 @@ private slots:
     void dropDeliversSourceAndTwips();
     void dropOutsideDoesNothing();
     void shapesTakeNoMouseLabelsDo();
+    void doubleClickIsOneClickThenDblClick();
     void drawnControlsLieUnderWindowed();
     void pause_data();
     void pause();
@@ -278,6 +279,29 @@ void TestForms::shapesTakeNoMouseLabelsDo() {
     QCOMPARE(b.log, QStringList{QStringLiteral("form click")});
     testing::click(b.Target, QPoint(2, 2));  // transparent label, corner
     QCOMPARE(b.log.last(), QStringLiteral("click target"));
+}
+
+// What the window system gives for a double click: press, release, double
+// click, release.
+static void doubleClick(QWidget* w) {
+    const QPoint p = w->rect().center();
+    for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                           QEvent::MouseButtonRelease}) {
+        const bool down = t != QEvent::MouseButtonRelease;
+        QMouseEvent e(t, p, w->mapToGlobal(p), Qt::LeftButton, down ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    }
+}
+
+void TestForms::doubleClickIsOneClickThenDblClick() {
+    auto& b = Forms::get<Board>();
+    b.show();
+    doubleClick(b.Target);
+    QCOMPARE(b.log, QStringList{QStringLiteral("click target")});
+    b.Target->DblClick = [&] { b.log << QStringLiteral("double"); };
+    b.log.clear();
+    doubleClick(b.Target);
+    QCOMPARE(b.log, (QStringList{QStringLiteral("click target"), QStringLiteral("double")}));
 }
 
 void TestForms::drawnControlsLieUnderWindowed() {
