@@ -202,6 +202,7 @@ void FrmFicheDpl::design() {
     CadCommad->name = QStringLiteral("CadCommad");
     CadCommad->setBackColor(bgr(0xE0E0E0));
     CadCommad->setForeColor(bgr(0x800000));
+    CadCommad->setFlat(true);
     CadCommad->move(layout::kLockerFrame);
     EtiCommad = new Label(CadCommad);
     EtiCommad->name = QStringLiteral("EtiCommad");

@@ -135,6 +135,7 @@ void FrmMenu::design() {
     CmdQuit = new CommandButton(this, QStringLiteral("Retour"));
     CmdQuit->name = QStringLiteral("CmdQuit");
     CmdQuit->setPicture(pics::arrowLeft32());
+    CmdQuit->setFlat(true);
     CmdQuit->move(L::kMenuQuit);
     CmdQuit->Click = [] { Program::end(); };
 }
@@ -459,6 +460,7 @@ void FrmFichMet::design() {
 
     CadCommad = new Frame(this, QStringLiteral("Tu trouveras plus d'informations dans  le kiosque :"));
     CadCommad->name = QStringLiteral("CadCommad");
+    CadCommad->setFlat(true);
     CadCommad->setBackColor(bgr(0xE0E0E0));
     CadCommad->setForeColor(bgr(0x800000));
     CadCommad->move(L::kSheetCadre);

@@ -35,31 +35,13 @@ const Group* ChartDescription::group(const QString& code) const {
 
 namespace {
 
-// A button drawn flat: a single dark border on its background colour.
-class FlatButton : public CommandButton {
-public:
-    using CommandButton::CommandButton;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        const QRect r = QWidget::rect();
-        p.fillRect(r, sysColor(SysColor::WindowBackground));
-        p.setPen(sysColor(SysColor::WindowText));
-        p.drawRect(r.adjusted(0, 0, -1, -1));
-        if (isDown()) p.drawRect(r.adjusted(1, 1, -2, -2));
-        p.setFont(font());
-        p.setPen(isEnabled() ? sysColor(SysColor::ButtonText) : sysColor(SysColor::ButtonShadow));
-        const int shift = isDown() ? 1 : 0;
-        p.drawText(r.adjusted(2 + shift, 1 + shift, -2 + shift, -1 + shift),
-                   Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextWordWrap, text());
-        if (hasFocus()) {
-            QPen dots(sysColor(SysColor::WindowText), 1, Qt::DotLine);
-            p.setPen(dots);
-            p.drawRect(r.adjusted(3, 3, -4, -4));
-        }
-    }
-};
+// A button drawn flat, in the window-background colour.
+CommandButton* flatButton(QWidget* parent, const QString& caption) {
+    auto* b = new CommandButton(parent, caption);
+    b->setFlat(true);
+    b->setBackColor(sysColor(SysColor::WindowBackground));
+    return b;
+}
 
 // A job label that is marked as soon as its drag begins: the press that
 // starts the drag is already over the label.
@@ -262,7 +244,7 @@ void ChartWindow::design() {
     }
 
     if (m_d.hasSuivant) {
-        ComSuivant = new FlatButton(this, QStringLiteral("Suivant"));
+        ComSuivant = flatButton(this, QStringLiteral("Suivant"));
         ComSuivant->name = QStringLiteral("ComSuivant");
         ComSuivant->move(m_d.suivant.left, m_d.suivant.top, m_d.suivant.width, m_d.suivant.height);
         ComSuivant->Click = [this] { suivant(); };
@@ -281,11 +263,11 @@ void ChartWindow::design() {
     EtiScore->setForeColor(bgr(0x00FFFF));
     EtiScore->setBackColor(bgr(0xFF00FF));
     EtiScore->move(720, 360, 2175, 975);
-    CmdRecom = new FlatButton(CadScore, QStringLiteral("Recommencer"));
+    CmdRecom = flatButton(CadScore, QStringLiteral("Recommencer"));
     CmdRecom->name = QStringLiteral("CmdRecom");
     CmdRecom->move(240, 1680, 1575, 375);
     CmdRecom->Click = [this] { CmdRecom_Click(); };
-    CmdSuite = new FlatButton(CadScore, QString::fromUtf8(m_d.cmdSuiteCaption));
+    CmdSuite = flatButton(CadScore, QString::fromUtf8(m_d.cmdSuiteCaption));
     CmdSuite->name = QStringLiteral("CmdSuite");
     CmdSuite->move(2160, 1680, 1215, 375);
     CmdSuite->Click = [this] { suivant(); };

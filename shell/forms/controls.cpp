@@ -219,7 +219,13 @@ void CommandButton::paintEvent(QPaintEvent*) {
     const QRect r = rect();
     const bool down = isDown();
     p.fillRect(r, m_back);
-    drawRaised3D(p, r, down);
+    if (m_flat) {
+        p.setPen(sysColor(SysColor::WindowText));
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+        if (down) p.drawRect(r.adjusted(1, 1, -2, -2));
+    } else {
+        drawRaised3D(p, r, down);
+    }
     const int shift = down ? 1 : 0;
     QRect inner = r.adjusted(3 + shift, 3 + shift, -3 + shift, -3 + shift);
     p.setFont(font());
@@ -317,7 +323,10 @@ void Frame::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), m_back);
     QFontMetrics fm(font());
     const int top = m_caption.isEmpty() ? 0 : fm.height() / 2;
-    if (m_border) {
+    if (m_border && m_flat) {
+        p.setPen(sysColor(SysColor::WindowText));
+        p.drawRect(rect().adjusted(0, top, -1, -1));
+    } else if (m_border) {
         const QRect r = rect().adjusted(0, top, -1, -1);
         p.setPen(sysColor(SysColor::ButtonShadow));
         p.drawRect(r.adjusted(0, 0, -1, -1));

@@ -159,6 +159,8 @@ public:
     void setGraphical(bool g) { m_graphical = g; update(); }
     void setButtonFont(const QFont& f) { setFont(f); }
     void setBackColor(const QColor& c) { m_back = c; update(); }
+    // Flat: a single dark border on the background colour, no bevel.
+    void setFlat(bool f) { m_flat = f; update(); }
     QSize sizeHint() const override { return size(); }
 
 protected:
@@ -168,6 +170,7 @@ protected:
 private:
     QPixmap m_picture;
     bool m_graphical = false;
+    bool m_flat = false;
     QColor m_back = sysColor(SysColor::ButtonFace);
 };
 
@@ -230,6 +233,8 @@ public:
     void setBorder(bool b) { m_border = b; update(); }
     void setBackColor(const QColor& c) { m_back = c; update(); }
     void setForeColor(const QColor& c) { m_fore = c; update(); }
+    // Flat: one dark line instead of the etched border.
+    void setFlat(bool f) { m_flat = f; update(); }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -240,6 +245,7 @@ protected:
 private:
     QString m_caption;
     bool m_border = true;
+    bool m_flat = false;
     QColor m_back = sysColor(SysColor::ButtonFace);
     QColor m_fore = Qt::black;
 };
