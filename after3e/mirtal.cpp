@@ -63,6 +63,7 @@ void FrmMain::design() {
         auto* slot = PicCible.add(k, new PictureBox(this));
         slot->name = QStringLiteral("PicCible");
         slot->setBorder(false);
+        slot->setBackColor(pictures::slotSurround());
         slot->move(s.x(), s.y(), s.width(), s.height());
         slot->setPicture(pictures::questionMark());
     }

@@ -66,6 +66,9 @@ FrmIntro::FrmIntro() {
     setCaption(QStringLiteral("Ostral5"));
     setBorder(BorderStyle::Sizable, false, false);
     setStartPosition(StartPosition::CenterScreen);
+    // Where the client area is wider or taller than the picture (or the
+    // pupil enlarges the dialog), the picture's own surface goes on.
+    setBackColor(pics::introSurface());
 }
 
 void FrmIntro::setActivity(const Activity& a) {

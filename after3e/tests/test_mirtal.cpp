@@ -1,5 +1,6 @@
 // The year placement board, driven with real mouse drags.
 #include "mirtal.h"
+#include "mirtal/pictures.h"
 #include "shell/testing.h"
 
 #include <QtTest>
@@ -11,6 +12,7 @@ class TestMirtal : public QObject {
     Q_OBJECT
 private slots:
     void init() { testing::resetProgram(); }
+    void boardAtLoad();
     void results_data();
     void results();
     void wrongDropsCountedAndLabelStays();
@@ -21,6 +23,60 @@ private slots:
     void closeBoxEndsRun();
     void gallery();
 };
+
+// The board as it opens: every control where the window's design puts it.
+void TestMirtal::boardAtLoad() {
+    auto& f = Forms::get<FrmMain>();
+    f.show();
+    QCOMPARE(f.caption(), QStringLiteral("Ostral5"));
+    QCOMPARE(f.size(), QSize(px(11520), px(8565)));
+    QVERIFY(!(f.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    auto at = [](Control* c) { return QRect(c->left(), c->top(), c->width(), c->height()); };
+    auto twipsRect = [](int l, int t, int w, int h) { return QRect(l, t, w, h); };
+    const int sourceTops[] = {0, 2325, 3075, 3825, 4575, 5325};
+    const QRect slotRects[] = {{}, {3810, 5520, 2265, 615}, {7920, 4320, 2265, 615}, {7920, 5520, 2265, 615},
+                           {3760, 4330, 2280, 615}, {7920, 3080, 2265, 615}};
+    for (int k = 1; k <= 5; ++k) {
+        QCOMPARE(at(f.PicSource[k]), twipsRect(375, sourceTops[k], 2310, 660));
+        QCOMPARE(f.PicSource[k]->picture().size(), QSize(150, 40));
+        QVERIFY(f.PicSource[k]->dragMode == DragMode::Automatic);
+        const QRect& r = slotRects[k];
+        QCOMPARE(f.PicCible[k]->geometry(), pxRect(r.x(), r.y(), r.width(), r.height()));
+        QCOMPARE(f.PicCible[k]->picture().toImage(), f.PicPoint->picture().toImage());
+        // A slot wider than its picture shows no grey edge.
+        const QImage slot = f.PicCible[k]->grab().toImage();
+        QCOMPARE(slot.pixelColor(slot.width() - 1, slot.height() / 2), mirtal::pictures::slotSurround());
+    }
+    for (auto* t : {f.PicPoint, f.PicBon, f.PicMauvais}) {
+        QVERIFY(!t->isVisible());
+        QCOMPARE(t->picture().size(), QSize(150, 40));
+    }
+    QVERIFY(!f.PicSCore->isVisible());
+    QCOMPARE(at(f.PicSCore), twipsRect(7200, 4920, 4065, 2415));
+    QCOMPARE(f.PicSCore->picture().size(), QSize(267, 160));
+    QCOMPARE(at(f.LabScore), twipsRect(450, 300, 3240, 1290));
+    QCOMPARE(f.LabScore->backColor(), bgr(0x800080));
+    QCOMPARE(f.LabScore->foreColor(), bgr(0x00FFFF));
+    QVERIFY(f.LabScore->border() && !f.LabScore->transparent());
+    QCOMPARE(f.LabScore->font().pixelSize(), forms::font(QStringLiteral("Arial"), 12, true).pixelSize());
+    QVERIFY(f.LabScore->font().bold());
+    QCOMPARE(at(f.CmdRecom), twipsRect(375, 1800, 1740, 390));
+    QCOMPARE(f.CmdRecom->caption(), QStringLiteral("Recommencer"));
+    QCOMPARE(at(f.CmdQuit), twipsRect(2400, 1800, 1440, 390));
+    QCOMPARE(f.CmdQuit->caption(), QStringLiteral("Quitter"));
+    QCOMPARE(at(f.CmdRetour), twipsRect(9600, 7650, 1590, 765));
+    QCOMPARE(f.CmdRetour->caption(), QStringLiteral("Retour"));
+    QCOMPARE(at(f.LabTitre), twipsRect(600, 1800, 1815, 255));
+    QCOMPARE(f.LabTitre->caption(), QStringLiteral("Choix du niveau"));
+    QCOMPARE(f.LabTitre->foreColor(), bgr(0x000080));
+    QVERIFY(f.LabTitre->transparent() && f.LabTitre->font().bold());
+    QCOMPARE(at(f.LabConsi), twipsRect(750, 6675, 1890, 1215));
+    QCOMPARE(f.LabConsi->caption(), QString::fromUtf8("A l'aide de la souris, porte les étiquettes ci dessus à leur bonne place sur le schéma"));
+    QCOMPARE(f.LabConsi->foreColor(), bgr(0x000080));
+    QCOMPARE(at(f.Image1).topLeft(), QPoint(225, 7200));
+    QCOMPARE(f.Image1->picture().size(), QSize(32, 32));
+    QCOMPARE(f.NbTotal, 5);
+}
 
 // Errors made before placing each label right: a table of whole games.
 void TestMirtal::results_data() {
@@ -174,7 +230,8 @@ void TestMirtal::gallery() {
              testing::dragDrop(f.PicSource[4], f.PicCible[4]);
              testing::dragDrop(f.PicSource[1], f.PicCible[2]);
              fake.onPause = nullptr;
-             for (int k = 1; k <= 5; ++k) testing::dragDrop(f.PicSource[k], f.PicCible[k]);
+             for (int k : {1, 2, 3, 5}) testing::dragDrop(f.PicSource[k], f.PicCible[k]);
+             QCOMPARE(f.NbPlace, 5);
              testing::snap(&f, "Mirtal", "05-result-one-error");
              testing::click(f.CmdRecom);
              for (int k = 1; k <= 5; ++k) testing::dragDrop(f.PicSource[k], f.PicCible[k]);

@@ -124,10 +124,12 @@ QPixmap logo(int size) {
     return QPixmap::fromImage(img);
 }
 
+QColor introSurface() { return QColor(0xB4, 0xD8, 0xF2); }
+
 QPixmap introPicture(const QString& title, const QSize& size, const QSize& visible, const QRect& panel,
                      const QColor& titleColor, bool officeWorker) {
     QImage img(size, QImage::Format_RGB32);
-    texture(img, img.rect(), QColor(0xB4, 0xD8, 0xF2), qHash(title), 12);
+    texture(img, img.rect(), introSurface(), qHash(title), 12);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     // Logo, top left, on a white square with a thin frame.

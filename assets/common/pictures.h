@@ -22,6 +22,9 @@ QPixmap logo(int size);                // the suite's logo, square
 // of papers.
 QPixmap introPicture(const QString& title, const QSize& size, const QSize& visible, const QRect& panel,
                      const QColor& titleColor, bool officeWorker = false);
+// The light blue of the introduction picture's surface (the dialog shows it
+// where its client area goes beyond the picture).
+QColor introSurface();
 
 QPixmap tick32();        // green tick (OK)
 QPixmap arrowLeft32();   // red arrow pointing left (Annuler, Retour)

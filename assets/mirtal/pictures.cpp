@@ -77,8 +77,10 @@ QPixmap board() {
         p.setPen(QColor(0xA0, 0x80, 0x40));
         p.drawRect(r.adjusted(-3, -3, 3, 3));
     }
-    // The schema, headed "Au lycée professionnel ou au CFA".
-    const QRect schema(236, 104, 522, 456);
+    // The schema, headed "Au lycée professionnel ou au CFA"; it ends above
+    // the "Retour" button.
+    const QRect retour = pics::tw(retourRect().x(), retourRect().y(), retourRect().width(), retourRect().height());
+    const QRect schema(236, 104, 522, retour.top() - 8 - 104);
     pics::shadowPanel(p, schema, kSchemaGreen, QColor(0x1E, 0x6B, 0x2A), 3, 6);
     p.setFont(pics::pxFont(QStringLiteral("Arial"), 22, true));
     p.setPen(QColor(0x0E, 0x4B, 0x1A));
@@ -103,10 +105,10 @@ QPixmap board() {
     };
     heading(s4.united(s1), QStringLiteral("CAP"));
     heading(s5.united(s3), QStringLiteral("Bac Professionnel"));
-    // Frames around each slot.
+    // Frames around each slot, on the slot's own surround colour.
     for (const QRect& r : {s1, s2, s3, s4, s5}) {
         p.setPen(QPen(QColor(0x0E, 0x4B, 0x1A), 2));
-        p.setBrush(QColor(0xFF, 0xFF, 0xFF, 120));
+        p.setBrush(slotSurround());
         p.drawRect(r.adjusted(-4, -4, 4, 4));
     }
     // Up arrows inside each column.
@@ -120,7 +122,9 @@ QPixmap board() {
     arrow(p, QPointF(s2.left() - 8, s2.center().y() - 8), QPointF(s4.right() + 8, s4.center().y() - 8), grey, 4);
     arrow(p, QPointF(s1.right() + 8, s1.center().y() - 2), QPointF(s3.left() - 8, s3.center().y() - 2), grey, 4);
     // "3ème" at the bottom, with arrows up to the lower slot of each column.
-    const QRect third(schema.center().x() - 50, schema.bottom() - 52, 100, 38);
+    // Left of where the result panel comes, so that it stays in view.
+    const int panelLeft = pics::tw(scoreRect().x(), 0, 0, 0).x();
+    const QRect third((s1.center().x() + panelLeft) / 2 - 46, schema.bottom() - 46, 92, 36);
     p.setBrush(QColor(0x12, 0x3F, 0x9C));
     p.setPen(Qt::NoPen);
     p.drawRoundedRect(third, 10, 10);
@@ -142,11 +146,21 @@ QPixmap yearLabel(int k) {
     p.setPen(QPen(QColor(0x80, 0x00, 0x00), 2));
     p.drawRect(QRect(1, 1, 148, 38));
     p.setPen(QColor(0x12, 0x2F, 0x7C));
+    // Every label in the same letters; a text too long for one line goes on
+    // two.
     QFont f = pics::pxFont(QStringLiteral("Arial"), 14, true);
-    const QString t = yearText(k);
-    while (QFontMetrics(f).horizontalAdvance(t) > 140 && f.pixelSize() > 9) f.setPixelSize(f.pixelSize() - 1);
+    QString t = yearText(k);
+    const QRect box(4, 2, 142, 36);
+    if (QFontMetrics(f).horizontalAdvance(t) > box.width()) t.replace(t.indexOf(QLatin1Char(' ')), 1, QLatin1Char('\n'));
+    auto fits = [&] {
+        const QFontMetrics fm(f);
+        int w = 0;
+        for (const QString& line : t.split(QLatin1Char('\n'))) w = qMax(w, fm.horizontalAdvance(line));
+        return w <= box.width() && fm.height() * (t.count(QLatin1Char('\n')) + 1) <= box.height();
+    };
+    while (!fits() && f.pixelSize() > 9) f.setPixelSize(f.pixelSize() - 1);
     p.setFont(f);
-    p.drawText(QRect(4, 2, 142, 36), Qt::AlignCenter, t);
+    p.drawText(box, Qt::AlignCenter, t);
     p.end();
     return QPixmap::fromImage(img);
 }
@@ -166,6 +180,8 @@ QPixmap smiling() {
 QPixmap sad() {
     return smallCard([](QPainter& p, const QRect& r) { p.drawPixmap(r.center().x() - 16, 4, pics::sad(32)); });
 }
+
+QColor slotSurround() { return QColor(0xE6, 0xF4, 0xE0); }
 
 QPixmap scorePanel() { return pics::texturedPixmap(QSize(267, 160), QColor(0xC8, 0xE8, 0xB8), 2604, 16); }
 

@@ -252,6 +252,22 @@ void CommandButton::paintEvent(QPaintEvent*) {
     }
 }
 
+void CommandButton::mouseMoveEvent(QMouseEvent* e) {
+    QAbstractButton::mouseMoveEvent(e);
+    e->accept();
+    onMove(e);
+}
+
+void CommandButton::keyPressEvent(QKeyEvent* e) {
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
+        (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        // Once per press: a key held down does not open window after window.
+        if (!e->isAutoRepeat()) click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(e);
+}
+
 // ---- Image ----
 
 Image::Image(QWidget* parent) : QWidget(parent), Control(this, false) {}
@@ -418,6 +434,12 @@ void ListBox::focusInEvent(QFocusEvent* e) {
     QListWidget::focusInEvent(e);
     if (!hadCurrent && currentIndex().isValid()) setCurrentIndex(QModelIndex());
     m_clearing = false;
+}
+
+void ListBox::mouseMoveEvent(QMouseEvent* e) {
+    QListWidget::mouseMoveEvent(e);
+    e->accept();
+    onMove(e);
 }
 
 void ListBox::mousePressEvent(QMouseEvent* e) {

@@ -165,7 +165,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
-    void mouseMoveEvent(QMouseEvent* e) override { QAbstractButton::mouseMoveEvent(e); onMove(e); }
+    // The move is the button's own: the window under it does not see it.
+    void mouseMoveEvent(QMouseEvent* e) override;
+    // A button with the focus is pressed by Enter as by the space bar.
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     QPixmap m_picture;
@@ -312,7 +315,8 @@ public:
     void setClickOnSelected(bool on) { m_clickOnSelected = on; }
 
 protected:
-    void mouseMoveEvent(QMouseEvent* e) override { QListWidget::mouseMoveEvent(e); onMove(e); }
+    // The move is the list's own: the window under it does not see it.
+    void mouseMoveEvent(QMouseEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     // Taking the focus selects nothing (the view would make its first item

@@ -93,15 +93,17 @@ void DragManager::overAt(const QPoint& global) {
     Control* src = m_source;
     const float x = float(local.x() * kTwipsPerPixel), y = float(local.y() * kTwipsPerPixel);
     if (now != m_lastOverWidget.data()) {
-        // Leaving the previous one.
+        // Leaving the previous one, told where the pointer is from its own corner.
         if (m_lastOverWidget) {
+            const QPoint prevLocal = m_lastOverWidget->mapFromGlobal(global);
+            const float lx = float(prevLocal.x() * kTwipsPerPixel), ly = float(prevLocal.y() * kTwipsPerPixel);
             if (m_lastOverControl) {
                 if (m_lastOverControl->DragOver) {
                     Control* prev = m_lastOverControl;
-                    Program::guard([&] { prev->DragOver(src, x, y, 1); });
+                    Program::guard([&] { prev->DragOver(src, lx, ly, 1); });
                 }
             } else if (auto* pf = qobject_cast<Form*>(m_lastOverWidget.data())) {
-                pf->deliverDragOver(src, x, y, 1);
+                pf->deliverDragOver(src, lx, ly, 1);
             }
         }
         m_lastOverWidget = now;

@@ -67,6 +67,7 @@ public:
     Label* Plain = nullptr;
     CommandButton* Button = nullptr;
     QList<QString> log;
+    QStringList moves;  // the window's own mouse moves, in twips
     bool dragActiveInDrop = true;
     QPointF lastOver{-1, -1};
     QList<int> overStates;
@@ -97,6 +98,7 @@ protected:
         Button->Click = [this] { log << QStringLiteral("button"); };
     }
     void Form_Click() override { log << QStringLiteral("form click"); }
+    void Form_MouseMove(int, int, float x, float y) override { moves << QStringLiteral("%1 %2").arg(x).arg(y); }
     void Form_DragDrop(Control*, float x, float y) override { log << QStringLiteral("form drop %1 %2").arg(x).arg(y); }
 };
 
@@ -131,6 +133,9 @@ private slots:
     void dropDeliversSourceAndTwips();
     void dropOutsideDoesNothing();
     void shapesTakeNoMouseLabelsDo();
+    void formMouseMoveOnlyOverBareSurface();
+    void enterPressesTheFocusedButton();
+    void dragOverLeaveInTheLeftTargetsTwips();
     void doubleClickIsOneClickThenDblClick();
     void drawnControlsLieUnderWindowed();
     void pause_data();
@@ -279,6 +284,51 @@ void TestForms::shapesTakeNoMouseLabelsDo() {
     QCOMPARE(b.log, QStringList{QStringLiteral("form click")});
     testing::click(b.Target, QPoint(2, 2));  // transparent label, corner
     QCOMPARE(b.log.last(), QStringLiteral("click target"));
+}
+
+void TestForms::formMouseMoveOnlyOverBareSurface() {
+    auto& b = Forms::get<Board>();
+    b.show();
+    // Over a button, a label, a picture box: their own, never the window's.
+    for (QWidget* w : {static_cast<QWidget*>(b.Button), static_cast<QWidget*>(b.Plain),
+                       static_cast<QWidget*>(b.Source)})
+        testing::moveTo(w);
+    QVERIFY2(b.moves.isEmpty(), qPrintable(b.moves.join(QLatin1Char('|'))));
+    // Over the bare surface, and over a shape (which takes no mouse): the window's, in twips.
+    testing::moveTo(&b, QPoint(20, 100));
+    testing::moveTo(&b, QPoint(300, 50));
+    QCOMPARE(b.moves, (QStringList{QStringLiteral("300 1500"), QStringLiteral("4500 750")}));
+}
+
+void TestForms::enterPressesTheFocusedButton() {
+    auto& b = Forms::get<Board>();
+    b.show();
+    b.Button->setFocus();
+    QTest::keyClick(b.Button, Qt::Key_Return);
+    QTest::keyClick(b.Button, Qt::Key_Enter, Qt::KeypadModifier);
+    QTest::keyClick(b.Button, Qt::Key_Space);
+    QCOMPARE(b.log, (QStringList{QStringLiteral("button"), QStringLiteral("button"), QStringLiteral("button")}));
+}
+
+void TestForms::dragOverLeaveInTheLeftTargetsTwips() {
+    testing::FakeServices fake;
+    auto& b = Forms::get<Board>();
+    b.show();
+    QTest::mousePress(b.Source, Qt::LeftButton, {}, b.Source->rect().center());
+    auto moveOver = [](QWidget* w, QPoint p) {
+        QMouseEvent e(QEvent::MouseMove, p, w->mapToGlobal(p), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    };
+    moveOver(b.Target, QPoint(10, 20));
+    moveOver(b.Target, QPoint(12, 20));
+    QCOMPARE(b.lastOver, QPointF(180, 300));
+    // Off the target onto the bare window: the target hears it is left,
+    // with the pointer from its own corner (100 px to the right of the
+    // window's, 100 px down).
+    moveOver(&b, QPoint(300, 20));
+    QCOMPARE(b.overStates, (QList<int>{0, 2, 1}));
+    QCOMPARE(b.lastOver, QPointF(3000, -1200));
+    DragManager::instance().cancel();
 }
 
 // What the window system gives for a double click: press, release, double

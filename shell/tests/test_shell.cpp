@@ -46,6 +46,7 @@ private slots:
     void annulerEndsWithoutAnotherWindow();
     void closeBoxOfIntroEndsLikeAnnuler();
     void okThenRetourEndsRun();
+    void enterOnTheDialogIsOk();
     void introLayoutPerProgram_data();
     void introLayoutPerProgram();
     void backdropCoversScreenWithoutFrame();
@@ -94,6 +95,23 @@ void TestShell::okThenRetourEndsRun() {
     QVERIFY(Program::ending());
 }
 
+// OK has the focus when the dialog opens: Enter goes on to the activity.
+void TestShell::enterOnTheDialogIsOk() {
+    testing::FakeServices fake;
+    const bool ok = testing::runScript([] { shell::runActivity(activity()); },
+        {[] {
+             auto& intro = Forms::get<FrmIntro>();
+             QCOMPARE(intro.focusWidget(), static_cast<QWidget*>(intro.CmdOK));
+             QTest::keyClick(intro.focusWidget(), Qt::Key_Return);
+         },
+         [] {
+             QCOMPARE(First::shown, 1);
+             testing::click(Forms::get<First>().CmdRetour);
+         }});
+    QVERIFY(ok);
+    QVERIFY(Program::ending());
+}
+
 void TestShell::introLayoutPerProgram_data() {
     QTest::addColumn<QString>("program");
     for (const auto& l : shell::introLayouts()) QTest::newRow(qPrintable(l.program)) << l.program;
@@ -115,6 +133,12 @@ void TestShell::introLayoutPerProgram() {
     QCOMPARE(intro.caption(), QStringLiteral("Ostral5"));
     QVERIFY(!(intro.windowFlags() & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(intro.windowFlags() & Qt::WindowMaximizeButtonHint));
+    // Beyond the picture, the dialog goes on in the picture's own surface.
+    const QImage shown = intro.grab().toImage();
+    if (shown.width() > l->picture.width())
+        QCOMPARE(shown.pixelColor(shown.width() - 1, shown.height() / 2), pics::introSurface());
+    if (shown.height() > l->picture.height())
+        QCOMPARE(shown.pixelColor(shown.width() / 2, shown.height() - 1), pics::introSurface());
     testing::snap(&intro, program, QStringLiteral("01-intro"));
     intro.unload();
 }
