@@ -43,6 +43,7 @@ FrmFond::FrmFond() {
     setClientSize(11280, 5235);
     // Beyond the picture, on a screen larger than it, the same green.
     setBackColor(QColor(0x5E, 0x9C, 0x4A));
+    setBackdrop();
 }
 
 // The backdrop's picture is painted straight from its drawing: no full-size

@@ -11,8 +11,13 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 namespace forms {
+
+namespace {
+QPointer<Form> g_backdrop;
+}
 
 Form::Form() : QWidget(nullptr) {
     m_backColor = sysColor(SysColor::ButtonFace);
@@ -64,6 +69,14 @@ void Form::setPicture(const QPixmap& picture) {
 void Form::setBackColor(const QColor& c) {
     m_backColor = c;
     update();
+}
+
+void Form::setBackdrop() { g_backdrop = this; }
+
+void Form::keepAboveBackdrop() {
+    if (!g_backdrop || g_backdrop == this || !g_backdrop->windowHandle()) return;
+    winId();  // the native window must exist to name its parent
+    if (QWindow* w = windowHandle()) w->setTransientParent(g_backdrop->windowHandle());
 }
 
 void Form::applyFlags() {
@@ -135,6 +148,7 @@ void Form::show() {
     load();
     if (!m_loaded) return;
     place();
+    keepAboveBackdrop();
     QWidget::show();
     raise();
     activateWindow();
@@ -146,6 +160,7 @@ void Form::showModal() {
     if (!m_loaded || Program::ending()) return;
     if (!isVisible()) setWindowModality(Qt::ApplicationModal);
     place();
+    keepAboveBackdrop();
     QWidget::show();
     raise();
     activateWindow();

@@ -39,6 +39,9 @@ public:
     const QPixmap& picture() const { return m_picture; }
     void setBackColor(const QColor& c);
     QColor backColor() const { return m_backColor; }
+    // The program's full-screen backdrop: every other window is kept above
+    // it by the window manager (it is their transient parent).
+    void setBackdrop();
     void setMousePointer(const QCursor& c) { setCursor(c); }
 
     // Life of the window.
@@ -83,6 +86,7 @@ protected:
 private:
     void applyFlags();
     void place();
+    void keepAboveBackdrop();
     void stackControls(QWidget* container);
     void discardControls();
 

@@ -4,6 +4,7 @@
 #include "common/pictures.h"
 
 #include <QScreen>
+#include <QWindow>
 #include <QtTest>
 
 using namespace forms;
@@ -87,6 +88,8 @@ void TestShell::okThenRetourEndsRun() {
          [&] {
              introHidden = !Forms::get<FrmIntro>().isVisible();
              QVERIFY(Forms::get<FrmFond>().isVisible());
+             // The window manager keeps every window above the backdrop.
+             QCOMPARE(Forms::get<First>().windowHandle()->transientParent(), Forms::get<FrmFond>().windowHandle());
              testing::click(Forms::get<First>().CmdRetour);
          }});
     QVERIFY(ok);
