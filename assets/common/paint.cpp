@@ -81,28 +81,25 @@ void shadowPanel(QPainter& p, const QRect& r, const QColor& fill, const QColor& 
 
 void titleText(QPainter& p, const QRect& r, const QString& text, const QFont& f, const QColor& fill,
                const QColor& outline, int flags) {
+    // Drawn as text, not as outlines: the glyphs are rasterised once and the
+    // shadow, the outline (a ring of copies) and the fill reuse them.
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    QFontMetricsF fm(f);
-    const QRectF br = fm.boundingRect(QRectF(r), flags, text);
-    QPainterPath path;
-    // Lay the lines out as drawText would.
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    qreal y = br.top() + fm.ascent();
-    for (const QString& line : lines) {
-        const qreal w = fm.horizontalAdvance(line);
-        qreal x = r.left();
-        if (flags & Qt::AlignHCenter) x = r.left() + (r.width() - w) / 2;
-        else if (flags & Qt::AlignRight) x = r.right() - w;
-        path.addText(QPointF(x, y), f, line);
-        y += fm.lineSpacing();
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setFont(f);
+    const int lineFlags = (flags & ~Qt::AlignVertical_Mask) | Qt::AlignVCenter;
+    const qreal ring = qMax(1.5, f.pixelSize() / 18.0);
+    auto draw = [&](qreal dx, qreal dy) { p.drawText(QRectF(r).translated(dx, dy), lineFlags, text); };
+    p.setPen(QColor(0, 0, 0, 80));
+    draw(3, 3);
+    p.setPen(outline);
+    const int steps = ring > 2 ? 16 : 8;
+    for (int i = 0; i < steps; ++i) {
+        const qreal a = 2 * M_PI * i / steps;
+        draw(ring * qCos(a), ring * qSin(a));
     }
-    p.translate(3, 3);
-    p.fillPath(path, QColor(0, 0, 0, 80));
-    p.translate(-3, -3);
-    p.setPen(QPen(outline, qMax(2.0, f.pixelSize() / 10.0), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPath(path);
-    p.fillPath(path, fill);
+    p.setPen(fill);
+    draw(0, 0);
     p.restore();
 }
 
