@@ -126,18 +126,23 @@ QPixmap logo(int size) {
 
 QColor introSurface() { return QColor(0xB4, 0xD8, 0xF2); }
 
+void framedLogo(QPainter& p, const QRect& box) {
+    p.save();
+    p.fillRect(box, Qt::white);
+    p.setPen(QPen(QColor(0x12, 0x3F, 0x9C), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(box.adjusted(1, 1, -1, -1));
+    p.drawPixmap(box.left() + 4, box.top() + 4, logo(box.width() - 8));
+    p.restore();
+}
+
 QPixmap introPicture(const QString& title, const QSize& size, const QSize& visible, const QRect& panel,
                      const QColor& titleColor, bool officeWorker) {
     QImage img(size, QImage::Format_RGB32);
     texture(img, img.rect(), introSurface(), qHash(title), 12);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    // Logo, top left, on a white square with a thin frame.
-    const QRect logoBox(12, 10, 64, 64);
-    p.fillRect(logoBox, Qt::white);
-    p.setPen(QPen(QColor(0x12, 0x3F, 0x9C), 2));
-    p.drawRect(logoBox.adjusted(1, 1, -1, -1));
-    p.drawPixmap(logoBox.left() + 4, logoBox.top() + 4, logo(56));
+    framedLogo(p, QRect(12, 10, 64, 64));
     // The title across the top.
     int titlePx = 44;
     QFont f = pxFont(QStringLiteral("Comic Sans MS"), titlePx, true);

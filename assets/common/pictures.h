@@ -16,6 +16,8 @@ QPixmap emoji(const QString& code, int size);
 QPixmap backdrop();                    // 1457 x 875, green with the suite's name embossed
 void paintBackdrop(QPainter& p);       // the same, painted from the top-left corner
 QPixmap logo(int size);                // the suite's logo, square
+// The logo on a white square with a thin navy frame (pixels).
+void framedLogo(QPainter& p, const QRect& box);
 // The introduction dialog's picture: light-blue surface, logo, title across
 // the top of the visible part, light-green bevelled panel around `panel`
 // (pixels); `officeWorker` adds, on the right, an office worker behind piles

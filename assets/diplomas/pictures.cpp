@@ -19,11 +19,7 @@ QRect px(const QRect& twips) { return pics::tw(twips.x(), twips.y(), twips.width
 
 // Logo in a white framed square, top left, and the title beside it.
 void header(QPainter& p, int width, const QString& title, const QColor& colour, int height = 70) {
-    const QRect logoBox(10, 8, 62, 62);
-    p.fillRect(logoBox, Qt::white);
-    p.setPen(QPen(QColor(0x12, 0x3F, 0x9C), 2));
-    p.drawRect(logoBox.adjusted(1, 1, -1, -1));
-    p.drawPixmap(logoBox.left() + 4, logoBox.top() + 4, pics::logo(54));
+    pics::framedLogo(p, QRect(10, 8, 62, 62));
     int size = 46;
     QFont f = pics::pxFont(QStringLiteral("Comic Sans MS"), size, true);
     const QRect box(82, 4, width - 92, height);

@@ -56,10 +56,7 @@ QPixmap board() {
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     // Logo and title.
-    p.fillRect(QRect(10, 8, 70, 70), Qt::white);
-    p.setPen(QPen(QColor(0x12, 0x3F, 0x9C), 2));
-    p.drawRect(QRect(11, 9, 68, 68));
-    p.drawPixmap(15, 13, pics::logo(60));
+    pics::framedLogo(p, QRect(10, 8, 70, 70));
     pics::titleText(p, QRect(90, 10, 690, 80), QString::fromUtf8("Après la 3ème"),
                     pics::pxFont(QStringLiteral("Comic Sans MS"), 54, true), QColor(0xC0, 0x00, 0x00));
     // Left column: a heading box and five boxes behind the labels.
