@@ -1,6 +1,7 @@
 #include "mirtal.h"
 
 #include "common/pictures.h"
+#include "forms/design.h"
 #include "forms/pause.h"
 #include "forms/services.h"
 #include "mirtal/layout.h"
@@ -10,13 +11,13 @@ using namespace forms;
 
 namespace mirtal {
 
-FrmMain::FrmMain() {
-    setCaption(QStringLiteral("Ostral5"));
-    setIcon(pics::programIcon(QStringLiteral("Mirtal")));
-    setBorder(BorderStyle::FixedSingle);
-    setClientSize(kClientWidth, kClientHeight);
-    setStartPosition(StartPosition::CenterScreen);
-    setPicture(pictures::board());
+FrmMain::FrmMain()
+    : Form({.caption = QStringLiteral("Ostral5"),
+            .icon = pics::programIcon(QStringLiteral("Mirtal")),
+            .client = {kClientWidth, kClientHeight},
+            .picture = pictures::board(),
+            .releasedAtUnload = true}) {
+    PicCible.DragDrop = [this](int index, Control* source, float, float) { PicCible_DragDrop(index, source); };
 }
 
 QString FrmMain::scoreText(int errors) {
@@ -27,83 +28,37 @@ QString FrmMain::scoreText(int errors) {
 }
 
 void FrmMain::design() {
-    PicSource.clear();
-    PicCible.clear();
-    LabTitre = new Label(this, QStringLiteral("Choix du niveau"));
-    LabTitre->setTransparent(true);
-    LabTitre->setAlignment(Align::Center);
-    LabTitre->setLabelFont(forms::font(QStringLiteral("MS Sans Serif"), 8.25, true));
-    LabTitre->setForeColor(bgr(0x000080));
-    LabTitre->move(titleRect().x(), titleRect().y(), titleRect().width(), titleRect().height());
-
-    LabConsi = new Label(this, QString::fromUtf8(
-        "A l'aide de la souris, porte les étiquettes ci dessus à leur bonne place sur le schéma"));
-    LabConsi->setTransparent(true);
-    LabConsi->setAlignment(Align::Center);
-    LabConsi->setWordWrap(true);
-    LabConsi->setLabelFont(forms::font(QStringLiteral("Arial"), 9.75, true));
-    LabConsi->setForeColor(bgr(0x000080));
-    LabConsi->move(hintRect().x(), hintRect().y(), hintRect().width(), hintRect().height());
-
-    Image1 = new Image(this);
-    Image1->setPicture(pics::mascot32());
-    Image1->move(225, 7200);
-
-    for (int k = 1; k <= 5; ++k) {
-        auto* src = PicSource.add(k, new PictureBox(this));
-        src->name = QStringLiteral("PicSource");
-        src->move(kSourceLeft, kSourceTop[k], kSourceWidth, kSourceHeight);
-        src->setAutoSize(true);
-        src->setPicture(pictures::yearLabel(k));
-        src->dragMode = DragMode::Automatic;
-        src->setDragIcon(QCursor(pictures::yearLabel(k), 75, 20));
-        src->setMousePointer(pics::handPointer());
-
-        const QRect s = slotRect(k);
-        auto* slot = PicCible.add(k, new PictureBox(this));
-        slot->name = QStringLiteral("PicCible");
-        slot->setBorder(false);
-        slot->setBackColor(pictures::slotSurround());
-        slot->move(s.x(), s.y(), s.width(), s.height());
-        slot->setPicture(pictures::questionMark());
-    }
-    PicCible.DragDrop = [this](int index, Control* source, float, float) { PicCible_DragDrop(index, source); };
-
-    auto hidden = [this](const QPixmap& pm) {
-        auto* b = new PictureBox(this);
-        b->setAutoSize(true);
-        b->setPicture(pm);
-        b->setVisible(false);
-        return b;
+    Rows rows{
+        label("LabTitre").at(titleRect()).caption(QStringLiteral("Choix du niveau"))
+            .font(kMsSansSerif, 8.25, Bold).fore(0x000080).centred().transparent().to(LabTitre),
+        label("LabConsi").at(hintRect())
+            .caption(QString::fromUtf8("A l'aide de la souris, porte les étiquettes ci dessus à leur bonne place sur le schéma"))
+            .font(kArial, 9.75, Bold).fore(0x000080).centred().wrap().transparent().to(LabConsi),
+        image("Image1").at(225, 7200).picture(pics::mascot32()).to(Image1),
     };
-    PicPoint = hidden(pictures::questionMark());
-    PicBon = hidden(pictures::smiling());
-    PicMauvais = hidden(pictures::sad());
-
-    const QRect sr = scoreRect();
-    PicSCore = new PictureBox(this);
-    PicSCore->move(sr.x(), sr.y(), sr.width(), sr.height());
-    PicSCore->setPicture(pictures::scorePanel());
-    LabScore = new Label(PicSCore);
-    LabScore->setBackColor(bgr(0x800080));
-    LabScore->setForeColor(bgr(0x00FFFF));
-    LabScore->setBorder(true);
-    LabScore->setAlignment(Align::Center);
-    LabScore->setWordWrap(true);
-    LabScore->setLabelFont(forms::font(QStringLiteral("Arial"), 12, true));
-    LabScore->move(450, 300, 3240, 1290);
-    CmdRecom = new CommandButton(PicSCore, QStringLiteral("Recommencer"));
-    CmdRecom->move(375, 1800, 1740, 390);
-    CmdRecom->Click = [this] { CmdRecom_Click(); };
-    CmdQuit = new CommandButton(PicSCore, QStringLiteral("Quitter"));
-    CmdQuit->move(2400, 1800, 1440, 390);
-    CmdQuit->Click = [this] { unload(); };
-
-    const QRect rr = retourRect();
-    CmdRetour = new CommandButton(this, QStringLiteral("Retour"));
-    CmdRetour->setPicture(pics::arrowLeft32());
-    CmdRetour->move(rr.x(), rr.y(), rr.width(), rr.height());
-    CmdRetour->Click = [this] { unload(); };
+    for (int k = 1; k <= 5; ++k) {
+        rows.push_back(pictureBox("PicSource").index(k)
+                           .at(kSourceLeft, kSourceTop[k], kSourceWidth, kSourceHeight).autoSize()
+                           .picture(pictures::yearLabel(k)).pointer(pics::handPointer())
+                           .dragged(QCursor(pictures::yearLabel(k), 75, 20)).in(PicSource));
+        rows.push_back(pictureBox("PicCible").index(k).at(slotRect(k)).noBorder()
+                           .back(toBgr(pictures::slotSurround())).picture(pictures::questionMark()).in(PicCible));
+    }
+    rows.insert(rows.end(), {
+        pictureBox("PicPoint").autoSize().picture(pictures::questionMark()).hidden().to(PicPoint),
+        pictureBox("PicBon").autoSize().picture(pictures::smiling()).hidden().to(PicBon),
+        pictureBox("PicMauvais").autoSize().picture(pictures::sad()).hidden().to(PicMauvais),
+        pictureBox("PicSCore").at(scoreRect()).picture(pictures::scorePanel()).to(PicSCore),
+        label("LabScore").inside("PicSCore").at(450, 300, 3240, 1290).back(0x800080).fore(0x00FFFF).border()
+            .centred().wrap().font(kArial, 12, Bold).to(LabScore),
+        button("CmdRecom").inside("PicSCore").at(375, 1800, 1740, 390).caption(QStringLiteral("Recommencer"))
+            .onClick([this] { CmdRecom_Click(); }).to(CmdRecom),
+        button("CmdQuit").inside("PicSCore").at(2400, 1800, 1440, 390).caption(QStringLiteral("Quitter"))
+            .onClick([this] { unload(); }).to(CmdQuit),
+        button("CmdRetour").at(retourRect()).caption(QStringLiteral("Retour")).picture(pics::arrowLeft32())
+            .onClick([this] { unload(); }).to(CmdRetour),
+    });
+    build(*this, rows);
 }
 
 void FrmMain::Form_Load() {
@@ -113,8 +68,6 @@ void FrmMain::Form_Load() {
     NbTotal = 5;
     for (bool& b : m_placed) b = false;
 }
-
-void FrmMain::Form_Unload() { release(); }
 
 void FrmMain::PicCible_DragDrop(int index, Control* source) {
     auto* slot = PicCible[index];

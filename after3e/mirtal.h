@@ -33,7 +33,6 @@ public:
 protected:
     void design() override;
     void Form_Load() override;
-    void Form_Unload() override;
 
 private:
     void PicCible_DragDrop(int index, forms::Control* source);

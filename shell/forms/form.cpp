@@ -28,6 +28,19 @@ Form::Form() : QWidget(nullptr) {
     applyFlags();
 }
 
+Form::Form(const WindowSpec& spec) : Form() {
+    setCaption(spec.caption);
+    if (!spec.icon.isNull()) setIcon(spec.icon);
+    setBorder(spec.border, spec.minButton, spec.maxButton);
+    if (spec.client.isValid()) setClientSize(spec.client.width(), spec.client.height());
+    setStartPosition(spec.start, spec.startAt.x(), spec.startAt.y());
+    if (!spec.picture.isNull()) setPicture(spec.picture);
+    if (spec.back) setBackColor(bgr(*spec.back));
+    setShowInTaskbar(spec.showInTaskbar);
+    if (spec.maximized) setMaximized(true);
+    m_releasedAtUnload = spec.releasedAtUnload;
+}
+
 Form::~Form() {
     for (auto* l : m_loops) l->exit();
 }
@@ -191,11 +204,15 @@ void Form::unload() {
     setWindowModality(Qt::NonModal);
     discardControls();
     exitLoops();
+    if (m_releasedAtUnload) release();
 }
 
 // The controls go with the window's unload; they are deleted once the
 // handler that unloaded the window has returned.
 void Form::discardControls() {
+    auto unbind = std::move(m_onDiscard);
+    m_onDiscard.clear();
+    for (auto& f : unbind) f();
     const auto kids = children();
     for (QObject* o : kids) {
         if (auto* w = qobject_cast<QWidget*>(o)) {

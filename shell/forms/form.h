@@ -7,6 +7,8 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
+#include <optional>
 #include <typeindex>
 #include <unordered_map>
 
@@ -20,10 +22,29 @@ class Control;
 enum class BorderStyle { None = 0, FixedSingle = 1, Sizable = 2, FixedDialog = 3 };
 enum class StartPosition { Manual, CenterScreen, Default };
 
+// A window's record: what its properties table says of the window itself.
+struct WindowSpec {
+    QString caption = QStringLiteral("Ostral5");
+    QPixmap icon;                                   // none: the system's
+    BorderStyle border = BorderStyle::FixedSingle;
+    bool minButton = false;
+    bool maxButton = false;
+    QSize client;                                   // twips
+    StartPosition start = StartPosition::CenterScreen;
+    QPoint startAt;                                 // twips, for Manual
+    QPixmap picture;
+    std::optional<quint32> back;                    // 24-bit BGR; none: button face
+    bool showInTaskbar = true;
+    bool maximized = false;
+    // The instance goes with its unload; the next use makes a fresh one.
+    bool releasedAtUnload = false;
+};
+
 class Form : public QWidget {
     Q_OBJECT
 public:
     Form();
+    explicit Form(const WindowSpec& spec);
     ~Form() override;
 
     // Design-time properties (set in the constructor of a window class).
@@ -60,6 +81,9 @@ public:
     void deliverDragDrop(Control* source, float x, float y) ;
     void deliverDragOver(Control* source, float x, float y, int state);
     void exitLoops();
+    // Run when the window's controls are discarded at unload (the window
+    // description clears its member pointers and control arrays with it).
+    void onDiscard(std::function<void()> f) { m_onDiscard.push_back(std::move(f)); }
 
 protected:
     // Creates the controls with their design-time properties.
@@ -101,6 +125,8 @@ private:
     bool m_placed = false;
     bool m_pressed = false;
     QList<QEventLoop*> m_loops;
+    std::vector<std::function<void()>> m_onDiscard;
+    bool m_releasedAtUnload = false;
 };
 
 // The default instances of the program's window classes.
