@@ -1,5 +1,7 @@
 #include "catalogue.h"
 
+#include "questionnaire/pictures.h"
+
 #include <QHash>
 #include <stdexcept>
 
@@ -9,6 +11,7 @@ namespace pics {
 const Catalogue& everything() {
     static const Catalogue all = [] {
         Catalogue c;
+        c += questionnaire::catalogue();
         return c;
     }();
     return all;

@@ -1,0 +1,836 @@
+// The job pictures of the questionnaire's tables: a setting drawn by code,
+// the worker (a woman's or a man's figure) on the left, the job's tools and
+// works on the right.
+#include "questionnaire/pictures.h"
+
+#include "common/paint.h"
+#include "common/pictures.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace questionnaire {
+
+namespace {
+
+enum class Scene {
+    Field, Garden, Meadow, Forest, Site, Roofs, Room, Bathroom, Workshop, Factory, Garage, Kitchen,
+    Bakery, Shop, Restaurant, Facade, Street, Road, Laundry, Hospital, Salon, Nursery, Warehouse
+};
+
+enum class Extra {
+    None, BrickWall, RoofFrame, RoofTiles, Scaffold, ElecPanel, Pipes, PaintRoller, FloorTiles, Radiator,
+    Sparks, Conveyor, Lathe, Tank, PlasticItems, PotteryWheel, CircuitBoard, PaintSpray, Windows,
+    WashingMachine, Iron, Mirror, Till, Forklift, Counter, Chimney
+};
+
+// The figures: a woman's and a man's version of each.
+enum class Figure { Plain, Farmer, Cook, Mechanic, Factory, Office, Health, Builder, Technologist };
+
+QString figureCode(Figure f, bool girl) {
+    const char* w = nullptr;
+    const char* m = nullptr;
+    switch (f) {
+    case Figure::Plain: w = "1f469"; m = "1f468"; break;
+    case Figure::Farmer: w = "1f469-200d-1f33e"; m = "1f468-200d-1f33e"; break;
+    case Figure::Cook: w = "1f469-200d-1f373"; m = "1f468-200d-1f373"; break;
+    case Figure::Mechanic: w = "1f469-200d-1f527"; m = "1f468-200d-1f527"; break;
+    case Figure::Factory: w = "1f469-200d-1f3ed"; m = "1f468-200d-1f3ed"; break;
+    case Figure::Office: w = "1f469-200d-1f4bc"; m = "1f468-200d-1f4bc"; break;
+    case Figure::Health: w = "1f469-200d-2695-fe0f"; m = "1f468-200d-2695-fe0f"; break;
+    case Figure::Builder: w = "1f477-200d-2640-fe0f"; m = "1f477-200d-2642-fe0f"; break;
+    case Figure::Technologist: w = "1f469-200d-1f4bb"; m = "1f468-200d-1f4bb"; break;
+    }
+    return QString::fromLatin1(girl ? w : m);
+}
+
+struct Job {
+    const char* key;
+    Scene scene;
+    Figure figure;
+    const char* big;          // a large emoji at the bottom right, or ""
+    Extra extra;              // a drawn work or machine on the right
+    const char* smalls[3];    // small emoji along the top
+};
+
+// clang-format off
+const Job kJobs[] = {
+    // AGR
+    {.key = "agriculteur", .scene = Scene::Field, .figure = Figure::Farmer, .big = "1f69c", .extra = Extra::None, .smalls = {"1f33e", "2600"}},
+    {.key = "jardinier", .scene = Scene::Garden, .figure = Figure::Farmer, .big = "1f333", .extra = Extra::None, .smalls = {"1f337", "1f33b", "1f331"}},
+    {.key = "eleveur", .scene = Scene::Meadow, .figure = Figure::Farmer, .big = "1f404", .extra = Extra::None, .smalls = {"1f411", "1f414"}},
+    {.key = "fleuriste", .scene = Scene::Shop, .figure = Figure::Plain, .big = "1f490", .extra = Extra::Counter, .smalls = {"1f337", "1f33b", "1f339"}},
+    {.key = "maraicher", .scene = Scene::Field, .figure = Figure::Farmer, .big = "1f96c", .extra = Extra::None, .smalls = {"1f345", "1f955", "1f346"}},
+    {.key = "bucheron", .scene = Scene::Forest, .figure = Figure::Plain, .big = "1fab5", .extra = Extra::None, .smalls = {"1fa93", "1f332"}},
+    // BA1
+    {.key = "macon", .scene = Scene::Site, .figure = Figure::Builder, .big = "", .extra = Extra::BrickWall, .smalls = {"1f9f1", "1f6a7"}},
+    {.key = "charpentier", .scene = Scene::Site, .figure = Figure::Builder, .big = "", .extra = Extra::RoofFrame, .smalls = {"1fab5", "1f528"}},
+    {.key = "couvreur", .scene = Scene::Roofs, .figure = Figure::Builder, .big = "", .extra = Extra::RoofTiles, .smalls = {"1fa9c", "1f528"}},
+    {.key = "grutier", .scene = Scene::Site, .figure = Figure::Builder, .big = "1f3d7", .extra = Extra::None, .smalls = {"1f9f1", "1f6a7"}},
+    {.key = "tailleur", .scene = Scene::Workshop, .figure = Figure::Builder, .big = "1faa8", .extra = Extra::None, .smalls = {"1f528", "1f3db"}},
+    {.key = "chefchantier", .scene = Scene::Site, .figure = Figure::Builder, .big = "", .extra = Extra::Scaffold, .smalls = {"1f4cb", "1f4cf", "1f6a7"}},
+    // BA2
+    {.key = "electricien", .scene = Scene::Room, .figure = Figure::Plain, .big = "", .extra = Extra::ElecPanel, .smalls = {"1f50c", "1f4a1", "26a1"}},
+    {.key = "plombier", .scene = Scene::Bathroom, .figure = Figure::Mechanic, .big = "", .extra = Extra::Pipes, .smalls = {"1f4a7", "1f6bf"}},
+    {.key = "peintre", .scene = Scene::Room, .figure = Figure::Plain, .big = "", .extra = Extra::PaintRoller, .smalls = {"1f58c", "1fa9c"}},
+    {.key = "carreleur", .scene = Scene::Bathroom, .figure = Figure::Builder, .big = "", .extra = Extra::FloorTiles, .smalls = {"1faa3", "1f4cf"}},
+    {.key = "menuisier", .scene = Scene::Workshop, .figure = Figure::Plain, .big = "1f6aa", .extra = Extra::None, .smalls = {"1fa9a", "1fa9f", "1fab5"}},
+    {.key = "chauffagiste", .scene = Scene::Room, .figure = Figure::Mechanic, .big = "", .extra = Extra::Radiator, .smalls = {"1f525", "1f321"}},
+    // MA1
+    {.key = "soudeur", .scene = Scene::Factory, .figure = Figure::Factory, .big = "", .extra = Extra::Sparks, .smalls = {"2699", "1f529"}},
+    {.key = "operateur", .scene = Scene::Factory, .figure = Figure::Factory, .big = "", .extra = Extra::Conveyor, .smalls = {"2699", "1f4cb"}},
+    {.key = "tourneur", .scene = Scene::Factory, .figure = Figure::Factory, .big = "", .extra = Extra::Lathe, .smalls = {"1f529", "2699"}},
+    {.key = "chaudronnier", .scene = Scene::Factory, .figure = Figure::Factory, .big = "", .extra = Extra::Tank, .smalls = {"1f528", "1f529"}},
+    {.key = "plasturgiste", .scene = Scene::Factory, .figure = Figure::Factory, .big = "", .extra = Extra::PlasticItems, .smalls = {"2699", "1f9f4"}},
+    {.key = "imprimeur", .scene = Scene::Factory, .figure = Figure::Plain, .big = "1f5a8", .extra = Extra::None, .smalls = {"1f4f0", "1f4c4", "1f4da"}},
+    // MA2
+    {.key = "ebeniste", .scene = Scene::Workshop, .figure = Figure::Plain, .big = "1fa91", .extra = Extra::None, .smalls = {"1fa9a", "1fab5", "1f528"}},
+    {.key = "bijoutier", .scene = Scene::Workshop, .figure = Figure::Plain, .big = "1f48e", .extra = Extra::None, .smalls = {"1f48d", "1f50d"}},
+    {.key = "couturier", .scene = Scene::Workshop, .figure = Figure::Plain, .big = "1f457", .extra = Extra::None, .smalls = {"1f9f5", "2702", "1f9f6"}},
+    {.key = "ceramiste", .scene = Scene::Workshop, .figure = Figure::Plain, .big = "", .extra = Extra::PotteryWheel, .smalls = {"1f3fa", "1f3a8"}},
+    {.key = "horloger", .scene = Scene::Workshop, .figure = Figure::Plain, .big = "1f570", .extra = Extra::None, .smalls = {"231a", "1f50d"}},
+    {.key = "maroquinier", .scene = Scene::Workshop, .figure = Figure::Plain, .big = "1f45c", .extra = Extra::None, .smalls = {"1f45b", "2702", "1f9f5"}},
+    // REP
+    {.key = "mecanicien", .scene = Scene::Garage, .figure = Figure::Mechanic, .big = "1f697", .extra = Extra::None, .smalls = {"1f527", "1f6e2"}},
+    {.key = "carrossier", .scene = Scene::Garage, .figure = Figure::Mechanic, .big = "1f699", .extra = Extra::None, .smalls = {"1f528", "1f4a5"}},
+    {.key = "mecamoto", .scene = Scene::Garage, .figure = Figure::Mechanic, .big = "1f3cd", .extra = Extra::None, .smalls = {"1f9f0", "1f527"}},
+    {.key = "mecacycle", .scene = Scene::Street, .figure = Figure::Mechanic, .big = "1f6b2", .extra = Extra::None, .smalls = {"1f527", "1f6e0"}},
+    {.key = "electronicien", .scene = Scene::Workshop, .figure = Figure::Technologist, .big = "", .extra = Extra::CircuitBoard, .smalls = {"1f50c", "1f50b"}},
+    {.key = "peintreauto", .scene = Scene::Garage, .figure = Figure::Plain, .big = "1f697", .extra = Extra::PaintSpray, .smalls = {"1f58c", "1f3a8"}},
+    // ALI
+    {.key = "cuisinier", .scene = Scene::Kitchen, .figure = Figure::Cook, .big = "1f372", .extra = Extra::None, .smalls = {"1f37d", "1f955", "1f345"}},
+    {.key = "boulanger", .scene = Scene::Bakery, .figure = Figure::Cook, .big = "1f35e", .extra = Extra::Counter, .smalls = {"1f956", "1f950"}},
+    {.key = "patissier", .scene = Scene::Bakery, .figure = Figure::Cook, .big = "1f382", .extra = Extra::Counter, .smalls = {"1f370", "1f9c1"}},
+    {.key = "serveur", .scene = Scene::Restaurant, .figure = Figure::Plain, .big = "1f37d", .extra = Extra::None, .smalls = {"1f374", "2615", "1f957"}},
+    {.key = "boucher", .scene = Scene::Shop, .figure = Figure::Plain, .big = "1f356", .extra = Extra::Counter, .smalls = {"1f357", "1f953"}},
+    {.key = "poissonnier", .scene = Scene::Shop, .figure = Figure::Plain, .big = "1f41f", .extra = Extra::Counter, .smalls = {"1f990", "1f980", "1f9ca"}},
+    // HYG
+    {.key = "entretien", .scene = Scene::Room, .figure = Figure::Plain, .big = "1f9f9", .extra = Extra::None, .smalls = {"1faa3", "1f9fc", "1f9fd"}},
+    {.key = "laveur", .scene = Scene::Facade, .figure = Figure::Plain, .big = "", .extra = Extra::Windows, .smalls = {"1f9fd", "1f4a7", "1fa9c"}},
+    {.key = "ramoneur", .scene = Scene::Roofs, .figure = Figure::Plain, .big = "", .extra = Extra::Chimney, .smalls = {"1f9f9", "1f4a8"}},
+    {.key = "blanchisseur", .scene = Scene::Laundry, .figure = Figure::Plain, .big = "", .extra = Extra::WashingMachine, .smalls = {"1f9fa", "1f455", "1fae7"}},
+    {.key = "gardien", .scene = Scene::Street, .figure = Figure::Plain, .big = "1f3e2", .extra = Extra::None, .smalls = {"1f511", "1f4eb"}},
+    {.key = "pressing", .scene = Scene::Laundry, .figure = Figure::Plain, .big = "", .extra = Extra::Iron, .smalls = {"1f455", "1f457", "1f454"}},
+    // SOI
+    {.key = "aidesoignant", .scene = Scene::Hospital, .figure = Figure::Health, .big = "1f6cf", .extra = Extra::None, .smalls = {"1fa7a", "1f48a", "1f3e5"}},
+    {.key = "coiffeur", .scene = Scene::Salon, .figure = Figure::Plain, .big = "1f487", .extra = Extra::Mirror, .smalls = {"2702", "1f488"}},
+    {.key = "assmat", .scene = Scene::Nursery, .figure = Figure::Plain, .big = "1f476", .extra = Extra::None, .smalls = {"1f37c", "1f9f8", "1f9f8"}},
+    {.key = "estheticien", .scene = Scene::Salon, .figure = Figure::Plain, .big = "1f9f4", .extra = Extra::None, .smalls = {"1f485", "1f484", "1f338"}},
+    {.key = "aidedomicile", .scene = Scene::Room, .figure = Figure::Plain, .big = "1f9d3", .extra = Extra::None, .smalls = {"1f3e0", "2615", "1f6d2"}},
+    {.key = "ambulancier", .scene = Scene::Street, .figure = Figure::Health, .big = "1f691", .extra = Extra::None, .smalls = {"1f3e5", "1fa7a"}},
+    // COM
+    {.key = "vendeur", .scene = Scene::Shop, .figure = Figure::Plain, .big = "1f6cd", .extra = Extra::None, .smalls = {"1f3f7", "1f455", "1f45f"}},
+    {.key = "routier", .scene = Scene::Road, .figure = Figure::Plain, .big = "1f69b", .extra = Extra::None, .smalls = {"1f4e6", "1f6e3"}},
+    {.key = "caisse", .scene = Scene::Shop, .figure = Figure::Office, .big = "", .extra = Extra::Till, .smalls = {"1f6d2", "1f4b6", "1f4b3"}},
+    {.key = "cariste", .scene = Scene::Warehouse, .figure = Figure::Builder, .big = "", .extra = Extra::Forklift, .smalls = {"1f4e6", "1f4cb"}},
+    {.key = "facteur", .scene = Scene::Street, .figure = Figure::Plain, .big = "1f4eb", .extra = Extra::None, .smalls = {"2709", "1f6b2"}},
+    {.key = "autobus", .scene = Scene::Road, .figure = Figure::Plain, .big = "1f68c", .extra = Extra::None, .smalls = {"1f68f", "1f3eb"}},
+};
+// clang-format on
+
+QColor rgb(quint32 v) { return QColor::fromRgb(v); }
+
+// The floor line of every setting, as a fraction of the height.
+constexpr double kGround = 0.74;
+
+void wall(QPainter& p, const QSize& s, QColor top, QColor bottom, QColor floor) {
+    const int g = int(s.height() * kGround);
+    QLinearGradient lg(0, 0, 0, g);
+    lg.setColorAt(0, top);
+    lg.setColorAt(1, bottom);
+    p.fillRect(QRect(0, 0, s.width(), g), lg);
+    p.fillRect(QRect(0, g, s.width(), s.height() - g), floor);
+    p.setPen(QPen(floor.darker(130), 2));
+    p.drawLine(0, g, s.width(), g);
+}
+
+void window(QPainter& p, const QRectF& r) {
+    p.setPen(QPen(rgb(0xFFFFFF), 3));
+    p.setBrush(rgb(0xBFE6FF));
+    p.drawRect(r);
+    p.drawLine(QPointF(r.center().x(), r.top()), QPointF(r.center().x(), r.bottom()));
+    p.drawLine(QPointF(r.left(), r.center().y()), QPointF(r.right(), r.center().y()));
+}
+
+void shelves(QPainter& p, const QRectF& r, const QList<QColor>& goods) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(rgb(0xB07A48));
+    for (int i = 0; i < 3; ++i) {
+        const double y = r.top() + (i + 1) * r.height() / 3.0;
+        p.drawRect(QRectF(r.left(), y - 3, r.width(), 4));
+        for (int k = 0; k < 7; ++k) {
+            p.setBrush(goods[(i * 7 + k) % goods.size()]);
+            const double bw = r.width() / 8.5, bh = r.height() / 5.0;
+            p.drawRoundedRect(QRectF(r.left() + 4 + k * r.width() / 7.0, y - 3 - bh, bw, bh), 2, 2);
+        }
+        p.setBrush(rgb(0xB07A48));
+    }
+}
+
+void paintScene(QPainter& p, const QSize& s, Scene sc) {
+    const double w = s.width(), h = s.height(), g = h * kGround;
+    p.setRenderHint(QPainter::Antialiasing);
+    auto sky = [&](QColor ground) {
+        wall(p, s, rgb(0x7EC8F2), rgb(0xD8F0FF), ground);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 255, 255, 220));
+        p.drawEllipse(QRectF(w * 0.30, h * 0.08, w * 0.16, h * 0.08));
+        p.drawEllipse(QRectF(w * 0.36, h * 0.05, w * 0.12, h * 0.09));
+    };
+    switch (sc) {
+    case Scene::Field:
+        sky(rgb(0x8DBF4A));
+        p.setPen(QPen(rgb(0x6A9A34), 2));
+        for (int i = 0; i < 6; ++i) p.drawLine(QPointF(i * w / 5, h), QPointF(w * 0.5 + (i - 2.5) * w / 14, g));
+        p.setPen(Qt::NoPen);
+        p.setBrush(rgb(0x5E9C3A));
+        p.drawEllipse(QRectF(-w * 0.1, g - h * 0.08, w * 0.6, h * 0.16));
+        break;
+    case Scene::Garden:
+        sky(rgb(0x6DB84A));
+        p.setPen(Qt::NoPen);
+        p.setBrush(rgb(0x3F8F3A));
+        for (int i = 0; i < 8; ++i) p.drawEllipse(QRectF(i * w / 7.5 - 8, g - h * 0.10, w / 6, h * 0.14));
+        p.setBrush(rgb(0xD9C59A));
+        p.drawRect(QRectF(w * 0.40, g, w * 0.12, h - g));
+        break;
+    case Scene::Meadow:
+        sky(rgb(0x7DC04E));
+        p.setPen(QPen(rgb(0x8B5A2B), 3));
+        p.drawLine(QPointF(0, g - h * 0.06), QPointF(w, g - h * 0.06));
+        p.drawLine(QPointF(0, g - h * 0.13), QPointF(w, g - h * 0.13));
+        for (int i = 0; i < 9; ++i) p.drawLine(QPointF(i * w / 8 + 6, g - h * 0.18), QPointF(i * w / 8 + 6, g + 2));
+        break;
+    case Scene::Forest:
+        sky(rgb(0x5F8F3A));
+        p.setPen(Qt::NoPen);
+        for (int i = 0; i < 7; ++i) {
+            const double x = i * w / 6.5, th = h * (0.35 + 0.08 * (i % 3));
+            p.setBrush(rgb(0x6B4A2A));
+            p.drawRect(QRectF(x + w / 28, g - th * 0.3, w / 40, th * 0.3));
+            p.setBrush(i % 2 ? rgb(0x2E6B34) : rgb(0x3C7F3E));
+            QPolygonF tri({QPointF(x, g - th * 0.25), QPointF(x + w / 12, g - th), QPointF(x + w / 6, g - th * 0.25)});
+            p.drawPolygon(tri);
+        }
+        break;
+    case Scene::Site:
+        sky(rgb(0xC79A5B));
+        p.setPen(Qt::NoPen);
+        p.setBrush(rgb(0xA97B43));
+        p.drawEllipse(QRectF(w * 0.05, g - h * 0.04, w * 0.3, h * 0.10));
+        p.setBrush(rgb(0xF2A33A));
+        for (int i = 0; i < 3; ++i) {
+            QPolygonF cone({QPointF(w * (0.42 + i * 0.03), h * 0.98), QPointF(w * (0.435 + i * 0.03), h * 0.88),
+                            QPointF(w * (0.45 + i * 0.03), h * 0.98)});
+            p.drawPolygon(cone);
+        }
+        break;
+    case Scene::Roofs:
+        wall(p, s, rgb(0x8ACFF5), rgb(0xE1F4FF), rgb(0xB5523B));
+        p.setPen(Qt::NoPen);
+        p.setBrush(rgb(0xD9B38C));
+        p.drawRect(QRectF(w * 0.05, g - h * 0.25, w * 0.20, h * 0.25));
+        p.setBrush(rgb(0xA04A34));
+        p.drawPolygon(QPolygonF({QPointF(w * 0.03, g - h * 0.25), QPointF(w * 0.15, g - h * 0.40),
+                                 QPointF(w * 0.27, g - h * 0.25)}));
+        break;
+    case Scene::Room:
+        wall(p, s, rgb(0xF6E7C8), rgb(0xF0DDB5), rgb(0xB98550));
+        window(p, QRectF(w * 0.34, h * 0.12, w * 0.18, h * 0.28));
+        break;
+    case Scene::Bathroom:
+        wall(p, s, rgb(0xDDF1F7), rgb(0xC6E6F0), rgb(0x9FB7C2));
+        p.setPen(QPen(rgb(0xA9CBD6), 1));
+        for (double y = h * 0.4; y < g; y += h / 12) p.drawLine(QPointF(0, y), QPointF(w, y));
+        for (double x = 0; x < w; x += h / 12) p.drawLine(QPointF(x, h * 0.4), QPointF(x, g));
+        break;
+    case Scene::Workshop:
+        wall(p, s, rgb(0xE3D2B4), rgb(0xD4BE98), rgb(0x8A7560));
+        p.setPen(Qt::NoPen);
+        p.setBrush(rgb(0x9A6B3F));
+        p.drawRect(QRectF(w * 0.30, g - h * 0.16, w * 0.68, h * 0.05));
+        p.setBrush(rgb(0x6E4B2A));
+        p.drawRect(QRectF(w * 0.33, g - h * 0.11, w * 0.03, h * 0.11));
+        p.drawRect(QRectF(w * 0.92, g - h * 0.11, w * 0.03, h * 0.11));
+        break;
+    case Scene::Factory:
+        wall(p, s, rgb(0xB8C3CC), rgb(0xA3B0BA), rgb(0x6E7A82));
+        p.setPen(Qt::NoPen);
+        p.setBrush(rgb(0xF2C230));
+        for (double x = 0; x < w; x += w / 10) p.drawRect(QRectF(x, g + 2, w / 20, h * 0.025));
+        p.setBrush(rgb(0x8E9AA4));
+        p.drawRect(QRectF(0, h * 0.10, w, h * 0.03));
+        break;
+    case Scene::Garage:
+        wall(p, s, rgb(0xCFD6DB), rgb(0xBAC3CA), rgb(0x77808A));
+        p.setPen(QPen(rgb(0x9AA4AD), 2));
+        p.setBrush(rgb(0xAEB7BF));
+        p.drawRect(QRectF(w * 0.45, h * 0.08, w * 0.52, g - h * 0.08));
+        for (double y = h * 0.14; y < g; y += h / 14) p.drawLine(QPointF(w * 0.45, y), QPointF(w * 0.97, y));
+        break;
+    case Scene::Kitchen:
+        wall(p, s, rgb(0xFFFFFF), rgb(0xE9F3F5), rgb(0xC9A36B));
+        p.setPen(QPen(rgb(0xCFE0E4), 1));
+        for (double y = h * 0.05; y < g; y += h / 10) p.drawLine(QPointF(0, y), QPointF(w, y));
+        p.setPen(Qt::NoPen);
+        p.setBrush(rgb(0x9AA6AE));
+        p.drawRect(QRectF(w * 0.40, g - h * 0.10, w * 0.58, h * 0.10));
+        break;
+    case Scene::Bakery:
+        wall(p, s, rgb(0xFCE9C8), rgb(0xF5D9A8), rgb(0xB48856));
+        shelves(p, QRectF(w * 0.36, h * 0.04, w * 0.6, h * 0.34), {rgb(0xD99A4E), rgb(0xC7873F), rgb(0xE8B36A)});
+        break;
+    case Scene::Shop:
+        wall(p, s, rgb(0xFFF4DC), rgb(0xFBE6BC), rgb(0xC7B299));
+        shelves(p, QRectF(w * 0.36, h * 0.04, w * 0.6, h * 0.34),
+                {rgb(0xE74C3C), rgb(0x3498DB), rgb(0xF1C40F), rgb(0x2ECC71), rgb(0x9B59B6)});
+        break;
+    case Scene::Restaurant:
+        wall(p, s, rgb(0xF7D9B5), rgb(0xEFC795), rgb(0x8E5B36));
+        window(p, QRectF(w * 0.36, h * 0.10, w * 0.22, h * 0.30));
+        p.setPen(Qt::NoPen);
+        p.setBrush(rgb(0xFFFFFF));
+        p.drawRect(QRectF(w * 0.45, g - h * 0.06, w * 0.5, h * 0.06));
+        p.setBrush(rgb(0xD94B4B));
+        for (int i = 0; i < 6; ++i) p.drawRect(QRectF(w * (0.45 + i * 0.0833), g - h * 0.06, w * 0.04, h * 0.06));
+        break;
+    case Scene::Facade:
+        wall(p, s, rgb(0xE8C9A0), rgb(0xDDB98A), rgb(0x9C9C9C));
+        break;
+    case Scene::Street: {
+        sky(rgb(0x8F959B));
+        p.setPen(Qt::NoPen);
+        const QColor houses[] = {rgb(0xE8B48A), rgb(0xC9D6A5), rgb(0xF0D38A), rgb(0xB7CBE0)};
+        for (int i = 0; i < 4; ++i) {
+            const QRectF r(w * (0.28 + i * 0.18), g - h * (0.30 + 0.07 * (i % 2)), w * 0.17, h * (0.30 + 0.07 * (i % 2)));
+            p.setBrush(houses[i]);
+            p.drawRect(r);
+            p.setBrush(rgb(0xBFE6FF));
+            p.drawRect(QRectF(r.left() + r.width() * 0.2, r.top() + r.height() * 0.2, r.width() * 0.25, r.height() * 0.2));
+            p.drawRect(QRectF(r.left() + r.width() * 0.55, r.top() + r.height() * 0.2, r.width() * 0.25, r.height() * 0.2));
+        }
+        p.setBrush(rgb(0xC2C2C2));
+        p.drawRect(QRectF(0, g, w, h * 0.05));
+        break;
+    }
+    case Scene::Road:
+        sky(rgb(0x6FAF48));
+        p.setPen(Qt::NoPen);
+        p.setBrush(rgb(0x555B60));
+        p.drawRect(QRectF(0, g - h * 0.02, w, h * 0.20));
+        p.setBrush(rgb(0xFFFFFF));
+        for (double x = 0; x < w; x += w / 6) p.drawRect(QRectF(x, g + h * 0.07, w / 12, h * 0.02));
+        break;
+    case Scene::Laundry:
+        wall(p, s, rgb(0xE4F0FA), rgb(0xCFE3F3), rgb(0xA8B8C6));
+        p.setPen(QPen(rgb(0x7F8C99), 2));
+        p.drawLine(QPointF(w * 0.35, h * 0.10), QPointF(w * 0.98, h * 0.10));
+        break;
+    case Scene::Hospital:
+        wall(p, s, rgb(0xE6F7F1), rgb(0xD2EFE6), rgb(0xAFC9C0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(rgb(0x3DAA6A));
+        p.drawRect(QRectF(w * 0.42, h * 0.08, w * 0.05, h * 0.14));
+        p.drawRect(QRectF(w * 0.395, h * 0.125, w * 0.10, h * 0.05));
+        break;
+    case Scene::Salon:
+        wall(p, s, rgb(0xF9D8E4), rgb(0xF2C2D3), rgb(0xD6C4CC));
+        p.setPen(QPen(rgb(0xE7A9BF), 1));
+        for (double x = 0; x < w; x += w / 16) p.drawLine(QPointF(x, 0), QPointF(x, h * kGround));
+        break;
+    case Scene::Nursery:
+        wall(p, s, rgb(0xFFF3B8), rgb(0xFFE9A0), rgb(0xA7D3A0));
+        p.setPen(Qt::NoPen);
+        for (int i = 0; i < 6; ++i) {
+            p.setBrush(i % 2 ? rgb(0xFF8FA3) : rgb(0x7EC8F2));
+            p.drawEllipse(QRectF(w * (0.40 + i * 0.09), h * 0.06, w * 0.05, w * 0.05));
+        }
+        break;
+    case Scene::Warehouse:
+        wall(p, s, rgb(0xC9CDD2), rgb(0xB4BAC0), rgb(0x8A8F94));
+        p.setPen(QPen(rgb(0xE67E22), 3));
+        p.setBrush(Qt::NoBrush);
+        for (int i = 0; i < 2; ++i) p.drawRect(QRectF(w * 0.03 + i * w * 0.16, h * 0.12, w * 0.14, g - h * 0.12));
+        break;
+    }
+}
+
+// A drawn work or machine in `r`.
+void paintExtra(QPainter& p, const QRectF& r, Extra e) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const double w = r.width(), h = r.height(), x = r.left(), y = r.top();
+    switch (e) {
+    case Extra::None:
+        break;
+    case Extra::BrickWall: {
+        const double bh = h / 7, bw = w / 4;
+        p.setPen(QPen(rgb(0xE8E0D0), 2));
+        for (int row = 0; row < 5; ++row) {
+            const double off = row % 2 ? bw / 2 : 0;
+            for (int k = -1; k < 4; ++k) {
+                QRectF b(x + off + k * bw, y + h - (row + 1) * bh, bw, bh);
+                b = b.intersected(QRectF(x, y, w, h));
+                if (b.width() < 2) continue;
+                p.setBrush(row % 2 ? rgb(0xB5523B) : rgb(0xC4603F));
+                p.drawRect(b);
+            }
+        }
+        break;
+    }
+    case Extra::RoofFrame: {
+        p.setPen(QPen(rgb(0x8B5A2B), qMax(3.0, w / 40)));
+        const QPointF top(x + w / 2, y + h * 0.1), l(x, y + h * 0.75), rr(x + w, y + h * 0.75);
+        p.drawLine(l, top);
+        p.drawLine(rr, top);
+        p.drawLine(l, rr);
+        p.drawLine(QPointF(x + w / 2, y + h * 0.1), QPointF(x + w / 2, y + h * 0.75));
+        p.drawLine(QPointF(x + w * 0.25, y + h * 0.43), QPointF(x + w / 2, y + h * 0.75));
+        p.drawLine(QPointF(x + w * 0.75, y + h * 0.43), QPointF(x + w / 2, y + h * 0.75));
+        p.setPen(QPen(rgb(0x9AA4AD), 3));
+        p.drawLine(QPointF(x + w * 0.1, y + h * 0.75), QPointF(x + w * 0.1, y + h));
+        p.drawLine(QPointF(x + w * 0.9, y + h * 0.75), QPointF(x + w * 0.9, y + h));
+        break;
+    }
+    case Extra::RoofTiles: {
+        QPolygonF roof({QPointF(x, y + h * 0.55), QPointF(x + w * 0.5, y), QPointF(x + w, y + h * 0.55)});
+        p.setPen(Qt::NoPen);
+        p.setBrush(rgb(0xF1E2C6));
+        p.drawRect(QRectF(x + w * 0.1, y + h * 0.55, w * 0.8, h * 0.45));
+        p.setBrush(rgb(0xC0553A));
+        p.drawPolygon(roof);
+        p.setPen(QPen(rgb(0x8E3A26), 2));
+        for (int i = 1; i < 6; ++i) {
+            const double yy = y + h * 0.55 * i / 6.0;
+            const double half = w * 0.5 * i / 6.0;
+            p.drawLine(QPointF(x + w / 2 - half, yy), QPointF(x + w / 2 + half, yy));
+        }
+        window(p, QRectF(x + w * 0.35, y + h * 0.65, w * 0.3, h * 0.25));
+        break;
+    }
+    case Extra::Scaffold: {
+        p.setPen(Qt::NoPen);
+        p.setBrush(rgb(0xD9CBB0));
+        p.drawRect(QRectF(x + w * 0.1, y + h * 0.05, w * 0.8, h * 0.95));
+        p.setPen(QPen(rgb(0x3A6FB0), 3));
+        for (int i = 0; i < 4; ++i) p.drawLine(QPointF(x + i * w / 3, y), QPointF(x + i * w / 3, y + h));
+        for (int i = 1; i < 4; ++i) p.drawLine(QPointF(x, y + i * h / 3.5), QPointF(x + w, y + i * h / 3.5));
+        p.setPen(QPen(rgb(0xA87C3E), 4));
+        for (int i = 1; i < 4; ++i) p.drawLine(QPointF(x, y + i * h / 3.5 - 3), QPointF(x + w, y + i * h / 3.5 - 3));
+        break;
+    }
+    case Extra::ElecPanel: {
+        const QRectF box(x + w * 0.15, y + h * 0.05, w * 0.7, h * 0.8);
+        p.setPen(QPen(rgb(0x8A959E), 3));
+        p.setBrush(rgb(0xEEF1F3));
+        p.drawRoundedRect(box, 6, 6);
+        for (int row = 0; row < 3; ++row)
+            for (int k = 0; k < 5; ++k) {
+                const QRectF b(box.left() + 8 + k * (box.width() - 16) / 5, box.top() + 10 + row * (box.height() - 20) / 3,
+                               (box.width() - 16) / 5 - 4, (box.height() - 20) / 3 - 8);
+                p.setPen(QPen(rgb(0x555555), 1));
+                p.setBrush(rgb(0xFFFFFF));
+                p.drawRect(b);
+                p.setBrush((row + k) % 3 ? rgb(0x2C3E50) : rgb(0xE74C3C));
+                p.drawRect(QRectF(b.center().x() - 2, b.top() + 2, 4, b.height() / 2));
+            }
+        p.setPen(QPen(rgb(0xF1C40F), 3));
+        p.drawLine(QPointF(box.center().x(), box.bottom()), QPointF(box.center().x(), y + h));
+        break;
+    }
+    case Extra::Pipes: {
+        p.setPen(QPen(rgb(0xB87333), qMax(5.0, w / 14), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        QPainterPath path;
+        path.moveTo(x + w * 0.1, y + h);
+        path.lineTo(x + w * 0.1, y + h * 0.3);
+        path.lineTo(x + w * 0.6, y + h * 0.3);
+        path.lineTo(x + w * 0.6, y + h * 0.6);
+        path.lineTo(x + w * 0.9, y + h * 0.6);
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(path);
+        p.setPen(Qt::NoPen);
+        p.setBrush(rgb(0xC0392B));
+        p.drawEllipse(QPointF(x + w * 0.35, y + h * 0.3), w * 0.09, w * 0.09);
+        p.setBrush(rgb(0x8E9AA4));
+        p.drawRect(QRectF(x + w * 0.55, y + h * 0.72, w * 0.43, h * 0.28));
+        p.setBrush(rgb(0x3FA9F5));
+        p.drawEllipse(QRectF(x + w * 0.86, y + h * 0.64, w * 0.05, h * 0.07));
+        break;
+    }
+    case Extra::PaintRoller: {
+        p.setPen(Qt::NoPen);
+        p.setBrush(rgb(0x5DADE2));
+        p.drawRect(QRectF(x, y, w * 0.55, h));
+        p.setBrush(QColor(0x5D, 0xAD, 0xE2, 120));
+        p.drawRect(QRectF(x + w * 0.55, y, w * 0.08, h));
+        const QRectF roller(x + w * 0.52, y + h * 0.2, w * 0.2, h * 0.16);
+        p.setBrush(rgb(0x2E86C1));
+        p.drawRoundedRect(roller, 4, 4);
+        p.setPen(QPen(rgb(0x7F8C8D), 3));
+        p.setBrush(Qt::NoBrush);
+        p.drawLine(QPointF(roller.right(), roller.center().y()), QPointF(roller.right() + w * 0.08, roller.center().y()));
+        p.drawLine(QPointF(roller.right() + w * 0.08, roller.center().y()), QPointF(roller.right() + w * 0.08, y + h * 0.55));
+        p.setPen(QPen(rgb(0xF5B041), 5, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(roller.right() + w * 0.08, y + h * 0.55), QPointF(roller.right() + w * 0.08, y + h * 0.85));
+        p.setPen(Qt::NoPen);
+        p.setBrush(rgb(0xBDC3C7));
+        p.drawRect(QRectF(x + w * 0.80, y + h * 0.80, w * 0.18, h * 0.20));
+        p.setBrush(rgb(0x5DADE2));
+        p.drawRect(QRectF(x + w * 0.80, y + h * 0.80, w * 0.18, h * 0.05));
+        break;
+    }
+    case Extra::FloorTiles: {
+        p.setPen(QPen(rgb(0xFFFFFF), 2));
+        const double t = w / 5;
+        for (int row = 0; row < 3; ++row)
+            for (int k = 0; k < 5; ++k) {
+                if (row == 0 && k > 2) continue;
+                p.setBrush((row + k) % 2 ? rgb(0xE67E22) : rgb(0xF5CBA7));
+                p.drawRect(QRectF(x + k * t, y + h - (row + 1) * t * 0.7, t, t * 0.7));
+            }
+        p.setBrush(rgb(0xF5CBA7));
+        p.save();
+        p.translate(x + w * 0.75, y + h * 0.25);
+        p.rotate(-20);
+        p.drawRect(QRectF(0, 0, t, t * 0.7));
+        p.restore();
+        break;
+    }
+    case Extra::Radiator: {
+        p.setPen(QPen(rgb(0xB0B7BD), 2));
+        p.setBrush(rgb(0xF4F6F7));
+        const int n = 7;
+        for (int i = 0; i < n; ++i)
+            p.drawRoundedRect(QRectF(x + w * 0.05 + i * w * 0.9 / n, y + h * 0.25, w * 0.9 / n - 3, h * 0.6), 5, 5);
+        p.setPen(QPen(QColor(0xE7, 0x4C, 0x3C, 160), 2));
+        for (int i = 0; i < 3; ++i) {
+            QPainterPath wave;
+            const double bx = x + w * (0.25 + i * 0.25);
+            wave.moveTo(bx, y + h * 0.2);
+            wave.cubicTo(bx - 6, y + h * 0.14, bx + 6, y + h * 0.08, bx, y);
+            p.setBrush(Qt::NoBrush);
+            p.drawPath(wave);
+        }
+        break;
+    }
+    case Extra::Sparks: {
+        // A metal workpiece on a bench and a shower of sparks.
+        p.setPen(Qt::NoPen);
+        p.setBrush(rgb(0x5D6D7E));
+        p.drawRect(QRectF(x, y + h * 0.75, w, h * 0.08));
+        p.setBrush(rgb(0x85929E));
+        p.drawRect(QRectF(x + w * 0.1, y + h * 0.62, w * 0.7, h * 0.13));
+        const QPointF c(x + w * 0.42, y + h * 0.62);
+        p.setBrush(QColor(255, 255, 200));
+        p.drawEllipse(c, w * 0.05, w * 0.05);
+        for (int i = 0; i < 22; ++i) {
+            const double a = (200 + i * 6.5) * M_PI / 180.0, len = w * (0.18 + 0.12 * ((i * 7) % 5) / 5.0);
+            p.setPen(QPen(i % 2 ? rgb(0xF39C12) : rgb(0xF7DC6F), 2));
+            p.drawLine(c, c + QPointF(std::cos(a) * len, std::sin(a) * len));
+        }
+        break;
+    }
+    case Extra::Conveyor: {
+        p.setPen(QPen(rgb(0x2C3E50), 2));
+        p.setBrush(rgb(0x34495E));
+        const QRectF belt(x, y + h * 0.62, w, h * 0.10);
+        p.drawRoundedRect(belt, belt.height() / 2, belt.height() / 2);
+        p.setBrush(rgb(0x95A5A6));
+        for (int i = 0; i < 6; ++i) p.drawEllipse(QPointF(x + w * (0.08 + i * 0.168), belt.center().y()), h * 0.035, h * 0.035);
+        p.setPen(QPen(rgb(0x7F8C8D), 3));
+        p.drawLine(QPointF(x + w * 0.1, belt.bottom()), QPointF(x + w * 0.1, y + h));
+        p.drawLine(QPointF(x + w * 0.9, belt.bottom()), QPointF(x + w * 0.9, y + h));
+        const double bs = h * 0.22;
+        for (int i = 0; i < 3; ++i)
+            p.drawPixmap(QRectF(x + w * 0.05 + i * w * 0.32, belt.top() - bs, bs, bs).toRect(),
+                         pics::emoji(QStringLiteral("1f4e6"), int(bs)));
+        break;
+    }
+    case Extra::Lathe: {
+        p.setPen(QPen(rgb(0x1B4F72), 2));
+        p.setBrush(rgb(0x2874A6));
+        p.drawRect(QRectF(x, y + h * 0.35, w * 0.3, h * 0.4));
+        p.drawRect(QRectF(x + w * 0.78, y + h * 0.45, w * 0.2, h * 0.3));
+        p.setBrush(rgb(0x566573));
+        p.drawRect(QRectF(x, y + h * 0.75, w, h * 0.08));
+        p.drawRect(QRectF(x + w * 0.05, y + h * 0.83, w * 0.08, h * 0.17));
+        p.drawRect(QRectF(x + w * 0.85, y + h * 0.83, w * 0.08, h * 0.17));
+        QLinearGradient metal(0, y + h * 0.45, 0, y + h * 0.6);
+        metal.setColorAt(0, rgb(0xF2F3F4));
+        metal.setColorAt(1, rgb(0x909497));
+        p.setBrush(metal);
+        p.drawRect(QRectF(x + w * 0.3, y + h * 0.47, w * 0.48, h * 0.12));
+        p.setBrush(rgb(0xF1C40F));
+        p.drawRect(QRectF(x + w * 0.45, y + h * 0.62, w * 0.12, h * 0.13));
+        break;
+    }
+    case Extra::Tank: {
+        QLinearGradient metal(x, 0, x + w, 0);
+        metal.setColorAt(0, rgb(0x7B7D7D));
+        metal.setColorAt(0.4, rgb(0xE5E8E8));
+        metal.setColorAt(1, rgb(0x7B7D7D));
+        p.setPen(QPen(rgb(0x626567), 2));
+        p.setBrush(metal);
+        p.drawRoundedRect(QRectF(x + w * 0.15, y + h * 0.08, w * 0.7, h * 0.78), w * 0.2, w * 0.12);
+        p.setPen(QPen(rgb(0x626567), 1));
+        for (int i = 1; i < 4; ++i) p.drawLine(QPointF(x + w * 0.15, y + h * (0.08 + i * 0.19)), QPointF(x + w * 0.85, y + h * (0.08 + i * 0.19)));
+        p.setBrush(rgb(0x626567));
+        p.drawRect(QRectF(x + w * 0.22, y + h * 0.86, w * 0.06, h * 0.14));
+        p.drawRect(QRectF(x + w * 0.72, y + h * 0.86, w * 0.06, h * 0.14));
+        break;
+    }
+    case Extra::PlasticItems: {
+        const QColor cs[] = {rgb(0xE74C3C), rgb(0x3498DB), rgb(0x2ECC71), rgb(0xF1C40F), rgb(0x9B59B6)};
+        p.setPen(Qt::NoPen);
+        p.setBrush(rgb(0x7F8C8D));
+        p.drawRect(QRectF(x, y + h * 0.78, w, h * 0.06));
+        for (int i = 0; i < 5; ++i) {
+            p.setBrush(cs[i]);
+            const double bx = x + w * (0.02 + i * 0.195), bw = w * 0.15;
+            if (i % 2) {
+                p.drawRoundedRect(QRectF(bx, y + h * 0.48, bw, h * 0.30), 5, 5);
+                p.drawRect(QRectF(bx + bw * 0.3, y + h * 0.40, bw * 0.4, h * 0.09));
+            } else {
+                QPolygonF bucket({QPointF(bx, y + h * 0.52), QPointF(bx + bw, y + h * 0.52), QPointF(bx + bw * 0.85, y + h * 0.78),
+                                  QPointF(bx + bw * 0.15, y + h * 0.78)});
+                p.drawPolygon(bucket);
+            }
+        }
+        p.setBrush(rgb(0x5D6D7E));
+        p.drawRect(QRectF(x + w * 0.2, y, w * 0.6, h * 0.28));
+        p.setBrush(rgb(0xF39C12));
+        p.drawRect(QRectF(x + w * 0.45, y + h * 0.28, w * 0.1, h * 0.1));
+        break;
+    }
+    case Extra::PotteryWheel: {
+        p.setPen(Qt::NoPen);
+        p.setBrush(rgb(0x6E4B2A));
+        p.drawRect(QRectF(x + w * 0.2, y + h * 0.7, w * 0.6, h * 0.3));
+        p.setBrush(rgb(0x95A5A6));
+        p.drawEllipse(QRectF(x + w * 0.1, y + h * 0.62, w * 0.8, h * 0.12));
+        p.setBrush(rgb(0xB9673C));
+        QPainterPath pot;
+        pot.moveTo(x + w * 0.35, y + h * 0.66);
+        pot.cubicTo(x + w * 0.15, y + h * 0.45, x + w * 0.35, y + h * 0.30, x + w * 0.42, y + h * 0.22);
+        pot.lineTo(x + w * 0.58, y + h * 0.22);
+        pot.cubicTo(x + w * 0.65, y + h * 0.30, x + w * 0.85, y + h * 0.45, x + w * 0.65, y + h * 0.66);
+        pot.closeSubpath();
+        p.drawPath(pot);
+        break;
+    }
+    case Extra::CircuitBoard: {
+        const QRectF b(x + w * 0.05, y + h * 0.35, w * 0.9, h * 0.5);
+        p.setPen(QPen(rgb(0x145A32), 2));
+        p.setBrush(rgb(0x1E8449));
+        p.drawRoundedRect(b, 4, 4);
+        p.setPen(QPen(rgb(0xF4D03F), 2));
+        for (int i = 0; i < 5; ++i) {
+            const double yy = b.top() + b.height() * (0.15 + i * 0.17);
+            p.drawLine(QPointF(b.left() + 6, yy), QPointF(b.left() + b.width() * (0.4 + 0.1 * (i % 3)), yy));
+        }
+        p.setPen(Qt::NoPen);
+        p.setBrush(rgb(0x17202A));
+        p.drawRect(QRectF(b.left() + b.width() * 0.55, b.top() + b.height() * 0.2, b.width() * 0.3, b.height() * 0.35));
+        p.setBrush(rgb(0xE74C3C));
+        p.drawEllipse(QPointF(b.left() + b.width() * 0.7, b.top() + b.height() * 0.78), 4, 4);
+        p.setBrush(rgb(0x3498DB));
+        p.drawRect(QRectF(b.left() + b.width() * 0.45, b.top() + b.height() * 0.65, b.width() * 0.1, b.height() * 0.2));
+        break;
+    }
+    case Extra::PaintSpray: {
+        p.setPen(Qt::NoPen);
+        for (int i = 0; i < 40; ++i) {
+            const double px = x + w * (0.05 + 0.4 * ((i * 37) % 100) / 100.0);
+            const double py = y + h * (0.05 + 0.45 * ((i * 53) % 100) / 100.0);
+            p.setBrush(QColor(0xE7, 0x4C, 0x3C, 120));
+            p.drawEllipse(QPointF(px, py), 3, 3);
+        }
+        break;
+    }
+    case Extra::Windows: {
+        for (int row = 0; row < 2; ++row)
+            for (int k = 0; k < 2; ++k)
+                window(p, QRectF(x + w * (0.05 + k * 0.5), y + h * (0.05 + row * 0.48), w * 0.40, h * 0.40));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 255, 255, 200));
+        p.drawEllipse(QRectF(x + w * 0.12, y + h * 0.12, w * 0.18, h * 0.1));
+        break;
+    }
+    case Extra::WashingMachine: {
+        const QRectF m(x + w * 0.15, y + h * 0.15, w * 0.7, h * 0.85);
+        p.setPen(QPen(rgb(0xAAB7B8), 2));
+        p.setBrush(rgb(0xFDFEFE));
+        p.drawRoundedRect(m, 6, 6);
+        p.drawLine(QPointF(m.left(), m.top() + m.height() * 0.18), QPointF(m.right(), m.top() + m.height() * 0.18));
+        p.setBrush(rgb(0x5DADE2));
+        p.setPen(QPen(rgb(0x85929E), 4));
+        const double r = qMin(m.width(), m.height()) * 0.30;
+        p.drawEllipse(QPointF(m.center().x(), m.top() + m.height() * 0.58), r, r);
+        p.setPen(Qt::NoPen);
+        p.setBrush(rgb(0xE74C3C));
+        p.drawEllipse(QPointF(m.right() - 12, m.top() + 10), 4, 4);
+        break;
+    }
+    case Extra::Iron: {
+        p.setPen(Qt::NoPen);
+        p.setBrush(rgb(0x85929E));
+        p.drawRect(QRectF(x, y + h * 0.62, w, h * 0.07));
+        p.setPen(QPen(rgb(0x85929E), 3));
+        p.drawLine(QPointF(x + w * 0.2, y + h * 0.69), QPointF(x + w * 0.75, y + h));
+        p.drawLine(QPointF(x + w * 0.75, y + h * 0.69), QPointF(x + w * 0.2, y + h));
+        p.setPen(Qt::NoPen);
+        p.setBrush(rgb(0x5DADE2));
+        QPolygonF sole({QPointF(x + w * 0.35, y + h * 0.60), QPointF(x + w * 0.85, y + h * 0.60), QPointF(x + w * 0.85, y + h * 0.48),
+                        QPointF(x + w * 0.55, y + h * 0.44)});
+        p.drawPolygon(sole);
+        p.setPen(QPen(rgb(0x2E4053), 4));
+        p.drawLine(QPointF(x + w * 0.58, y + h * 0.36), QPointF(x + w * 0.80, y + h * 0.36));
+        p.drawLine(QPointF(x + w * 0.80, y + h * 0.36), QPointF(x + w * 0.80, y + h * 0.47));
+        p.setPen(QPen(QColor(255, 255, 255, 200), 2));
+        for (int i = 0; i < 3; ++i)
+            p.drawLine(QPointF(x + w * (0.45 + i * 0.1), y + h * 0.30), QPointF(x + w * (0.43 + i * 0.1), y + h * 0.16));
+        break;
+    }
+    case Extra::Mirror: {
+        p.setPen(QPen(rgb(0xC9A227), 4));
+        p.setBrush(rgb(0xD6EAF8));
+        p.drawEllipse(QRectF(x + w * 0.1, y, w * 0.8, h * 0.55));
+        p.setPen(Qt::NoPen);
+        p.setBrush(rgb(0x6C3483));
+        p.drawRect(QRectF(x, y + h * 0.78, w, h * 0.08));
+        break;
+    }
+    case Extra::Till: {
+        p.setPen(QPen(rgb(0x566573), 2));
+        p.setBrush(rgb(0x7F8C8D));
+        p.drawRect(QRectF(x, y + h * 0.72, w, h * 0.28));
+        p.setBrush(rgb(0x2C3E50));
+        p.drawRect(QRectF(x + w * 0.05, y + h * 0.68, w * 0.9, h * 0.06));
+        p.setBrush(rgb(0xECF0F1));
+        p.drawRect(QRectF(x + w * 0.55, y + h * 0.38, w * 0.35, h * 0.30));
+        p.setBrush(rgb(0x1ABC9C));
+        p.drawRect(QRectF(x + w * 0.6, y + h * 0.42, w * 0.25, h * 0.1));
+        p.setBrush(rgb(0xBDC3C7));
+        for (int i = 0; i < 3; ++i)
+            for (int k = 0; k < 3; ++k) p.drawRect(QRectF(x + w * (0.6 + k * 0.085), y + h * (0.55 + i * 0.04), w * 0.06, h * 0.03));
+        break;
+    }
+    case Extra::Forklift: {
+        p.setPen(Qt::NoPen);
+        p.setBrush(rgb(0xF1C40F));
+        p.drawRoundedRect(QRectF(x + w * 0.30, y + h * 0.45, w * 0.55, h * 0.35), 5, 5);
+        p.setBrush(rgb(0x2C3E50));
+        p.setPen(QPen(rgb(0x2C3E50), 3));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(x + w * 0.45, y + h * 0.15, w * 0.32, h * 0.32));
+        p.setPen(QPen(rgb(0x566573), 4));
+        p.drawLine(QPointF(x + w * 0.26, y + h * 0.05), QPointF(x + w * 0.26, y + h * 0.9));
+        p.drawLine(QPointF(x + w * 0.26, y + h * 0.88), QPointF(x + w * 0.02, y + h * 0.88));
+        p.setPen(Qt::NoPen);
+        p.setBrush(rgb(0x17202A));
+        p.drawEllipse(QPointF(x + w * 0.40, y + h * 0.85), h * 0.11, h * 0.11);
+        p.drawEllipse(QPointF(x + w * 0.76, y + h * 0.85), h * 0.11, h * 0.11);
+        const double bs = h * 0.28;
+        p.drawPixmap(QRectF(x + w * 0.0, y + h * 0.86 - bs, bs, bs).toRect(), pics::emoji(QStringLiteral("1f4e6"), int(bs)));
+        break;
+    }
+    case Extra::Chimney: {
+        // A roof with its chimney, soot rising.
+        p.setPen(Qt::NoPen);
+        p.setBrush(rgb(0xC0553A));
+        p.drawPolygon(QPolygonF({QPointF(x, y + h), QPointF(x + w * 0.35, y + h * 0.45), QPointF(x + w, y + h * 0.45),
+                                 QPointF(x + w, y + h)}));
+        p.setBrush(rgb(0xA04030));
+        p.drawRect(QRectF(x + w * 0.55, y + h * 0.10, w * 0.2, h * 0.40));
+        p.setBrush(rgb(0x7B3324));
+        p.drawRect(QRectF(x + w * 0.52, y + h * 0.06, w * 0.26, h * 0.07));
+        p.setBrush(QColor(60, 60, 60, 150));
+        for (int i = 0; i < 3; ++i) p.drawEllipse(QPointF(x + w * (0.62 + i * 0.07), y - h * (0.02 + i * 0.10)), w * 0.07, w * 0.06);
+        break;
+    }
+    case Extra::Counter: {
+        p.setPen(Qt::NoPen);
+        p.setBrush(rgb(0xD5DBDB));
+        p.drawRect(QRectF(x - w * 0.15, y + h * 0.70, w * 1.15, h * 0.30));
+        p.setBrush(rgb(0xAEB6BF));
+        p.drawRect(QRectF(x - w * 0.15, y + h * 0.70, w * 1.15, h * 0.05));
+        break;
+    }
+    }
+    p.restore();
+}
+
+QImage drawJob(const Job& job, bool girl, QSize s) {
+    QImage img(s, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    paintScene(p, s, job.scene);
+    const int w = s.width(), h = s.height();
+    const int margin = qMax(4, h / 40);
+    // The works on the right.
+    const QRectF right(w * 0.50, h * 0.30, w * 0.47, h * 0.68);
+    if (job.extra != Extra::None) paintExtra(p, right, job.extra);
+    const QString big = QString::fromLatin1(job.big);
+    if (!big.isEmpty()) {
+        const int bs = int(h * 0.54);
+        p.drawPixmap(w - bs - margin, h - bs - margin, pics::emoji(big, bs));
+    }
+    // The small tools along the top.
+    QStringList smalls;
+    for (const char* c : job.smalls)
+        if (c && *c) smalls << QString::fromLatin1(c);
+    const int ss = int(h * 0.25);
+    const double x0 = smalls.size() == 3 ? 0.30 : 0.38, dx = smalls.size() == 3 ? 0.22 : 0.24;
+    for (int i = 0; i < smalls.size(); ++i)
+        p.drawPixmap(int(w * (x0 + dx * i) - ss / 2.0), margin + (i % 2) * h / 30, pics::emoji(smalls[i], ss));
+    // The worker, on the left, in front.
+    const int fs = int(h * 0.60);
+    const QPixmap fig = pics::emoji(figureCode(job.figure, girl), fs);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 40));
+    p.drawEllipse(QRectF(margin + fs * 0.12, h - margin - fs * 0.06, fs * 0.76, fs * 0.10));
+    p.drawPixmap(margin, h - fs - margin, fig);
+    // A thin frame, as on a photograph.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(0, 0, 0, 90), 1));
+    p.drawRect(QRect(0, 0, w - 1, h - 1));
+    return img;
+}
+
+} // namespace
+
+QStringList jobKeys() {
+    QStringList keys;
+    for (const Job& j : kJobs) keys << QString::fromLatin1(j.key);
+    return keys;
+}
+
+QImage jobPicture(const QString& key, bool girl, QSize size) {
+    for (const Job& j : kJobs)
+        if (key == QLatin1String(j.key)) return drawJob(j, girl, size);
+    return {};
+}
+
+pics::Catalogue jobCatalogue() {
+    pics::Catalogue c;
+    int n = 0;
+    for (const Job& j : kJobs) {
+        const QString key = QString::fromLatin1(j.key);
+        // Six jobs a family: the first four are also shown one by one.
+        const bool shownAlone = n++ % 6 < 4;
+        for (bool girl : {true, false}) {
+            const QString sex = girl ? QStringLiteral("f") : QStringLiteral("g");
+            if (shownAlone)
+                c.append({QStringLiteral("Images/%1_%2.jpg").arg(key, sex),
+                          [&j, girl] { return drawJob(j, girl, kJobPictureSize); }});
+            c.append({QStringLiteral("Images/choix_%1_%2.jpg").arg(key, sex),
+                      [&j, girl] { return drawJob(j, girl, kChoicePictureSize); }});
+        }
+    }
+    return c;
+}
+
+} // namespace questionnaire

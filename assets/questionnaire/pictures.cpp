@@ -1,0 +1,11 @@
+#include "questionnaire/pictures.h"
+
+namespace questionnaire {
+
+pics::Catalogue catalogue() {
+    pics::Catalogue c;
+    c += jobCatalogue();
+    return c;
+}
+
+} // namespace questionnaire
