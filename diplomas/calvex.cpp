@@ -1,7 +1,7 @@
 // The diploma browser's public strings, its introduction and its three
 // choosers (mode, family, sector).
 #include "calvex.h"
-#include "shell/widgets.h"
+#include "shell/kit.h"
 
 #include "common/pictures.h"
 #include "diplomas/layout.h"

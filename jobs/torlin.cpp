@@ -1,5 +1,5 @@
 #include "torlin.h"
-#include "shell/widgets.h"
+#include "shell/kit.h"
 
 #include "common/pictures.h"
 #include "jobs/layout.h"

@@ -1,5 +1,5 @@
 #include "ostral5.h"
-#include "shell/widgets.h"
+#include "shell/kit.h"
 
 #include "common/pictures.h"
 #include "forms/services.h"

@@ -43,22 +43,6 @@ CommandButton* flatButton(QWidget* parent, const QString& caption) {
     return b;
 }
 
-// A job label that is marked as soon as its drag begins: the press that
-// starts the drag is already over the label.
-class JobLabel : public Label {
-public:
-    using Label::Label;
-
-protected:
-    void mousePressEvent(QMouseEvent* e) override {
-        Label::mousePressEvent(e);
-        if (DragManager::instance().active() && DragManager::instance().source() == this && DragOver) {
-            const QPointF pos = e->position();
-            Program::guard([&] { DragOver(this, float(twips(1) * pos.x()), float(twips(1) * pos.y()), 0); });
-        }
-    }
-};
-
 const QFont& windowFont() {
     static const QFont f = forms::font(QStringLiteral("MS Sans Serif"), 8.25, true);
     return f;
@@ -225,7 +209,7 @@ void ChartWindow::design() {
         auto& arr = jobLabels(code);
         for (int i = 0; i < int(g.jobs.size()); ++i) {
             const Job& j = g.jobs[size_t(i)];
-            auto* l = arr.add(i, new JobLabel(this, QString::fromUtf8(j.caption)));
+            auto* l = arr.add(i, new Label(this, QString::fromUtf8(j.caption)));
             l->name = code == QLatin1String("Chef") ? QStringLiteral("EtiMChef")
                       : code == QLatin1String("SEV") ? QStringLiteral("EtiMEV")
                       : code == QLatin1String("ST")  ? QStringLiteral("EtiMT")

@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
 #include <QFileInfo>
@@ -44,6 +46,15 @@ FakeServices::FakeServices() {
             return false;
         }
         started << path + QLatin1Char('|') + folder;
+        return true;
+    };
+    s.printPage = [this](const QImage& page, const QString& name, QString* error) {
+        ++printJobs;
+        if (failingJobs.contains(printJobs)) {
+            if (error) *error = printError;
+            return false;
+        }
+        printed << PrintedPage{page, name};
         return true;
     };
     s.pauseObserver = [this](float secs) {
@@ -119,6 +130,25 @@ QString snap(QWidget* window, const QString& program, const QString& state) {
     const QString path = dir + QLatin1Char('/') + program + QLatin1Char('/') + state + QStringLiteral(".png");
     window->grab().save(path);
     return path;
+}
+
+} // namespace testing
+
+namespace testing {
+
+void postClick(QWidget* w, QPoint at) {
+    if (at == QPoint(-1, -1)) at = w->rect().center();
+    const QPointF local(at);
+    const QPointF global(w->mapToGlobal(at));
+    QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonPress, local, global, Qt::LeftButton,
+                                                   Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonRelease, local, global, Qt::LeftButton,
+                                                   Qt::NoButton, Qt::NoModifier));
+}
+
+void postKey(QWidget* w, int key) {
+    QCoreApplication::postEvent(w, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
+    QCoreApplication::postEvent(w, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier));
 }
 
 } // namespace testing

@@ -6,12 +6,19 @@
 #include "forms/form.h"
 #include "forms/services.h"
 
+#include <QImage>
 #include <QList>
 #include <QPoint>
 #include <QStringList>
 #include <functional>
 
 namespace testing {
+
+// One page the fake printer took.
+struct PrintedPage {
+    QImage page;
+    QString documentName;
+};
 
 // Installs fakes for every service and puts the real ones back when it goes.
 struct FakeServices {
@@ -29,6 +36,12 @@ struct FakeServices {
     QStringList missingPrograms;    // file names that fail to start
     std::function<void()> onSleep;  // runs at each sleep step (e.g. posts input)
     std::function<void(float)> onPause;
+    // The fake printer: every job asked for (1, 2, ...); the jobs whose
+    // number is in failingJobs fail with printError, the others are kept.
+    int printJobs = 0;
+    QList<int> failingJobs;
+    QString printError = QStringLiteral("L'imprimante a refusé la page.");
+    QList<PrintedPage> printed;
 };
 
 // Runs `blocking` (which enters modal loops) while the steps run one after
@@ -39,6 +52,11 @@ bool runScript(const std::function<void()>& blocking, const QList<std::function<
 
 // Resets the program state between tests.
 void resetProgram();
+
+// Posts a click (press and release) or a key press and release to the
+// event queue, as input given during a pause would wait there.
+void postClick(QWidget* w, QPoint at = QPoint(-1, -1));
+void postKey(QWidget* w, int key);
 
 // Mouse helpers on a widget, at a point in pixels (centre by default).
 void click(QWidget* w, QPoint at = QPoint(-1, -1));

@@ -1,5 +1,7 @@
 #include "controls.h"
 
+#include <QCursor>
+
 #include "dragdrop.h"
 #include "form.h"
 #include "program.h"
@@ -97,12 +99,12 @@ int Control::top() const { return twips(m_self->y() - parentOffset().y()); }
 int Control::width() const { return twips(m_self->width()); }
 int Control::height() const { return twips(m_self->height()); }
 
-void Control::drag() { DragManager::instance().begin(this); }
+void Control::drag() { DragManager::instance().begin(this, m_self->mapFromGlobal(QCursor::pos())); }
 
 void Control::onPress(QMouseEvent* e) {
     if (DragManager::instance().active()) return;
     if (dragMode == DragMode::Automatic && e->button() == Qt::LeftButton) {
-        DragManager::instance().begin(this);
+        DragManager::instance().begin(this, e->position().toPoint());
         return;
     }
     m_pressed = e->button() == Qt::LeftButton;
@@ -135,7 +137,7 @@ void Control::onMove(QMouseEvent* e) {
 void Control::onDouble(QMouseEvent* e) {
     if (DragManager::instance().active()) return;
     if (dragMode == DragMode::Automatic && e->button() == Qt::LeftButton) {
-        DragManager::instance().begin(this);
+        DragManager::instance().begin(this, e->position().toPoint());
         return;
     }
     m_pressed = false;
@@ -505,6 +507,9 @@ void Timer::setEnabled(bool e) {
 }
 
 void Timer::sync() {
+    // Short periods (a frame sliding a few twips every few milliseconds) need
+    // the precise timer; the coarse one may stretch them by 5 %.
+    m_timer.setTimerType(m_interval > 0 && m_interval < 20 ? Qt::PreciseTimer : Qt::CoarseTimer);
     if (m_enabled && m_interval > 0) {
         m_timer.start(m_interval);
     } else {

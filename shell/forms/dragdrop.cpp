@@ -29,21 +29,31 @@ QCursor outlineCursor(QWidget* w) {
 }
 } // namespace
 
-void DragManager::begin(Control* source) {
+void DragManager::begin(Control* source, QPoint pressPos) {
     if (!source) return;
     if (m_source) cancel();
     m_source = source;
     m_sourceWidget = source->widget();
-    m_lastOverWidget = nullptr;
-    m_lastOverControl = nullptr;
+    m_lastOverWidget = source->widget();
+    m_lastOverControl = source;
     qApp->installEventFilter(this);
     QApplication::setOverrideCursor(source->hasDragIcon ? source->dragIcon : outlineCursor(source->widget()));
+    if (source->DragOver) {
+        const float x = float(pressPos.x() * kTwipsPerPixel), y = float(pressPos.y() * kTwipsPerPixel);
+        Program::guard([&] { source->DragOver(source, x, y, 0); });
+    }
+    // The hit test looks through the dragged control from now on.
+    if (m_sourceWidget) {
+        m_sourceWasTransparent = m_sourceWidget->testAttribute(Qt::WA_TransparentForMouseEvents);
+        m_sourceWidget->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    }
 }
 
 void DragManager::cancel() {
     if (!m_source) return;
     qApp->removeEventFilter(this);
     QApplication::restoreOverrideCursor();
+    if (m_sourceWidget) m_sourceWidget->setAttribute(Qt::WA_TransparentForMouseEvents, m_sourceWasTransparent);
     m_source = nullptr;
     m_sourceWidget = nullptr;
     m_lastOverWidget = nullptr;

@@ -16,7 +16,11 @@ class Form;
 class DragManager : public QObject {
 public:
     static DragManager& instance();
-    void begin(Control* source);
+    // Starts dragging `source`, pressed at `pressPos` (its pixels): the
+    // source is told at once that the drag enters it (state 0); from then on
+    // drag-over and drop go to what lies beneath the dragged control, which
+    // may move with the pointer.
+    void begin(Control* source, QPoint pressPos = QPoint());
     bool active() const { return m_source != nullptr; }
     Control* source() const { return m_source; }
     void cancel();
@@ -34,6 +38,7 @@ private:
     void dropAt(const QPoint& global);
     Control* m_source = nullptr;
     QPointer<QWidget> m_sourceWidget;
+    bool m_sourceWasTransparent = false;
     QPointer<QWidget> m_lastOverWidget;  // control or window last dragged over
     Control* m_lastOverControl = nullptr;
 };

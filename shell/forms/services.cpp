@@ -1,5 +1,8 @@
 #include "services.h"
 
+#include "printing.h"
+#include "program.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -96,6 +99,7 @@ Services makeReal() {
         return gen.generateDouble();
     };
     s.startProgram = realStart;
+    s.printPage = printOnDefaultPrinter;
     return s;
 }
 
@@ -134,5 +138,73 @@ void resetScreenPointer() {
 
 void setProgramName(const QString& name) { g_programName = name; }
 QString programName() { return g_programName.isEmpty() ? QCoreApplication::applicationName() : g_programName; }
+
+} // namespace forms
+
+namespace forms {
+
+bool printImage(const QImage& page, const QString& documentName, QString* error) {
+    QString why;
+    const bool ok = services().printPage(page, documentName, &why);
+    if (!ok && error) *error = why;
+    return ok;
+}
+
+QPixmap pictureFile(const QString& chemin, const QString& file) {
+    const QDir images(QDir(chemin).filePath(QStringLiteral("Images")));
+    QString path = images.filePath(file);
+    if (!QFileInfo::exists(path)) {
+        // A folder copied from a system whose file names ignore case.
+        for (const QString& entry : images.entryList(QDir::Files)) {
+            if (entry.compare(file, Qt::CaseInsensitive) == 0) {
+                path = images.filePath(entry);
+                break;
+            }
+        }
+    }
+    QPixmap pm;
+    if (!QFileInfo::exists(path))
+        throw Failure(QStringLiteral("Fichier image introuvable : %1").arg(QDir::toNativeSeparators(images.filePath(file))).toStdString());
+    if (!pm.load(path))
+        throw Failure(QStringLiteral("Fichier image illisible : %1").arg(QDir::toNativeSeparators(path)).toStdString());
+    return pm;
+}
+
+namespace {
+// Eats user input while the queue is flushed at a stage's end.
+class InputDropper : public QObject {
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Wheel:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::ContextMenu:
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+} // namespace
+
+void endOfStage() {
+    InputDropper dropper;
+    qApp->installEventFilter(&dropper);
+    // Input still in the window system's queue reaches Qt's queue here and
+    // is eaten with what is already there.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    qApp->removeEventFilter(&dropper);
+}
 
 } // namespace forms

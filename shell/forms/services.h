@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QCursor>
+#include <QImage>
+#include <QPixmap>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -37,6 +39,9 @@ struct Services {
     std::function<bool(const QString& path, const QString& folder, QString* error)> startProgram;
     // Told of each pause as it begins, with what is on screen (tests).
     std::function<void(float seconds)> pauseObserver;
+    // Prints one page on the default printer, with no dialog, as its own
+    // job; false with a reason when the printer did not take the job.
+    std::function<bool(const QImage& page, const QString& documentName, QString* error)> printPage;
 };
 
 Services& services();
@@ -48,6 +53,22 @@ MsgResult msgBox(const QString& text, MsgButtons buttons = MsgButtons::OK,
                  const QString& title = QString(), MsgIcon icon = MsgIcon::None);
 void beep();
 double rnd();
+
+// Prints one page (a window's image) on the default printer, portrait,
+// scaled to the printable area with its aspect kept; true once the printer
+// has taken the job. Never writes a file instead.
+bool printImage(const QImage& page, const QString& documentName, QString* error = nullptr);
+
+// A picture file of the program's Images/ folder, by the bare name a table
+// gives: <chemin>/Images/<file>, or the same name in another case (a folder
+// copied from another system). A missing or unreadable file throws
+// forms::Failure naming the file.
+QPixmap pictureFile(const QString& chemin, const QString& file);
+
+// The end of a stage or a game, after the pause that ends it: delivers the
+// pending paint and window events and drops the mouse, key and wheel input
+// queued during the pause, so it cannot act on what the pupil has not seen.
+void endOfStage();
 
 // The mouse pointer of the whole screen (the hourglass while printing);
 // resetScreenPointer() puts the default back.
