@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QFileInfo>
@@ -135,6 +136,13 @@ QString snap(QWidget* window, const QString& program, const QString& state) {
 } // namespace testing
 
 namespace testing {
+
+QImage shownPixels(QWidget* window) {
+    QWidget* top = window->window();
+    QScreen* screen = top->screen();
+    const QImage shot = screen->grabWindow(top->winId()).toImage();
+    return shot.size() == top->size() * shot.devicePixelRatio() ? shot : shot.copy(QRect(QPoint(0, 0), top->size()));
+}
 
 void postClick(QWidget* w, QPoint at) {
     if (at == QPoint(-1, -1)) at = w->rect().center();

@@ -64,6 +64,10 @@ void moveTo(QWidget* w, QPoint at = QPoint(-1, -1));
 // Drags `source` (press on it) and drops on `target` at `at`.
 void dragDrop(QWidget* source, QWidget* target, QPoint at = QPoint(-1, -1));
 
+// What the window system shows of a window now: its last painted pixels
+// (not a fresh rendering of its widgets), as a pupil sees it during a pause.
+QImage shownPixels(QWidget* window);
+
 // Saves a window's picture as gallery/<program>/<state>.png.
 QString snap(QWidget* window, const QString& program, const QString& state);
 

@@ -1,0 +1,340 @@
+// The window description, the shared kit and the services the programs
+// share: printing, picture files, the end of a stage, drags that look
+// through the dragged control.
+#include "common/pictures.h"
+#include "forms/design.h"
+#include "forms/dragdrop.h"
+#include "forms/pause.h"
+#include "forms/printing.h"
+#include "forms/program.h"
+#include "shell/kit.h"
+#include "shell/testing.h"
+
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace forms;
+
+namespace {
+
+// A small board described as rows: a title, a panel holding a button, an
+// array of three slots, a mark shown in a slot, a hidden face.
+class Described : public Form {
+public:
+    Described() : Form({.caption = QStringLiteral("Essai"), .client = {6000, 4500}, .releasedAtUnload = true}) {}
+    Label* LabTitre = nullptr;
+    PictureBox* PicPanel = nullptr;
+    CommandButton* CmdOK = nullptr;
+    ControlArray<PictureBox> PicSlot;
+    Image* ImaFace = nullptr;
+    int clicks = 0;
+
+protected:
+    void design() override {
+        Rows rows{
+            label("LabTitre").at(150, 150, 3000, 300).caption(QStringLiteral("Titre"))
+                .font(kArial, 12, Bold).fore(0x0000FF).centred().transparent().to(LabTitre),
+            pictureBox("PicPanel").at(3000, 1500, 2700, 1500).back(0x00FF00).to(PicPanel),
+            button("CmdOK").inside("PicPanel").at(150, 150, 1500, 450).caption(QStringLiteral("OK"))
+                .onClick([this] { ++clicks; }).to(CmdOK),
+        };
+        for (int k = 1; k <= 3; ++k)
+            rows.push_back(pictureBox("PicSlot").index(k).at(150 + 900 * (k - 1), 1500, 750, 750).noBorder()
+                               .back(0xFFFFFF).in(PicSlot));
+        rows.push_back(image("ImaFace").at(150, 3000).picture(pics::smiling(32)).hidden().to(ImaFace));
+        build(*this, rows);
+    }
+};
+
+QPixmap solid(const QColor& c, int w = 50, int h = 50) {
+    QPixmap pm(w, h);
+    pm.fill(c);
+    return pm;
+}
+
+// What the pupil sees at the centre of a control.
+QColor pixelAt(QWidget* window, QWidget* child) {
+    const QImage img = testing::shownPixels(window);
+    return img.pixelColor(child->mapTo(window, child->rect().center()));
+}
+
+// A dragged card that follows the pointer over a drop zone.
+class Sliding : public Form {
+public:
+    Sliding() : Form({.client = {6000, 4500}}) {}
+    Label* Card = nullptr;
+    Label* Zone = nullptr;
+    QStringList log;
+
+protected:
+    void design() override {
+        build(*this, {
+            label("Zone").at(3000, 1500, 1500, 1500).caption(QStringLiteral("zone"))
+                .onDragOver([this](Control*, float, float, int state) { log << QStringLiteral("zone over %1").arg(state); })
+                .onDragDrop([this](Control*, float, float) { log << QStringLiteral("zone drop"); })
+                .to(Zone),
+            label("Card").at(150, 150, 1200, 600).caption(QStringLiteral("carte")).back(0x00FFFF)
+                .dragged(Qt::ClosedHandCursor)
+                .onDragOver([this](Control*, float, float, int state) { log << QStringLiteral("card over %1").arg(state); })
+                .to(Card),
+        });
+    }
+    // The card moves with the pointer, so it lies under it all the time.
+    void Form_DragOver(Control* source, float x, float y, int) override {
+        if (source == Card) Card->move(int(x) - 600, int(y) - 300);
+    }
+};
+
+} // namespace
+
+class TestKit : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { testing::resetProgram(); }
+
+    void rowsMakeTheControlsOfTheTable();
+    void unloadClearsBoundMembersAndArrays();
+    void holdMarkIsPaintedDuringThePause();
+    void holdShownIsPaintedDuringThePause();
+    void endOfStageDropsQueuedInput();
+    void dragOverTheDraggedControlReachesWhatIsBeneath();
+    void printingThroughTheFake();
+    void printingThroughQtPdfOutput();
+    void pictureFiles();
+    void countText_data();
+    void countText();
+};
+
+void TestKit::rowsMakeTheControlsOfTheTable() {
+    auto& w = Forms::get<Described>();
+    w.show();
+    QCOMPARE(w.caption(), QStringLiteral("Essai"));
+    QVERIFY(w.LabTitre);
+    QCOMPARE(w.LabTitre->name, QStringLiteral("LabTitre"));
+    QCOMPARE(w.LabTitre->caption(), QStringLiteral("Titre"));
+    QCOMPARE(w.LabTitre->left(), 150);
+    QCOMPARE(w.LabTitre->width(), 3000);
+    QCOMPARE(w.LabTitre->foreColor(), QColor(255, 0, 0));
+    QVERIFY(w.LabTitre->font().bold());
+    // Inside its container, placed from the container's corner.
+    QCOMPARE(w.CmdOK->widget()->parentWidget(), w.PicPanel->widget());
+    QCOMPARE(w.CmdOK->caption(), QStringLiteral("OK"));
+    testing::click(w.CmdOK);
+    QCOMPARE(w.clicks, 1);
+    QCOMPARE(w.PicSlot.count(), 3);
+    QCOMPARE(w.PicSlot[2]->index, 2);
+    QCOMPARE(w.PicSlot[3]->left(), 150 + 1800);
+    QVERIFY(!w.ImaFace->visible());
+}
+
+void TestKit::unloadClearsBoundMembersAndArrays() {
+    QPointer<Described> w = &Forms::get<Described>();
+    w->show();
+    QVERIFY(w->LabTitre && w->PicSlot.count() == 3);
+    w->unload();
+    // Released at unload: the next use is a fresh window.
+    QVERIFY(!Forms::exists<Described>());
+    if (w) {
+        QVERIFY(!w->LabTitre);
+        QVERIFY(!w->CmdOK);
+        QCOMPARE(w->PicSlot.count(), 0);
+    }
+    auto& again = Forms::get<Described>();
+    again.show();
+    QCOMPARE(again.PicSlot.count(), 3);
+    again.unload();
+}
+
+void TestKit::holdMarkIsPaintedDuringThePause() {
+    testing::FakeServices fake;
+    auto& w = Forms::get<Described>();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.PicSlot[2]->setPicture(solid(Qt::blue));
+    QCoreApplication::processEvents();
+    QCOMPARE(pixelAt(&w, w.PicSlot[2]->widget()), QColor(Qt::blue));
+    QColor during;
+    fake.onPause = [&](float) { during = pixelAt(&w, w.PicSlot[2]->widget()); };
+    shell::holdMark(w.PicSlot[2], solid(Qt::red), 1);
+    QCOMPARE(fake.pauses, QList<float>{1});
+    // The pupil sees the mark while the pause holds, then what was there.
+    QCOMPARE(during, QColor(Qt::red));
+    QCoreApplication::processEvents();
+    QCOMPARE(pixelAt(&w, w.PicSlot[2]->widget()), QColor(Qt::blue));
+    // With a picture to show after it.
+    shell::holdMark(w.PicSlot[2], solid(Qt::red), 2, solid(Qt::green));
+    QCoreApplication::processEvents();
+    QCOMPARE(pixelAt(&w, w.PicSlot[2]->widget()), QColor(Qt::green));
+}
+
+void TestKit::holdShownIsPaintedDuringThePause() {
+    testing::FakeServices fake;
+    auto& w = Forms::get<Described>();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.ImaFace->setPicture(solid(Qt::magenta, 32, 32));
+    QCoreApplication::processEvents();
+    QVERIFY(pixelAt(&w, w.ImaFace->widget()) != QColor(Qt::magenta));
+    QColor during;
+    fake.onPause = [&](float) { during = pixelAt(&w, w.ImaFace->widget()); };
+    shell::holdShown(w.ImaFace, 1);
+    QCOMPARE(during, QColor(Qt::magenta));
+    QVERIFY(!w.ImaFace->visible());
+}
+
+void TestKit::endOfStageDropsQueuedInput() {
+    testing::FakeServices fake;
+    auto& w = Forms::get<Described>();
+    w.show();
+    w.CmdOK->setFocus();
+    bool posted = false;
+    fake.onSleep = [&] {
+        if (posted) return;
+        posted = true;
+        testing::postClick(w.CmdOK);
+        testing::postKey(w.CmdOK, Qt::Key_Return);
+    };
+    // The last pause of a stage, then its end: the click and the Enter given
+    // during the pause do nothing.
+    Pause(1);
+    endOfStage();
+    QCoreApplication::processEvents();
+    QCOMPARE(w.clicks, 0);
+    // Inside a stage, input given during a pause still acts after it.
+    posted = false;
+    fake.onSleep = [&] {
+        if (posted) return;
+        posted = true;
+        testing::postClick(w.CmdOK);
+    };
+    Pause(1);
+    QCoreApplication::processEvents();
+    QCOMPARE(w.clicks, 1);
+    // And input after the end of a stage acts as usual.
+    testing::click(w.CmdOK);
+    QCOMPARE(w.clicks, 2);
+}
+
+void TestKit::dragOverTheDraggedControlReachesWhatIsBeneath() {
+    testing::FakeServices fake;
+    auto& w = Forms::get<Sliding>();
+    w.show();
+    QTest::mousePress(w.Card, Qt::LeftButton, {}, QPoint(40, 20));
+    // The drag enters the card at once.
+    QCOMPARE(w.log.value(0), QStringLiteral("card over 0"));
+    // Over the zone, with the card following the pointer.
+    const QPoint target = w.Zone->mapTo(&w, w.Zone->rect().center());
+    for (QPoint p : {QPoint(100, 100), target - QPoint(5, 5), target}) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(w.mapFromGlobal(w.mapToGlobal(p))), QPointF(w.mapToGlobal(p)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&w, &move);
+    }
+    QVERIFY(w.Card->widget()->geometry().contains(target));
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(target), QPointF(w.mapToGlobal(target)), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&w, &release);
+    QVERIFY(w.log.contains(QStringLiteral("zone over 0")));
+    QCOMPARE(w.log.last(), QStringLiteral("zone drop"));
+    // The card takes the mouse again once the drag is over.
+    QVERIFY(!w.Card->widget()->testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
+void TestKit::printingThroughTheFake() {
+    testing::FakeServices fake;
+    fake.failingJobs = {2};
+    QImage page(200, 300, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QString error;
+    QVERIFY(printImage(page, QStringLiteral("Page 1"), &error));
+    QVERIFY(!printImage(page, QStringLiteral("Page 2"), &error));
+    QCOMPARE(error, QStringLiteral("L'imprimante a refusé la page."));
+    QVERIFY(printImage(page, QStringLiteral("Page 3"), &error));
+    QCOMPARE(fake.printJobs, 3);
+    QCOMPARE(fake.printed.size(), 2);
+    QCOMPARE(fake.printed[0].documentName, QStringLiteral("Page 1"));
+    QCOMPARE(fake.printed[1].documentName, QStringLiteral("Page 3"));
+}
+
+void TestKit::printingThroughQtPdfOutput() {
+    // A window's image through the real Qt printing path, into a PDF file:
+    // one page, the window's pixels, no buttons of the print sequence.
+    auto& w = Forms::get<Described>();
+    w.show();
+    w.PicSlot[1]->setPicture(solid(Qt::red));
+    const QImage page = w.grab().toImage();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    QString error;
+    QVERIFY2(printOn(printer, page, QStringLiteral("Essai"), &error), qPrintable(error));
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    QVERIFY(info.waitForFinished());
+    const QString out = QString::fromUtf8(info.readAllStandardOutput());
+    QVERIFY2(out.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(out));
+    QVERIFY(out.contains(QStringLiteral("Title:")) && out.contains(QStringLiteral("Essai")));
+    // Portrait: higher than wide.
+    const auto m = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)")).match(out);
+    QVERIFY(m.hasMatch() && m.captured(1).toDouble() < m.captured(2).toDouble());
+    QProcess render;
+    render.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("30"),
+                                              QStringLiteral("-singlefile"), pdf, dir.filePath(QStringLiteral("p"))});
+    QVERIFY(render.waitForFinished());
+    const QImage printed(dir.filePath(QStringLiteral("p.png")));
+    QVERIFY(!printed.isNull());
+    // Somewhere on the page: the red slot and the green panel of the window.
+    bool red = false, green = false;
+    for (int y = 0; y < printed.height(); ++y)
+        for (int x = 0; x < printed.width(); ++x) {
+            const QColor c = printed.pixelColor(x, y);
+            red |= c.red() > 200 && c.green() < 60 && c.blue() < 60;
+            green |= c.green() > 200 && c.red() < 60 && c.blue() < 60;
+        }
+    QVERIFY(red && green);
+}
+
+void TestKit::pictureFiles() {
+    QTemporaryDir chemin;
+    QDir(chemin.path()).mkdir(QStringLiteral("Images"));
+    solid(Qt::red, 30, 20).save(chemin.filePath(QStringLiteral("Images/metier1.jpg")));
+    solid(Qt::blue, 40, 10).save(chemin.filePath(QStringLiteral("Images/Intrus1.JPG")));
+    // Found, at its own size.
+    QCOMPARE(pictureFile(chemin.path(), QStringLiteral("metier1.jpg")).size(), QSize(30, 20));
+    // Named in another case by the table.
+    QCOMPARE(pictureFile(chemin.path(), QStringLiteral("intrus1.jpg")).size(), QSize(40, 10));
+    // Missing: a failure naming the file.
+    try {
+        pictureFile(chemin.path(), QStringLiteral("absent.jpg"));
+        QFAIL("a missing picture file must fail");
+    } catch (const Failure& f) {
+        QVERIFY2(QString::fromStdString(f.what()).contains(QStringLiteral("absent.jpg")), f.what());
+    }
+    // Unreadable: a failure too.
+    QFile bad(chemin.filePath(QStringLiteral("Images/abime.jpg")));
+    QVERIFY(bad.open(QIODevice::WriteOnly));
+    bad.write("pas une image");
+    bad.close();
+    QVERIFY_THROWS_EXCEPTION(Failure, pictureFile(chemin.path(), QStringLiteral("abime.jpg")));
+}
+
+void TestKit::countText_data() {
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("0") << 0 << QStringLiteral("0 erreur");
+    QTest::newRow("1") << 1 << QStringLiteral("1 erreur");
+    QTest::newRow("2") << 2 << QStringLiteral("2 erreurs");
+    QTest::newRow("13") << 13 << QStringLiteral("13 erreurs");
+}
+
+void TestKit::countText() {
+    QFETCH(int, n);
+    QFETCH(QString, expected);
+    QCOMPARE(shell::countText(n, QStringLiteral("erreur"), QStringLiteral("erreurs")), expected);
+}
+
+QTEST_MAIN(TestKit)
+#include "test_kit.moc"
