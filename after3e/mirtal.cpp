@@ -4,8 +4,8 @@
 #include "forms/design.h"
 #include "forms/pause.h"
 #include "forms/services.h"
-#include "mirtal/layout.h"
-#include "mirtal/pictures.h"
+#include "after3e/layout.h"
+#include "after3e/pictures.h"
 
 using namespace forms;
 

@@ -1,9 +1,13 @@
 #include "catalogue.h"
 
+#include "after3e/pictures.h"
+#include "common/pictures.h"
+#include "diplomas/pictures.h"
+#include "jobs/pictures.h"
+#include "launcher/pictures.h"
+#include "lockers/pictures.h"
+#include "orgcharts/pictures.h"
 #include "questionnaire/pictures.h"
-
-#include <QHash>
-#include <stdexcept>
 
 namespace pics {
 
@@ -11,23 +15,17 @@ namespace pics {
 const Catalogue& everything() {
     static const Catalogue all = [] {
         Catalogue c;
+        c += common::catalogue();
+        c += lockers::catalogue();
+        c += launcher::catalogue();
+        c += diplomas::catalogue();
+        c += jobs::catalogue();
+        c += orgcharts::catalogue();
+        c += after3e::catalogue();
         c += questionnaire::catalogue();
         return c;
     }();
     return all;
-}
-
-QPixmap picture(const QString& name) {
-    static QHash<QString, QPixmap> cache;
-    if (auto it = cache.constFind(name); it != cache.constEnd()) return *it;
-    for (const Picture& p : everything()) {
-        if (p.name == name) {
-            const QPixmap pm = QPixmap::fromImage(p.draw());
-            cache.insert(name, pm);
-            return pm;
-        }
-    }
-    throw std::logic_error("unknown picture: " + name.toStdString());
 }
 
 } // namespace pics

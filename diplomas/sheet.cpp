@@ -6,7 +6,7 @@
 #include "diplomas/layout.h"
 #include "diplomas/pictures.h"
 #include "forms/twips.h"
-#include "lockers/lockers.h"
+#include "lockers/pictures.h"
 
 #include <QEvent>
 #include <QPainter>

@@ -4,7 +4,7 @@
 #include "common/pictures.h"
 #include "jobs/layout.h"
 #include "jobs/pictures.h"
-#include "lockers/lockers.h"
+#include "lockers/pictures.h"
 #include "textfit.h"
 
 #include <QDir>

@@ -286,7 +286,7 @@ void FrmInfo::design() {
     LabInfo.clear();
     Image1 = new Image(this);
     Image1->name = QStringLiteral("Image1");
-    Image1->setPicture(pics::logo(50));
+    Image1->setPicture(pics::logo50());
     Image1->move(120, 120, 750, 750);
 
     auto label = [this](const QString& caption, const QRect& r) {

@@ -78,11 +78,7 @@ void FrmIntro::setActivity(const Activity& a) {
     if (!l) throw Failure(QStringLiteral("Programme inconnu : %1").arg(a.program).toStdString());
     setIcon(pics::programIcon(a.program));
     setClientSize(l->client.width(), l->client.height());
-    // The panel frames LabInfo with a margin.
-    const QRect lab = forms::pxRect(l->labInfo.x(), l->labInfo.y(), l->labInfo.width(), l->labInfo.height());
-    setPicture(pics::introPicture(l->title, l->picture, QSize(forms::px(l->client.width()), forms::px(l->client.height())),
-                                  lab.adjusted(-18, -14, 18, 14), forms::bgr(l->color),
-                                  a.program == QStringLiteral("Sibrat")));
+    setPicture(pics::introPicture(a.program));
 }
 
 void FrmIntro::design() {

@@ -1,6 +1,6 @@
 // The year placement board, driven with real mouse drags.
 #include "mirtal.h"
-#include "mirtal/pictures.h"
+#include "after3e/pictures.h"
 #include "shell/testing.h"
 
 #include <QtTest>

@@ -1,4 +1,5 @@
-// Drawing helpers shared by the pictures of every program.
+// Drawing helpers shared by the pictures of every program (build time only:
+// see catalogue.h).
 #pragma once
 
 #include <QColor>
@@ -24,6 +25,14 @@ void titleText(QPainter& p, const QRect& r, const QString& text, const QFont& f,
 // Text laid along an arc (centre, radius, angles in degrees, 90 = top).
 void arcText(QPainter& p, const QPointF& centre, qreal radius, qreal startDeg, qreal endDeg, const QString& text,
              const QFont& f, const QColor& fill, const QColor& outline = Qt::white);
+// A free emoji drawing (code as its file name, e.g. "2705") at a size.
+QPixmap emoji(const QString& code, int size);
+// The suite's logo, square.
+QPixmap logo(int size);
+// The logo on a white square with a thin navy frame (pixels).
+void framedLogo(QPainter& p, const QRect& box);
+// The small cartoon mascot holding a pointer stick, 32 x 32.
+QImage mascot();
 // The same layout rectangles the windows use, in pixels, from twips.
 QRect tw(int left, int top, int width, int height);
 // A font in pixels (pictures are drawn pixel for pixel).

@@ -1,6 +1,7 @@
 #include "common/pictures.h"
 
 #include "common/paint.h"
+#include "shell/activity.h"
 
 #include <QHash>
 #include <QPainter>
@@ -25,62 +26,6 @@ QPixmap emoji(const QString& code, int size) {
     QPixmap pm = QPixmap::fromImage(img);
     cache.insert(key, pm);
     return pm;
-}
-
-namespace {
-const QSize kBackdropSize(1457, 875);
-const QColor kBackdropGreen(0x5E, 0x9C, 0x4A);
-
-// The suite's name embossed in a darker green, drawn once.
-const QImage& embossedWord() {
-    static QImage word = [] {
-        const QFont f = pxFont(QStringLiteral("Arial"), 46, true, true);
-        QPainterPath path;
-        path.addText(6, QFontMetrics(f).ascent() + 4, f, QStringLiteral("Ostral5"));
-        const QRect box = path.boundingRect().toAlignedRect().adjusted(-4, -4, 4, 4);
-        QImage img(box.right() + 4, box.bottom() + 4, QImage::Format_ARGB32_Premultiplied);
-        img.fill(Qt::transparent);
-        QPainter w(&img);
-        w.setRenderHint(QPainter::Antialiasing);
-        w.translate(-1, -1);
-        w.fillPath(path, QColor(0x86, 0xC0, 0x70, 150));
-        w.translate(2, 2);
-        w.fillPath(path, QColor(0x2C, 0x5A, 0x22, 170));
-        w.translate(-1, -1);
-        w.fillPath(path, QColor(0x4A, 0x82, 0x3A));
-        return img;
-    }();
-    return word;
-}
-} // namespace
-
-void paintBackdrop(QPainter& p) {
-    static const QPixmap grain = texturedPixmap(QSize(256, 256), kBackdropGreen, 0x05715u, 14);
-    p.save();
-    p.setClipRect(QRect(QPoint(0, 0), kBackdropSize), Qt::IntersectClip);
-    p.drawTiledPixmap(QRect(QPoint(0, 0), kBackdropSize), grain);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    // At about ten scattered places.
-    const struct { int x, y, angle; } spots[] = {
-        {70, 110, -8}, {560, 70, 4}, {1080, 130, -5}, {260, 330, 6}, {820, 300, -10},
-        {1250, 380, 8}, {120, 600, -4}, {560, 560, 9}, {990, 640, -6}, {380, 820, 3}, {1180, 820, -3}};
-    const QImage& word = embossedWord();
-    for (const auto& s : spots) {
-        p.save();
-        p.translate(s.x, s.y - 44);
-        p.rotate(s.angle);
-        p.drawImage(0, 0, word);
-        p.restore();
-    }
-    p.restore();
-}
-
-QPixmap backdrop() {
-    QImage img(kBackdropSize, QImage::Format_RGB32);
-    QPainter p(&img);
-    paintBackdrop(p);
-    p.end();
-    return QPixmap::fromImage(img);
 }
 
 QPixmap logo(int size) {
@@ -124,8 +69,6 @@ QPixmap logo(int size) {
     return QPixmap::fromImage(img);
 }
 
-QColor introSurface() { return QColor(0xB4, 0xD8, 0xF2); }
-
 void framedLogo(QPainter& p, const QRect& box) {
     p.save();
     p.fillRect(box, Qt::white);
@@ -136,10 +79,103 @@ void framedLogo(QPainter& p, const QRect& box) {
     p.restore();
 }
 
-QPixmap introPicture(const QString& title, const QSize& size, const QSize& visible, const QRect& panel,
-                     const QColor& titleColor, bool officeWorker) {
+QImage mascot() {
+    QImage img(32, 32, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    {
+        // A little round creature with big ears holding a pointer stick.
+        p.setPen(QPen(QColor(0x40, 0x30, 0x20), 1));
+        p.setBrush(QColor(0xB0, 0xB0, 0xB8));
+        p.drawEllipse(QRectF(3, 3, 9, 9));
+        p.drawEllipse(QRectF(15, 3, 9, 9));
+        p.setBrush(QColor(0xC8, 0xC8, 0xD0));
+        p.drawEllipse(QRectF(5, 7, 17, 16));
+        p.setBrush(Qt::black);
+        p.drawEllipse(QRectF(10, 12, 2.5, 3));
+        p.drawEllipse(QRectF(15, 12, 2.5, 3));
+        p.setBrush(QColor(0xF0, 0x80, 0x90));
+        p.drawEllipse(QRectF(12.5, 16, 3, 2.5));
+        p.setBrush(QColor(0xC8, 0xC8, 0xD0));
+        p.drawEllipse(QRectF(8, 21, 12, 9));
+        p.setPen(QPen(QColor(0x8B, 0x4A, 0x12), 2, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(19, 24), QPointF(30, 10));
+        p.setPen(QPen(QColor(0xE0, 0x30, 0x30), 2.5, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(29, 11), QPointF(30.5, 9));
+    }
+    p.end();
+    return img;
+}
+
+} // namespace pics
+
+namespace common {
+
+namespace {
+
+using namespace pics;
+using common::layout::kBackdropSize;
+
+// The suite's name embossed in a darker green, drawn once.
+const QImage& embossedWord() {
+    static QImage word = [] {
+        const QFont f = pxFont(QStringLiteral("Arial"), 46, true, true);
+        QPainterPath path;
+        path.addText(6, QFontMetrics(f).ascent() + 4, f, QStringLiteral("Ostral5"));
+        const QRect box = path.boundingRect().toAlignedRect().adjusted(-4, -4, 4, 4);
+        QImage img(box.right() + 4, box.bottom() + 4, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        QPainter w(&img);
+        w.setRenderHint(QPainter::Antialiasing);
+        w.translate(-1, -1);
+        w.fillPath(path, QColor(0x86, 0xC0, 0x70, 150));
+        w.translate(2, 2);
+        w.fillPath(path, QColor(0x2C, 0x5A, 0x22, 170));
+        w.translate(-1, -1);
+        w.fillPath(path, QColor(0x4A, 0x82, 0x3A));
+        return img;
+    }();
+    return word;
+}
+
+void paintBackdrop(QPainter& p) {
+    static const QPixmap grain = texturedPixmap(QSize(256, 256), common::layout::backdropGreen(), 0x05715u, 14);
+    p.save();
+    p.setClipRect(QRect(QPoint(0, 0), kBackdropSize), Qt::IntersectClip);
+    p.drawTiledPixmap(QRect(QPoint(0, 0), kBackdropSize), grain);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    // At about ten scattered places.
+    const struct { int x, y, angle; } spots[] = {
+        {70, 110, -8}, {560, 70, 4}, {1080, 130, -5}, {260, 330, 6}, {820, 300, -10},
+        {1250, 380, 8}, {120, 600, -4}, {560, 560, 9}, {990, 640, -6}, {380, 820, 3}, {1180, 820, -3}};
+    const QImage& word = embossedWord();
+    for (const auto& s : spots) {
+        p.save();
+        p.translate(s.x, s.y - 44);
+        p.rotate(s.angle);
+        p.drawImage(0, 0, word);
+        p.restore();
+    }
+    p.restore();
+}
+
+QImage backdrop() {
+    QImage img(kBackdropSize, QImage::Format_RGB32);
+    QPainter p(&img);
+    paintBackdrop(p);
+    p.end();
+    return img;
+}
+
+// The introduction dialog's picture: light-blue surface, logo, title across
+// the top of the visible part, light-green bevelled panel around `panel`
+// (pixels); `officeWorker` adds, on the right, an office worker behind piles
+// of papers.
+QImage introPicture(const QString& title, const QSize& size, const QSize& visible, const QRect& panel,
+                    const QColor& titleColor, bool officeWorker) {
     QImage img(size, QImage::Format_RGB32);
-    texture(img, img.rect(), introSurface(), qHash(title), 12);
+    texture(img, img.rect(), common::layout::introSurface(), qHash(title), 12);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     framedLogo(p, QRect(12, 10, 64, 64));
@@ -181,10 +217,17 @@ QPixmap introPicture(const QString& title, const QSize& size, const QSize& visib
     // Light-green bevelled panel behind the text.
     bevelPanel(p, panel, QColor(0xCC, 0xF0, 0xC0), 5);
     p.end();
-    return QPixmap::fromImage(img);
+    return img;
 }
 
-namespace {
+// The introduction picture of one activity, from its dialog's layout: the
+// panel frames LabInfo with a margin.
+QImage introPicture(const shell::IntroLayout& l) {
+    const QRect lab = tw(l.labInfo.x(), l.labInfo.y(), l.labInfo.width(), l.labInfo.height());
+    return introPicture(l.title, l.picture, tw(0, 0, l.client.width(), l.client.height()).size(),
+                        lab.adjusted(-18, -14, 18, 14), forms::bgr(l.color), l.program == QStringLiteral("Sibrat"));
+}
+
 QPixmap canvas(int w, int h, const std::function<void(QPainter&)>& draw) {
     QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
@@ -194,7 +237,6 @@ QPixmap canvas(int w, int h, const std::function<void(QPainter&)>& draw) {
     p.end();
     return QPixmap::fromImage(img);
 }
-} // namespace
 
 QPixmap tick32() {
     return canvas(32, 32, [](QPainter& p) {
@@ -228,29 +270,6 @@ QPixmap question32() { return emoji(QStringLiteral("2753"), 32); }
 QPixmap smiling(int size) { return emoji(QStringLiteral("1f642"), size); }
 QPixmap sad(int size) { return emoji(QStringLiteral("1f641"), size); }
 
-QPixmap mascot32() {
-    return canvas(32, 32, [](QPainter& p) {
-        // A little round creature with big ears holding a pointer stick.
-        p.setPen(QPen(QColor(0x40, 0x30, 0x20), 1));
-        p.setBrush(QColor(0xB0, 0xB0, 0xB8));
-        p.drawEllipse(QRectF(3, 3, 9, 9));
-        p.drawEllipse(QRectF(15, 3, 9, 9));
-        p.setBrush(QColor(0xC8, 0xC8, 0xD0));
-        p.drawEllipse(QRectF(5, 7, 17, 16));
-        p.setBrush(Qt::black);
-        p.drawEllipse(QRectF(10, 12, 2.5, 3));
-        p.drawEllipse(QRectF(15, 12, 2.5, 3));
-        p.setBrush(QColor(0xF0, 0x80, 0x90));
-        p.drawEllipse(QRectF(12.5, 16, 3, 2.5));
-        p.setBrush(QColor(0xC8, 0xC8, 0xD0));
-        p.drawEllipse(QRectF(8, 21, 12, 9));
-        p.setPen(QPen(QColor(0x8B, 0x4A, 0x12), 2, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(19, 24), QPointF(30, 10));
-        p.setPen(QPen(QColor(0xE0, 0x30, 0x30), 2.5, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(29, 11), QPointF(30.5, 9));
-    });
-}
-
 QPixmap handPointerPixmap() { return emoji(QStringLiteral("1f446"), 32); }
 
 QPixmap dragCardPixmap() {
@@ -270,11 +289,6 @@ QPixmap dragCardPixmap() {
         p.drawPixmap(QRect(4, 12, 22, 20), emoji(QStringLiteral("1f446"), 22));
     });
 }
-
-QCursor handPointer() { return QCursor(handPointerPixmap(), 13, 1); }
-QCursor dragCard() { return QCursor(dragCardPixmap(), 16, 10); }
-
-namespace {
 
 // An emoji with a smaller one on a white disc at its lower right: the
 // activity's object and what is done with it.
@@ -366,11 +380,7 @@ QPixmap launcherIcon() {
     });
 }
 
-} // namespace
-
 QPixmap programIcon(const QString& program) {
-    static QHash<QString, QPixmap> cache;
-    if (auto it = cache.constFind(program); it != cache.constEnd()) return *it;
     QPixmap icon;
     if (program == QStringLiteral("Quest"))               // tastes and interests: a questionnaire and a heart
         icon = withBadge(QStringLiteral("1f4cb"), QStringLiteral("2764"));
@@ -398,8 +408,35 @@ QPixmap programIcon(const QString& program) {
         icon = afterThirdYearIcon();
     else
         icon = launcherIcon();
-    cache.insert(program, icon);
     return icon;
 }
 
-} // namespace pics
+} // namespace
+
+pics::Catalogue catalogue() {
+    using namespace pics;
+    auto of = [](QPixmap (*draw)()) { return [draw] { return draw().toImage(); }; };
+    Catalogue c = {
+        {QStringLiteral("common/backdrop"), backdrop},
+        {QStringLiteral("common/tick"), of(tick32)},
+        {QStringLiteral("common/arrow-left"), of(arrowLeft32)},
+        {QStringLiteral("common/door"), of(door32)},
+        {QStringLiteral("common/question"), of(question32)},
+        {QStringLiteral("common/mascot"), mascot},
+        {QStringLiteral("common/logo-50"), [] { return logo(50).toImage(); }},
+        {QStringLiteral("common/smiling"), [] { return smiling(32).toImage(); }},
+        {QStringLiteral("common/sad"), [] { return sad(32).toImage(); }},
+        {QStringLiteral("common/hand-pointer"), of(handPointerPixmap)},
+        {QStringLiteral("common/drag-card"), of(dragCardPixmap)},
+    };
+    for (const char* program : {"Ostral5", "Quest", "Calvex", "Torlin", "Organigramme", "Apprenti", "Tests", "Pellor",
+                                "Varnok", "Sigles", "Dromel", "Sibrat", "Mirtal"}) {
+        const QString name = QString::fromLatin1(program);
+        c.append({QStringLiteral("common/icon-") + name, [name] { return programIcon(name).toImage(); }});
+    }
+    for (const shell::IntroLayout& l : shell::introLayouts())
+        c.append({QStringLiteral("common/intro-") + l.program, [l] { return introPicture(l); }});
+    return c;
+}
+
+} // namespace common

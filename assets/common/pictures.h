@@ -1,47 +1,45 @@
-// The suite's shared pictures: backdrop, logo, introduction pictures, the
-// common icons and pointers, and each program's window icon.
+// The suite's shared pictures as the programs show them: backdrop,
+// introduction pictures, the common icons and pointers, and each program's
+// window icon. All are built with the suite (see catalogue.h).
 #pragma once
+
+#include "catalogue.h"
+#include "common/layout.h"
 
 #include <QCursor>
 #include <QPainter>
 #include <QPixmap>
-#include <QRect>
 #include <QString>
+
+namespace common {
+pics::Catalogue catalogue();
+}
 
 namespace pics {
 
-// A free emoji drawing (code as its file name, e.g. "2705") at a size.
-QPixmap emoji(const QString& code, int size);
-
 QPixmap backdrop();                    // 1457 x 875, green with the suite's name embossed
 void paintBackdrop(QPainter& p);       // the same, painted from the top-left corner
-QPixmap logo(int size);                // the suite's logo, square
-// The logo on a white square with a thin navy frame (pixels).
-void framedLogo(QPainter& p, const QRect& box);
-// The introduction dialog's picture: light-blue surface, logo, title across
-// the top of the visible part, light-green bevelled panel around `panel`
-// (pixels); `officeWorker` adds, on the right, an office worker behind piles
-// of papers.
-QPixmap introPicture(const QString& title, const QSize& size, const QSize& visible, const QRect& panel,
-                     const QColor& titleColor, bool officeWorker = false);
-// The light blue of the introduction picture's surface (the dialog shows it
-// where its client area goes beyond the picture).
-QColor introSurface();
+// The introduction dialog's picture of an activity ("Mirtal", ...).
+inline QPixmap introPicture(const QString& program) { return picture(QStringLiteral("common/intro-") + program); }
+inline QColor introSurface() { return common::layout::introSurface(); }
 
-QPixmap tick32();        // green tick (OK)
-QPixmap arrowLeft32();   // red arrow pointing left (Annuler, Retour)
-QPixmap door32();        // exit door
-QPixmap question32();    // question mark
-QPixmap smiling(int size);
-QPixmap sad(int size);
-QPixmap mascot32();      // small cartoon mascot holding a pointer stick
+inline QPixmap tick32() { return picture(QStringLiteral("common/tick")); }              // green tick (OK)
+inline QPixmap arrowLeft32() { return picture(QStringLiteral("common/arrow-left")); }   // red arrow (Annuler, Retour)
+inline QPixmap door32() { return picture(QStringLiteral("common/door")); }              // exit door
+inline QPixmap question32() { return picture(QStringLiteral("common/question")); }      // question mark
+inline QPixmap mascot32() { return picture(QStringLiteral("common/mascot")); }          // mascot holding a pointer stick
+inline QPixmap logo50() { return picture(QStringLiteral("common/logo-50")); }           // the suite's logo, 50 x 50
+// The smiling and sad faces, 32 x 32.
+inline QPixmap smiling32() { return picture(QStringLiteral("common/smiling")); }
+inline QPixmap sad32() { return picture(QStringLiteral("common/sad")); }
 
 QCursor handPointer();   // pointing hand
 QCursor dragCard();      // hand holding a card, while dragging
-QPixmap handPointerPixmap();
-QPixmap dragCardPixmap();
+inline QPixmap handPointerPixmap() { return picture(QStringLiteral("common/hand-pointer")); }
+inline QPixmap dragCardPixmap() { return picture(QStringLiteral("common/drag-card")); }
 
-// The 32 x 32 icon of a program ("Mirtal", "Calvex", ... "Ostral5").
+// The 32 x 32 icon of a program ("Mirtal", "Calvex", ... "Ostral5"); the
+// launcher's for a name the suite does not know.
 QPixmap programIcon(const QString& program);
 
 } // namespace pics

@@ -1,13 +1,12 @@
 #include "diplomas/pictures.h"
 
 #include "common/paint.h"
-#include "common/pictures.h"
 #include "diplomas/layout.h"
 
 #include <QPainter>
 #include <QPainterPath>
 
-namespace calvex::pictures {
+namespace calvex::drawings {
 
 namespace {
 
@@ -144,7 +143,7 @@ QImage surface(int w, int h, const QColor& base, quint32 seed) {
 } // namespace
 
 QPixmap mascotFacingLeft() {
-    return QPixmap::fromImage(pics::mascot32().toImage().mirrored(true, false));
+    return QPixmap::fromImage(pics::mascot().mirrored(true, false));
 }
 
 QPixmap modeChooser() {
@@ -328,4 +327,21 @@ QPixmap sheet() {
     return QPixmap::fromImage(img);
 }
 
-} // namespace calvex::pictures
+} // namespace calvex::drawings
+
+namespace diplomas {
+
+pics::Catalogue catalogue() {
+    using namespace calvex::drawings;
+    auto of = [](QPixmap (*draw)()) { return [draw] { return draw().toImage(); }; };
+    return {
+        {QStringLiteral("diplomas/mode-chooser"), of(modeChooser)},
+        {QStringLiteral("diplomas/family-chooser"), of(familyChooser)},
+        {QStringLiteral("diplomas/sector-chooser"), of(sectorChooser)},
+        {QStringLiteral("diplomas/list-window"), of(listWindow)},
+        {QStringLiteral("diplomas/sheet"), of(sheet)},
+        {QStringLiteral("diplomas/mascot-facing-left"), of(mascotFacingLeft)},
+    };
+}
+
+} // namespace diplomas

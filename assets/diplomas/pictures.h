@@ -2,15 +2,20 @@
 // shared picture, the diploma sheet and the mascot turned round.
 #pragma once
 
-#include <QPixmap>
+#include "catalogue.h"
+
+namespace diplomas {
+pics::Catalogue catalogue();
+}
 
 namespace calvex::pictures {
 
-QPixmap modeChooser();      // 656 x 465
-QPixmap familyChooser();    // 800 x 600
-QPixmap sectorChooser();    // 800 x 600
-QPixmap listWindow();       // 800 x 600, shared by the three lists
-QPixmap sheet();            // 800 x 600, green
-QPixmap mascotFacingLeft(); // 32 x 32
+inline QPixmap modeChooser() { return pics::picture(QStringLiteral("diplomas/mode-chooser")); }      // 656 x 465
+inline QPixmap familyChooser() { return pics::picture(QStringLiteral("diplomas/family-chooser")); }  // 800 x 600
+inline QPixmap sectorChooser() { return pics::picture(QStringLiteral("diplomas/sector-chooser")); }  // 800 x 600
+// 800 x 600, shared by the three lists.
+inline QPixmap listWindow() { return pics::picture(QStringLiteral("diplomas/list-window")); }
+inline QPixmap sheet() { return pics::picture(QStringLiteral("diplomas/sheet")); }                  // 800 x 600, green
+inline QPixmap mascotFacingLeft() { return pics::picture(QStringLiteral("diplomas/mascot-facing-left")); }  // 32 x 32
 
 } // namespace calvex::pictures

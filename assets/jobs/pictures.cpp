@@ -1,7 +1,6 @@
 #include "jobs/pictures.h"
 
 #include "common/paint.h"
-#include "common/pictures.h"
 #include "jobs/layout.h"
 
 #include <QLinearGradient>
@@ -10,7 +9,7 @@
 #include <QRadialGradient>
 #include <QtMath>
 
-namespace torlin::pictures {
+namespace torlin::drawings {
 
 namespace L = torlin::layout;
 
@@ -216,8 +215,6 @@ void hintPlate(QPainter& p, const QRect& mascotTw, const QRect& hintTw) {
     p.restore();
 }
 
-} // namespace
-
 QString menuBar(int i) {
     static const char* texts[3] = {"Par le Torlin", "Par secteur professionnel", "Par famille professionnelle"};
     return (i >= 0 && i < 3) ? QString::fromUtf8(texts[i]) : QString();
@@ -239,6 +236,8 @@ QString sectorBar(int i) {
                                     "Soins personnels",         "Bureautique Commerce", "Transport Manutention"};
     return (i >= 0 && i < 15) ? QString::fromUtf8(texts[i]) : QString();
 }
+
+} // namespace
 
 QPixmap menu() {
     QImage img = surface(L::kMenuPictureW, L::kMenuPictureH, kSkyBlue, 6101);
@@ -445,4 +444,21 @@ QPixmap sheet() {
     return QPixmap::fromImage(img);
 }
 
-} // namespace torlin::pictures
+} // namespace torlin::drawings
+
+namespace jobs {
+
+pics::Catalogue catalogue() {
+    using namespace torlin::drawings;
+    auto of = [](QPixmap (*draw)()) { return [draw] { return draw().toImage(); }; };
+    return {
+        {QStringLiteral("jobs/menu"), of(menu)},
+        {QStringLiteral("jobs/family-chooser"), of(familyChooser)},
+        {QStringLiteral("jobs/sector-chooser"), of(sectorChooser)},
+        {QStringLiteral("jobs/sector-list"), of(sectorList)},
+        {QStringLiteral("jobs/letter-list"), of(letterList)},
+        {QStringLiteral("jobs/sheet"), of(sheet)},
+    };
+}
+
+} // namespace jobs

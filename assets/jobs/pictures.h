@@ -1,21 +1,25 @@
 // The job dictionary's window pictures, drawn from jobs/layout.h.
 #pragma once
 
-#include <QPixmap>
-#include <QString>
+#include "catalogue.h"
+
+namespace jobs {
+pics::Catalogue catalogue();
+}
 
 namespace torlin::pictures {
 
-QPixmap menu();           // 668 x 503: "J'explore les métiers" and its three bars
-QPixmap familyChooser();  // 800 x 600: the ten family bars in two columns
-QPixmap sectorChooser();  // 800 x 600: the fifteen sector bars in three columns
-QPixmap sectorList();     // 800 x 600: heading band, list frame, books
-QPixmap letterList();     // 800 x 600: the letter band, list frame with its tab, books
-QPixmap sheet();          // 751 x 537: the job sheet's panels and the kiosk box
-
-// The words drawn on the bars, in zone order.
-QString menuBar(int i);
-QString familyBar(int i);
-QString sectorBar(int i);
+// 668 x 503: "J'explore les métiers" and its three bars.
+inline QPixmap menu() { return pics::picture(QStringLiteral("jobs/menu")); }
+// 800 x 600: the ten family bars in two columns.
+inline QPixmap familyChooser() { return pics::picture(QStringLiteral("jobs/family-chooser")); }
+// 800 x 600: the fifteen sector bars in three columns.
+inline QPixmap sectorChooser() { return pics::picture(QStringLiteral("jobs/sector-chooser")); }
+// 800 x 600: heading band, list frame, books.
+inline QPixmap sectorList() { return pics::picture(QStringLiteral("jobs/sector-list")); }
+// 800 x 600: the letter band, list frame with its tab, books.
+inline QPixmap letterList() { return pics::picture(QStringLiteral("jobs/letter-list")); }
+// 751 x 537: the job sheet's panels and the kiosk box.
+inline QPixmap sheet() { return pics::picture(QStringLiteral("jobs/sheet")); }
 
 } // namespace torlin::pictures

@@ -1,14 +1,13 @@
 #include "launcher/pictures.h"
 
 #include "common/paint.h"
-#include "common/pictures.h"
 #include "launcher/layout.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
 
-namespace launcher::pictures {
+namespace launcher::drawings {
 
 namespace {
 
@@ -317,4 +316,20 @@ QPixmap schoolMenu() {
     return cached;
 }
 
-} // namespace launcher::pictures
+} // namespace launcher::drawings
+
+namespace launcher {
+
+pics::Catalogue catalogue() {
+    using namespace drawings;
+    pics::Catalogue c = {
+        {QStringLiteral("launcher/main-menu"), [] { return mainMenu().toImage(); }},
+        {QStringLiteral("launcher/jobs-menu"), [] { return jobsMenu().toImage(); }},
+        {QStringLiteral("launcher/school-menu"), [] { return schoolMenu().toImage(); }},
+    };
+    for (int i = 0; i < 3; ++i)
+        c.append({QStringLiteral("launcher/finger-%1").arg(i), [i] { return finger(i).toImage(); }});
+    return c;
+}
+
+} // namespace launcher

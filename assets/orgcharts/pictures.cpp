@@ -8,7 +8,7 @@
 #include <QtMath>
 #include <functional>
 
-namespace organigramme::pictures {
+namespace organigramme::drawings {
 
 namespace {
 
@@ -124,4 +124,18 @@ QPixmap doorFin32() {
     });
 }
 
-} // namespace organigramme::pictures
+} // namespace organigramme::drawings
+
+namespace orgcharts {
+
+pics::Catalogue catalogue() {
+    using namespace organigramme::drawings;
+    auto of = [](QPixmap (*draw)()) { return [draw] { return draw().toImage(); }; };
+    return {
+        {QStringLiteral("orgcharts/background"), of(background)},
+        {QStringLiteral("orgcharts/stop-sign"), of(stopSign32)},
+        {QStringLiteral("orgcharts/door-fin"), of(doorFin32)},
+    };
+}
+
+} // namespace orgcharts

@@ -1,12 +1,19 @@
 // Pictures of the organisation charts.
 #pragma once
 
-#include <QPixmap>
+#include "catalogue.h"
+
+namespace orgcharts {
+pics::Catalogue catalogue();
+}
 
 namespace organigramme::pictures {
 
-QPixmap background();   // 800 x 600, shared by the five chart windows
-QPixmap stopSign32();   // red octagonal road sign reading STOP
-QPixmap doorFin32();    // an open door beside the yellow letters FIN
+// 800 x 600, shared by the five chart windows.
+inline QPixmap background() { return pics::picture(QStringLiteral("orgcharts/background")); }
+// Red octagonal road sign reading STOP.
+inline QPixmap stopSign32() { return pics::picture(QStringLiteral("orgcharts/stop-sign")); }
+// An open door beside the yellow letters FIN.
+inline QPixmap doorFin32() { return pics::picture(QStringLiteral("orgcharts/door-fin")); }
 
 } // namespace organigramme::pictures

@@ -1,7 +1,7 @@
 // The diploma browser driven through its real windows against a small test
 // database, and once against the suite's own data.
 #include "calvex.h"
-#include "lockers/lockers.h"
+#include "lockers/pictures.h"
 #include "shell/testing.h"
 
 #include <QDir>

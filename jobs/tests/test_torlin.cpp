@@ -3,7 +3,7 @@
 #include "torlin.h"
 
 #include "jobs/layout.h"
-#include "lockers/lockers.h"
+#include "lockers/pictures.h"
 #include "refdb/refdb.h"
 #include "shell/testing.h"
 #include "textfit.h"

@@ -1,6 +1,6 @@
-#include "lockers/lockers.h"
+#include "lockers/pictures.h"
 
-#include "common/pictures.h"
+#include "common/paint.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -37,10 +37,7 @@ constexpr Look kLooks[18] = {
     {"1f69a", 0x2A5A8A},  // 18 transport, logistics, driving
 };
 
-} // namespace
-
-QPixmap pictogram(int n, int size) {
-    if (n < 1 || n > 18 || size <= 0) return {};
+QImage drawPictogram(int n, int size) {
     const Look& look = kLooks[n - 1];
     const QColor base = QColor::fromRgb(look.colour);
     QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
@@ -91,7 +88,17 @@ QPixmap pictogram(int n, int size) {
         p.drawText(box, Qt::AlignCenter, num);
     }
     p.end();
-    return QPixmap::fromImage(img);
+    return img;
+}
+
+} // namespace
+
+pics::Catalogue catalogue() {
+    pics::Catalogue c;
+    for (int size : kSizes)
+        for (int n = 1; n <= 18; ++n)
+            c.append({QStringLiteral("lockers/%1-%2").arg(n).arg(size), [n, size] { return drawPictogram(n, size); }});
+    return c;
 }
 
 } // namespace lockers

@@ -1,13 +1,12 @@
-#include "mirtal/pictures.h"
+#include "after3e/pictures.h"
 
 #include "common/paint.h"
-#include "common/pictures.h"
-#include "mirtal/layout.h"
+#include "after3e/layout.h"
 
 #include <QPainter>
 #include <QPainterPath>
 
-namespace mirtal::pictures {
+namespace mirtal::drawings {
 
 namespace {
 
@@ -105,7 +104,7 @@ QPixmap board() {
     // Frames around each slot, on the slot's own surround colour.
     for (const QRect& r : {s1, s2, s3, s4, s5}) {
         p.setPen(QPen(QColor(0x0E, 0x4B, 0x1A), 2));
-        p.setBrush(slotSurround());
+        p.setBrush(mirtal::pictures::slotSurround());
         p.drawRect(r.adjusted(-4, -4, 4, 4));
     }
     // Up arrows inside each column.
@@ -171,15 +170,32 @@ QPixmap questionMark() {
 }
 
 QPixmap smiling() {
-    return smallCard([](QPainter& p, const QRect& r) { p.drawPixmap(r.center().x() - 16, 4, pics::smiling(32)); });
+    return smallCard([](QPainter& p, const QRect& r) { p.drawPixmap(r.center().x() - 16, 4, pics::emoji(QStringLiteral("1f642"), 32)); });
 }
 
 QPixmap sad() {
-    return smallCard([](QPainter& p, const QRect& r) { p.drawPixmap(r.center().x() - 16, 4, pics::sad(32)); });
+    return smallCard([](QPainter& p, const QRect& r) { p.drawPixmap(r.center().x() - 16, 4, pics::emoji(QStringLiteral("1f641"), 32)); });
 }
-
-QColor slotSurround() { return QColor(0xE6, 0xF4, 0xE0); }
 
 QPixmap scorePanel() { return pics::texturedPixmap(QSize(267, 160), QColor(0xC8, 0xE8, 0xB8), 2604, 16); }
 
-} // namespace mirtal::pictures
+} // namespace mirtal::drawings
+
+namespace after3e {
+
+pics::Catalogue catalogue() {
+    using namespace mirtal::drawings;
+    auto of = [](QPixmap (*draw)()) { return [draw] { return draw().toImage(); }; };
+    pics::Catalogue c = {
+        {QStringLiteral("after3e/board"), of(board)},
+        {QStringLiteral("after3e/question-mark"), of(questionMark)},
+        {QStringLiteral("after3e/smiling"), of(smiling)},
+        {QStringLiteral("after3e/sad"), of(sad)},
+        {QStringLiteral("after3e/score-panel"), of(scorePanel)},
+    };
+    for (int k = 1; k <= 5; ++k)
+        c.append({QStringLiteral("after3e/year-label-%1").arg(k), [k] { return yearLabel(k).toImage(); }});
+    return c;
+}
+
+} // namespace after3e
