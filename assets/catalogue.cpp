@@ -8,6 +8,7 @@
 #include "lockers/pictures.h"
 #include "orgcharts/pictures.h"
 #include "questionnaire/pictures.h"
+#include "apprenticeship/pictures.h"
 
 namespace pics {
 
@@ -23,6 +24,7 @@ const Catalogue& everything() {
         c += orgcharts::catalogue();
         c += after3e::catalogue();
         c += questionnaire::catalogue();
+        c += apprenticeship::catalogue();
         return c;
     }();
     return all;

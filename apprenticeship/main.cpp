@@ -1,0 +1,5 @@
+#include "apprenti.h"
+
+int main(int argc, char** argv) {
+    return shell::activityMain(argc, argv, QStringLiteral("Apprenti"), apprenti::activity);
+}
