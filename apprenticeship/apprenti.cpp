@@ -6,6 +6,7 @@
 #include "forms/design.h"
 #include "quiz.h"
 #include "refdb/refdb.h"
+#include "shell/kit.h"
 
 #include <QDir>
 
@@ -149,8 +150,7 @@ void FrmMenu::design() {
             .caption(QStringLiteral("M'informer sur l'apprentissage")).in(CmdOption),
         button("CmdOption").index(1).at(L::menuOption(1))
             .caption(QStringLiteral("Tester mes connaissances")).in(CmdOption),
-        button("CmdAnnul").at(L::menuRetour()).caption(QStringLiteral("Retour")).picture(pics::arrowLeft32())
-            .onClick([this] { unload(); }).to(CmdAnnul),
+        shell::retour(*this, QStringLiteral("CmdAnnul")).at(L::menuRetour()).to(CmdAnnul),
     });
 }
 
@@ -184,8 +184,7 @@ void FrmInfo::design() {
             .transparent().centred().wrap().fore(0xFFFFFF).font(kArial, 9.75, Bold).to(LabConsi),
         image("Image1").inside("FraConsi").at(480, 1080).picture(pics::picture(QStringLiteral("apprenticeship/figure")))
             .to(Image1),
-        button("CmdAnnul").at(L::infoRetour()).caption(QStringLiteral("Retour")).picture(pics::arrowLeft32())
-            .onClick([this] { unload(); }).to(CmdAnnul),
+        shell::retour(*this, QStringLiteral("CmdAnnul")).at(L::infoRetour()).to(CmdAnnul),
     });
     build(*this, rows);
 }

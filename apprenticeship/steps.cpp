@@ -7,6 +7,7 @@
 #include "forms/pause.h"
 #include "forms/services.h"
 #include "shell/activity.h"
+#include "shell/kit.h"
 
 using namespace forms;
 
@@ -56,8 +57,8 @@ QString resultGrade(int errors) {
 
 QString resultComment(int errors) {
     if (errors <= 0) return QString::fromUtf8("Tu n'as fait aucune erreur !");
-    return QString::fromUtf8("Tu as réussi malgré ") + QString::number(errors) +
-           (errors > 1 ? QStringLiteral(" erreurs.") : QStringLiteral(" erreur."));
+    return QString::fromUtf8("Tu as réussi malgré ") +
+           shell::countText(errors, QStringLiteral("erreur"), QStringLiteral("erreurs")) + QLatin1Char('.');
 }
 
 FrmTest3::FrmTest3()
@@ -138,10 +139,8 @@ void FrmTest3::LabDepose_DragDrop(int slot, Control* source) {
 }
 
 void FrmTest3::accepter(int slot) {
-    ImaLab[slot]->setPicture(ImaBon->picture());
-    ImaLab[slot]->refresh();
-    Pause(1);
-    ImaLab[slot]->setVisible(false);
+    shell::holdMark(ImaLab[slot], ImaBon->picture(), 1);
+    ImaLab[slot]->setVisible(false);  // a filled slot shows no mark
     NbBonnes = qint16(qMin(32767, NbBonnes + 1));
     if (NbBonnes == 9) terminer();
 }
@@ -151,20 +150,15 @@ void FrmTest3::refuser(int slot) {
     auto* mark = ImaLab[slot];
     // A filled slot shows no mark: the cross comes over it for the second.
     const bool shown = mark->visible();
-    mark->setPicture(ImaMauvais->picture());
     mark->setVisible(true);
-    mark->zOrderTop();
-    mark->refresh();
-    Pause(1);
-    mark->setPicture(ImaPoint->picture());
+    shell::holdMark(mark, ImaMauvais->picture(), 1, ImaPoint->picture());
     mark->setVisible(shown);
-    mark->refresh();
     NbErreurs = qint16(qMin(32767, NbErreurs + 1));
 }
 
 void FrmTest3::terminer() {
     // Input given during the last drop's pause must not act on the results.
-    // TEMP endOfStage();
+    endOfStage();
     LabConsi->setVisible(false);
     CmdQuit->setEnabled(false);
     ImaInfo->setVisible(true);
