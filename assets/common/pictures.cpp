@@ -424,11 +424,13 @@ pics::Catalogue catalogue() {
         {QStringLiteral("common/question"), of(question32)},
         {QStringLiteral("common/mascot"), mascot},
         {QStringLiteral("common/logo-50"), [] { return logo(50).toImage(); }},
-        {QStringLiteral("common/smiling"), [] { return smiling(32).toImage(); }},
-        {QStringLiteral("common/sad"), [] { return sad(32).toImage(); }},
         {QStringLiteral("common/hand-pointer"), of(handPointerPixmap)},
         {QStringLiteral("common/drag-card"), of(dragCardPixmap)},
     };
+    for (int size : kFaceSizes) {
+        c.append({QStringLiteral("common/smiling-%1").arg(size), [size] { return smiling(size).toImage(); }});
+        c.append({QStringLiteral("common/sad-%1").arg(size), [size] { return sad(size).toImage(); }});
+    }
     for (const char* program : {"Ostral5", "Quest", "Calvex", "Torlin", "Organigramme", "Apprenti", "Tests", "Pellor",
                                 "Varnok", "Sigles", "Dromel", "Sibrat", "Mirtal"}) {
         const QString name = QString::fromLatin1(program);

@@ -29,9 +29,10 @@ inline QPixmap door32() { return picture(QStringLiteral("common/door")); }      
 inline QPixmap question32() { return picture(QStringLiteral("common/question")); }      // question mark
 inline QPixmap mascot32() { return picture(QStringLiteral("common/mascot")); }          // mascot holding a pointer stick
 inline QPixmap logo50() { return picture(QStringLiteral("common/logo-50")); }           // the suite's logo, 50 x 50
-// The smiling and sad faces, 32 x 32.
-inline QPixmap smiling32() { return picture(QStringLiteral("common/smiling")); }
-inline QPixmap sad32() { return picture(QStringLiteral("common/sad")); }
+// The smiling and sad faces, at one of kFaceSizes.
+constexpr int kFaceSizes[] = {32};
+inline QPixmap smiling(int size) { return picture(QStringLiteral("common/smiling-%1").arg(size)); }
+inline QPixmap sad(int size) { return picture(QStringLiteral("common/sad-%1").arg(size)); }
 
 QCursor handPointer();   // pointing hand
 QCursor dragCard();      // hand holding a card, while dragging
