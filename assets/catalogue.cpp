@@ -9,6 +9,7 @@
 #include "orgcharts/pictures.h"
 #include "questionnaire/pictures.h"
 #include "apprenticeship/pictures.h"
+#include "whoami/pictures.h"
 
 namespace pics {
 
@@ -25,6 +26,7 @@ const Catalogue& everything() {
         c += after3e::catalogue();
         c += questionnaire::catalogue();
         c += apprenticeship::catalogue();
+        c += whoami::catalogue();
         return c;
     }();
     return all;

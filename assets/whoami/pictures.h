@@ -1,0 +1,13 @@
+// Pictures of the clue game: the jobs window, the diplomas window, the
+// pointing hand and the two faces.
+#pragma once
+
+#include "catalogue.h"
+
+namespace whoami {
+
+// "whoami/jobs" and "whoami/diplomas" (800 x 600), "whoami/hand" (67 x 36),
+// "whoami/smiling" and "whoami/sad" (32 x 32).
+pics::Catalogue catalogue();
+
+} // namespace whoami
