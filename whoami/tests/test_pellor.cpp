@@ -10,7 +10,10 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
+#include <QTimer>
 #include <QtTest>
+
+#include <memory>
 
 using namespace forms;
 using namespace pellor;
@@ -65,6 +68,17 @@ void clickWrong(ClueWindow& f) {
 void answerRight(ClueWindow& f) {
     typeChar(f, f.BonneReponse.at(0).toLower());
     clickTitle(f, f.BonneReponse);
+}
+
+// A script step that waits until the diplomas window is on screen (the end
+// of a stage handles pending events, so a step may come before it).
+std::function<void()> onceDiplomasShown(std::function<void()> f) {
+    auto step = std::make_shared<std::function<void()>>();
+    *step = [f, step] {
+        if (Forms::exists<FrmMain2>() && Forms::get<FrmMain2>().isVisible()) f();
+        else QTimer::singleShot(5, *step);
+    };
+    return [step] { (*step)(); };
 }
 
 // The window's painted pixels at the centre of a control.
@@ -437,14 +451,14 @@ void TestPellor::endMessages() {
                 answerRight(f);
             }
         },
-        [&] {
+        onceDiplomasShown([&] {
             // The end message came, then the diplomas stage.
             auto& g = Forms::get<FrmMain2>();
             diplomasShown = g.isVisible() && !f.isVisible();
             QCOMPARE(g.NbErreurs, 0);
             QCOMPARE(g.LabItem->caption(), QStringLiteral("1 / 20"));
             g.CmdAnnul->click();
-        },
+        }),
     });
     QVERIFY(ran);
     QVERIFY(diplomasShown);
@@ -497,14 +511,14 @@ void TestPellor::clickAfterLastClueIsIgnored() {
                 answerRight(f);
             }
         },
-        [&] {
+        onceDiplomasShown([&] {
             fake.onPause = nullptr;
             // The stage is over; a late click on its list judges nothing.
             f.List->setCurrentRow(1);
             f.List->setCurrentRow(0);
             errorsAfter = f.NbErreurs;
             Forms::get<FrmMain2>().unload();
-        },
+        }),
     });
     QVERIFY(ran);
     QCOMPARE(errorsAfter, 0);
@@ -567,10 +581,10 @@ void TestPellor::helpTimerStopsWithTheStage() {
     bool stoppedWhileHidden = false;
     const bool ran = testing::runScript([&] { f.showModal(); }, {
         [&] { f.CmdSuite->click(); },
-        [&] {
+        onceDiplomasShown([&] {
             stoppedWhileHidden = !f.isVisible() && !f.Timer1->enabled();
             Forms::get<FrmMain2>().unload();
-        },
+        }),
     });
     QVERIFY(ran);
     QVERIFY(stoppedWhileHidden);
@@ -591,12 +605,12 @@ void TestPellor::skipToDiplomas() {
             QCOMPARE(f.NumItem, 7);
             f.CmdSuite->click();
         },
-        [&] {
+        onceDiplomasShown([&] {
             auto& g = Forms::get<FrmMain2>();
             atClueOne = g.isVisible() && !f.isVisible() && g.NumItem == 1 && g.NbErreurs == 0 &&
                         g.LabTexte->caption() == QStringLiteral("Indice du CAP 1");
             g.CmdAnnul->click();
-        },
+        }),
     });
     QVERIFY(ran);
     QVERIFY(atClueOne);
@@ -692,10 +706,10 @@ void TestPellor::suiteData() {
         auto& f = Forms::get<FrmMain>();
         const bool ran = testing::runScript([&] { f.showModal(); }, {
             [&] { for (int i = 0; i < 20; ++i) answerRight(f); },
-            [&] {
+            onceDiplomasShown([&] {
                 auto& g = Forms::get<FrmMain2>();
                 for (int i = 0; i < 20; ++i) answerRight(g);
-            },
+            }),
         });
         QVERIFY(ran);
         QCOMPARE(fake.messages.size(), 2);
