@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# makepics run twice from the same sources gives the same files, byte for
+# byte; run again over its own output it rewrites nothing; and the suite
+# folder of the build holds every picture file of the catalogue.
+#   rebuild.sh <makepics> <suite folder>
+set -u
+makepics="$1"
+suite="$2"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failed=0
+
+"$makepics" "$work/a" "$work/a-view" >/dev/null || { echo "FAILED: makepics (first run)"; exit 1; }
+"$makepics" "$work/b" "$work/b-view" >/dev/null || { echo "FAILED: makepics (second run)"; exit 1; }
+if ! diff -r "$work/a" "$work/b" >/dev/null || ! diff -r "$work/a-view" "$work/b-view" >/dev/null; then
+  echo "FAILED: two runs from the same sources differ:"; diff -rq "$work/a" "$work/b"; diff -rq "$work/a-view" "$work/b-view"
+  failed=1
+fi
+[ -s "$work/a/pictures.pack" ] || { echo "FAILED: no pictures.pack"; failed=1; }
+
+# A third run over the same folder writes no file.
+touch -d '2001-01-01 00:00' $(find "$work/a" -type f)
+out=$("$makepics" "$work/a")
+if [ -n "$(find "$work/a" -type f -newermt '2001-01-02')" ]; then
+  echo "FAILED: an unchanged picture was written again ($out)"; failed=1
+fi
+
+# Every picture file the catalogue names is in the build's suite folder, at
+# the size it is drawn.
+listing=$("$makepics" --list) || { echo "FAILED: makepics --list"; exit 1; }
+count=0
+while IFS=$'\t' read -r name width height; do
+  case "$name" in Images/*) ;; *) continue ;; esac
+  count=$((count + 1))
+  file="$suite/$name"
+  if [ ! -f "$file" ]; then echo "FAILED: $file is missing"; failed=1; continue; fi
+  if ! cmp -s "$file" "$work/a/$name"; then echo "FAILED: $file is not the built picture"; failed=1; fi
+done <<< "$listing"
+echo "$(grep -c . <<< "$listing") pictures, $count picture files checked"
+exit $failed
