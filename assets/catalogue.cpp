@@ -10,6 +10,8 @@
 #include "questionnaire/pictures.h"
 #include "apprenticeship/pictures.h"
 #include "whoami/pictures.h"
+#include "schooljobs/pictures.h"
+#include "townservices/pictures.h"
 
 namespace pics {
 
@@ -27,6 +29,8 @@ const Catalogue& everything() {
         c += questionnaire::catalogue();
         c += apprenticeship::catalogue();
         c += whoami::catalogue();
+        c += schooljobs::catalogue();
+        c += townservices::catalogue();
         return c;
     }();
     return all;

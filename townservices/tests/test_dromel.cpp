@@ -1,0 +1,412 @@
+// The town-map game, driven with real clicks on its zones.
+#include "dromel.h"
+#include "common/pictures.h"
+#include "shell/testing.h"
+
+#include <QPainter>
+#include <QtTest>
+
+using namespace forms;
+using dromel::FrmService1;
+
+namespace {
+
+const QString kBr = QStringLiteral("\r\n");
+
+// The twenty items as the game names them, with the places that answer them.
+struct Expected {
+    QString text;
+    int right1, right2;
+};
+const QList<Expected> kItems = {
+    {kBr + "Se nourrir", 2, 6},          {kBr + "Apprendre à lire", 5, 5},
+    {kBr + "Se soigner", 9, 9},          {kBr + "Se loger", 0, 0},
+    {kBr + "Préparer un métier", 4, 4},  {kBr + "Se distraire", 8, 8},
+    {kBr + "Se défendre", 1, 1},         {kBr + "Voyager", 3, 3},
+    {kBr + "S'habiller", 2, 2},          {kBr + "Entretenir sa voiture", 7, 7},
+    {kBr + "Boulanger", 6, 6},           {kBr + "Agent de police", 1, 1},
+    {kBr + "Infirmier", 9, 9},           {kBr + "Maçon", 0, 0},
+    {"Professeur des écoles", 5, 5},     {"Mécanicien automobile", 7, 7},
+    {"Conseiller d'éducation", 4, 4},    {kBr + "Chef de gare", 3, 3},
+    {kBr + "Caissière", 2, 2},           {kBr + "Aide soignant", 9, 9},
+};
+
+// Where a control lies, in pixels, to compare with the twips of its design.
+QRect at(Control* c) { return c->widget()->geometry(); }
+QRect twips(const QRect& r) { return pxRect(r.x(), r.y(), r.width(), r.height()); }
+
+int wrongZone(int item) {
+    for (int k = 0;; ++k)
+        if (k != kItems[item].right1 && k != kItems[item].right2) return k;
+}
+
+// What the window shows at the face's place: the map with `face` on it.
+QImage faceOnMap(const QPixmap& face) {
+    QImage img = pics::picture(QStringLiteral("townservices/map")).toImage()
+                     .copy(pxRect(10080, 1080, 480, 480)).convertToFormat(QImage::Format_RGB32);
+    QPainter p(&img);
+    p.drawPixmap(0, 0, face);
+    return img;
+}
+QImage shownAtFace(FrmService1& f) {
+    return testing::shownPixels(&f).copy(pxRect(10080, 1080, 480, 480)).convertToFormat(QImage::Format_RGB32);
+}
+
+// A click that waits in the queue, as one given during a pause does.
+void queueClick(QWidget* w) {
+    const QPointF c = QRectF(w->rect()).center();
+    QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonPress, c, w->mapToGlobal(c), Qt::LeftButton,
+                                                   Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonRelease, c, w->mapToGlobal(c),
+                                                   Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+}
+
+} // namespace
+
+class TestDromel : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { testing::resetProgram(); }
+    void windowAtLoad();
+    void wholeGameAllRight();
+    void allWrongScoresZero();
+    void judging_data();
+    void judging();
+    void facesShownDuringPause();
+    void clickOutsideZonesDoesNothing();
+    void scoreHeldThenRestart();
+    void noEndsProgram();
+    void clicksQueuedAfterLastItemAreDropped();
+    void quitAsksFirst();
+    void introThenGame();
+    void gallery();
+};
+
+// The window as it opens, against its control table.
+void TestDromel::windowAtLoad() {
+    auto& f = Forms::get<FrmService1>();
+    f.show();
+    QCOMPARE(f.caption(), QStringLiteral("Ostral5"));
+    QCOMPARE(f.size(), QSize(px(11955), px(7950)));
+    QVERIFY(!(f.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    const QRect zones[] = {{3840, 2040, 855, 735}, {6480, 2400, 855, 735}, {8880, 1920, 855, 735},
+                           {4920, 3360, 855, 735}, {9720, 3000, 975, 855}, {6120, 4080, 855, 735},
+                           {8280, 4560, 855, 735}, {3720, 5280, 855, 735}, {5760, 5520, 855, 735},
+                           {10200, 5400, 855, 735}};
+    QCOMPARE(f.LabRecept.count(), 10);
+    for (int k = 0; k < 10; ++k) {
+        QCOMPARE(at(f.LabRecept[k]), twips(zones[k]));
+        QVERIFY(f.LabRecept[k]->transparent());
+        QVERIFY(f.LabRecept[k]->caption().isEmpty());
+        QCOMPARE(f.LabRecept[k]->cursor().pixmap().toImage(), pics::handPointer().pixmap().toImage());
+    }
+    QCOMPARE(at(f.LabBesoin), pxRect(420, 2955, 2425, 915));
+    QCOMPARE(f.LabBesoin->caption(), kBr + "Se nourrir");
+    QCOMPARE(f.LabBesoin->foreColor(), bgr(0x00FFFF));
+    QCOMPARE(f.LabBesoin->backColor(), bgr(0x800080));
+    QVERIFY(f.LabBesoin->font().bold());
+    QCOMPARE(f.LabBesoin->font().pixelSize(), forms::font(QStringLiteral("Arial"), 12, true).pixelSize());
+    QCOMPARE(at(f.LabItem), pxRect(3240, 1320, 255, 255));
+    QCOMPARE(f.LabItem->caption(), QStringLiteral("1"));
+    QCOMPARE(f.LabItem->foreColor(), bgr(0xC00000));
+    QCOMPARE(at(f.LabTotItem), pxRect(3600, 1320, 615, 255));
+    QCOMPARE(f.LabTotItem->caption(), QStringLiteral("/ 20"));
+    QCOMPARE(at(f.ImaTitre2), pxRect(240, 1440, 2790, 1410));
+    QCOMPARE(f.ImaTitre2->picture().size(), QSize(186, 94));
+    QCOMPARE(at(f.ImaBon), pxRect(10080, 1080, 480, 480));
+    QCOMPARE(at(f.ImaMauvais), pxRect(10080, 1080, 480, 480));
+    QCOMPARE(at(f.PicScore), pxRect(120, 6000, 2895, 1335));
+    QCOMPARE(f.PicScore->picture().size(), QSize(193, 93));
+    QCOMPARE(at(f.LabScore), pxRect(360, 660, 2295, 495));
+    QCOMPARE(f.LabScore->foreColor(), bgr(0x800080));
+    for (Control* c : std::initializer_list<Control*>{f.ImaTitre2, f.ImaBon, f.ImaMauvais, f.PicScore, f.LabScore})
+        QVERIFY(!c->visible());
+    QCOMPARE(at(f.LabConsi), pxRect(1440, 4440, 1575, 735));
+    QCOMPARE(f.LabConsi->caption(), QStringLiteral("Clique sur le bon service"));
+    QCOMPARE(f.LabConsi->foreColor(), bgr(0x000080));
+    QCOMPARE(at(f.Image1).topLeft(), QPoint(px(840), px(4440)));
+    QCOMPARE(at(f.CmdQuit), pxRect(9480, 7080, 2055, 735));
+    QCOMPARE(f.CmdQuit->caption(), QStringLiteral("Quitter"));
+    QVERIFY(f.CmdQuit->isEnabled());
+}
+
+// Twenty right clicks: each item in turn, the professionals' heading and
+// brown label from the eleventh, the counter, then 20 / 20.
+void TestDromel::wholeGameAllRight() {
+    testing::FakeServices fake;
+    fake.answers = {MsgResult::No};
+    auto& f = Forms::get<FrmService1>();
+    f.show();
+    for (int i = 0; i < 20; ++i) {
+        QCOMPARE(f.LabBesoin->caption(), kItems[i].text);
+        QCOMPARE(f.LabItem->caption(), QString::number(i + 1));
+        QCOMPARE(f.ImaTitre2->visible(), i >= 10);
+        QCOMPARE(f.LabBesoin->backColor(), bgr(i >= 10 ? 0x004080 : 0x800080));
+        testing::click(f.LabRecept[kItems[i].right1]);
+        QCOMPARE(f.NbBon, i + 1);
+    }
+    QCOMPARE(fake.pauses.size(), 21);
+    QCOMPARE(fake.pauses.last(), 3.0f);
+    QCOMPARE(fake.messages.size(), 1);
+    QCOMPARE(fake.messages[0].text, QStringLiteral("Veux-tu recommencer ?"));
+    QCOMPARE(fake.messages[0].title, QStringLiteral("Ostral5"));
+    QVERIFY(fake.messages[0].buttons == MsgButtons::YesNo);
+    QVERIFY(fake.messages[0].icon == MsgIcon::None);
+    QCOMPARE(fake.beeps, 0);
+}
+
+void TestDromel::allWrongScoresZero() {
+    testing::FakeServices fake;
+    auto& f = Forms::get<FrmService1>();
+    f.show();
+    QString scoreDuringPause;
+    fake.onPause = [&](float s) {
+        if (s == 3.0f) scoreDuringPause = f.LabScore->caption();
+    };
+    fake.answers = {MsgResult::Yes};
+    for (int i = 0; i < 20; ++i) testing::click(f.LabRecept[wrongZone(i)]);
+    QCOMPARE(scoreDuringPause, QStringLiteral("0 / 20"));
+    QCOMPARE(fake.beeps, 0);  // no sound on a wrong place
+    QCOMPARE(fake.pauses, QList<float>(20, 2.0f) << 3.0f);
+}
+
+// One click at a given item: right or wrong.
+void TestDromel::judging_data() {
+    QTest::addColumn<int>("item");
+    QTest::addColumn<int>("zone");
+    QTest::addColumn<bool>("right");
+    QTest::newRow("eat: supermarket") << 0 << 2 << true;
+    QTest::newRow("eat: bakery") << 0 << 6 << true;
+    QTest::newRow("eat: building site") << 0 << 0 << false;
+    QTest::newRow("eat: hospital") << 0 << 9 << false;
+    QTest::newRow("dress: supermarket") << 8 << 2 << true;
+    QTest::newRow("dress: bakery") << 8 << 6 << false;
+    QTest::newRow("baker: bakery") << 10 << 6 << true;
+    QTest::newRow("baker: supermarket") << 10 << 2 << false;
+    QTest::newRow("cashier: supermarket") << 18 << 2 << true;
+    QTest::newRow("nurse's aide: school") << 19 << 5 << false;
+}
+
+void TestDromel::judging() {
+    QFETCH(int, item);
+    QFETCH(int, zone);
+    QFETCH(bool, right);
+    testing::FakeServices fake;
+    fake.answers = {MsgResult::Yes};
+    auto& f = Forms::get<FrmService1>();
+    f.show();
+    for (int i = 0; i < item; ++i) testing::click(f.LabRecept[kItems[i].right1]);
+    QCOMPARE(f.LabBesoin->caption(), kItems[item].text);
+    testing::click(f.LabRecept[zone]);
+    if (item < 19) {
+        QCOMPARE(f.NbBon, item + (right ? 1 : 0));
+        QCOMPARE(f.NumBesoin, item + 1);
+        QCOMPARE(f.LabBesoin->caption(), kItems[item + 1].text);
+    } else {
+        QCOMPARE(fake.messages.size(), 1);
+    }
+}
+
+// The face is painted on the window while the pause holds it, then goes.
+void TestDromel::facesShownDuringPause() {
+    testing::FakeServices fake;
+    auto& f = Forms::get<FrmService1>();
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QCoreApplication::processEvents();
+    const QImage bare = shownAtFace(f);
+    QVERIFY(!bare.isNull());
+    QImage during;
+    fake.onPause = [&](float) { during = shownAtFace(f); };
+    testing::click(f.LabRecept[6]);  // eat: bakery
+    QCOMPARE(during, faceOnMap(pics::smiling32()));
+    QCoreApplication::processEvents();
+    QCOMPARE(shownAtFace(f), bare);
+    testing::click(f.LabRecept[1]);  // learn to read: police station
+    QCOMPARE(during, faceOnMap(pics::sad32()));
+    QVERIFY(during != faceOnMap(pics::smiling32()));
+    QCoreApplication::processEvents();
+    QCOMPARE(shownAtFace(f), bare);
+    QCOMPARE(fake.pauses, (QList<float>{2, 2}));
+}
+
+void TestDromel::clickOutsideZonesDoesNothing() {
+    testing::FakeServices fake;
+    auto& f = Forms::get<FrmService1>();
+    f.show();
+    testing::click(&f, QPoint(px(3000), px(3000)));   // the map between places
+    testing::click(&f, QPoint(px(11500), px(2000)));  // the map's edge
+    testing::click(f.LabBesoin);
+    testing::click(f.LabConsi);
+    QCOMPARE(f.NumBesoin, 0);
+    QCOMPARE(f.LabItem->caption(), QStringLiteral("1"));
+    QVERIFY(fake.pauses.isEmpty());
+}
+
+// After the twentieth click: empty item, counter at 20, the score painted
+// and "Quitter" disabled for 3 seconds; Yes brings the first need back.
+void TestDromel::scoreHeldThenRestart() {
+    testing::FakeServices fake;
+    auto& f = Forms::get<FrmService1>();
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QCoreApplication::processEvents();
+    QImage scorePanel;
+    bool quitEnabled = true;
+    QImage itemShown;
+    QString item, counter, score19;
+    fake.onPause = [&](float s) {
+        if (s != 3.0f) return;
+        score19 = f.LabScore->caption();
+        scorePanel = testing::shownPixels(&f).copy(pxRect(120, 6000, 2895, 1335));
+        quitEnabled = f.CmdQuit->isEnabled();
+        item = f.LabBesoin->caption();
+        itemShown = testing::shownPixels(&f).copy(pxRect(420, 2955, 2425, 915));
+        counter = f.LabItem->caption();
+    };
+    for (int i = 0; i < 20; ++i) testing::click(f.LabRecept[i == 3 ? 5 : kItems[i].right2]);
+    // The panel's words, and the score in purple inside its frame.
+    const QImage drawn = pics::picture(QStringLiteral("townservices/score")).toImage();
+    QCOMPARE(scorePanel.copy(0, 0, 193, 36).convertToFormat(QImage::Format_RGB32),
+             drawn.copy(0, 0, 193, 36).convertToFormat(QImage::Format_RGB32));
+    int purple = 0;
+    const QRect text = pxRect(360, 660, 2295, 495);
+    for (int y = text.top(); y <= text.bottom(); ++y)
+        for (int x = text.left(); x <= text.right(); ++x)
+            if (scorePanel.pixelColor(x, y) == bgr(0x800080)) ++purple;
+    QVERIFY(purple > 40);
+    QCOMPARE(score19, QStringLiteral("19 / 20"));
+    QVERIFY(!quitEnabled);
+    QVERIFY(item.isEmpty());
+    // The item label is painted empty: brown only, no yellow letters.
+    for (int y = 0; y < itemShown.height(); ++y)
+        for (int x = 0; x < itemShown.width(); ++x) QVERIFY(itemShown.pixelColor(x, y) != bgr(0x00FFFF));
+    QCOMPARE(itemShown.pixelColor(itemShown.width() / 2, itemShown.height() / 2), bgr(0x004080));
+    QCOMPARE(counter, QStringLiteral("20"));
+    QCOMPARE(fake.messages.size(), 1);
+    // Yes (the fake's answer): a new game.
+    QCOMPARE(f.NumBesoin, 0);
+    QCOMPARE(f.NbBon, 0);
+    QCOMPARE(f.LabBesoin->caption(), kItems[0].text);
+    QCOMPARE(f.LabBesoin->backColor(), bgr(0x800080));
+    QCOMPARE(f.LabItem->caption(), QStringLiteral("1"));
+    QVERIFY(!f.ImaTitre2->visible());
+    QVERIFY(!f.PicScore->visible() && !f.LabScore->visible());
+    QVERIFY(f.CmdQuit->isEnabled());
+    // The new game counts from zero.
+    QString score;
+    fake.onPause = [&](float s) { if (s == 3.0f) score = f.LabScore->caption(); };
+    for (int i = 0; i < 20; ++i) testing::click(f.LabRecept[i < 5 ? kItems[i].right1 : wrongZone(i)]);
+    QCOMPARE(score, QStringLiteral("5 / 20"));
+}
+
+void TestDromel::noEndsProgram() {
+    testing::FakeServices fake;
+    fake.answers = {MsgResult::No};
+    const bool ok = testing::runScript([] { shell::runActivity(dromel::activity()); },
+        {[] { testing::click(Forms::get<shell::FrmIntro>().CmdOK); },
+         [] {
+             auto& f = Forms::get<FrmService1>();
+             for (int i = 0; i < 20; ++i) testing::click(f.LabRecept[kItems[i].right1]);
+         }});
+    QVERIFY(ok);
+    QVERIFY(Program::ending());
+    QCOMPARE(fake.messages.size(), 1);
+    QVERIFY(!Forms::exists<FrmService1>());
+}
+
+// Clicks given during the twentieth face and during the score wait in the
+// queue; none is judged, neither against an item past the last nor against
+// the new game's first need.
+void TestDromel::clicksQueuedAfterLastItemAreDropped() {
+    testing::FakeServices fake;
+    auto& f = Forms::get<FrmService1>();
+    f.show();
+    for (int i = 0; i < 19; ++i) testing::click(f.LabRecept[kItems[i].right1]);
+    QString score;
+    fake.onPause = [&](float s) {
+        queueClick(f.LabRecept[0]);
+        queueClick(f.LabRecept[2]);
+        if (s == 3.0f) score = f.LabScore->caption();
+    };
+    testing::click(f.LabRecept[kItems[19].right1]);
+    fake.onPause = nullptr;
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(score, QStringLiteral("20 / 20"));
+    QCOMPARE(fake.messages.size(), 1);
+    QCOMPARE(f.NumBesoin, 0);
+    QCOMPARE(f.NbBon, 0);
+    QCOMPARE(fake.pauses.size(), 21);
+    QCOMPARE(f.LabBesoin->caption(), kItems[0].text);
+}
+
+void TestDromel::quitAsksFirst() {
+    testing::FakeServices fake;
+    fake.answers = {MsgResult::No};
+    auto& f = Forms::get<FrmService1>();
+    f.show();
+    testing::click(f.LabRecept[2]);
+    testing::click(f.CmdQuit);
+    QCOMPARE(fake.messages.size(), 1);
+    QCOMPARE(fake.messages[0].text, QStringLiteral("Veux-tu vraiment quitter avant la fin ?"));
+    QCOMPARE(fake.messages[0].title, QStringLiteral("Services en ville"));
+    QVERIFY(fake.messages[0].icon == MsgIcon::None);
+    QVERIFY(f.isVisible());
+    QCOMPARE(f.NumBesoin, 1);
+    QCOMPARE(f.NbBon, 1);
+    testing::click(f.CmdQuit);  // Yes
+    QVERIFY(!Forms::exists<FrmService1>() || !Forms::get<FrmService1>().isLoaded());
+}
+
+void TestDromel::introThenGame() {
+    testing::FakeServices fake;
+    bool gameShown = false;
+    const bool ok = testing::runScript([] { shell::runActivity(dromel::activity()); },
+        {[&] {
+             auto& intro = Forms::get<shell::FrmIntro>();
+             QCOMPARE(intro.LabInfo->caption(),
+                      QStringLiteral("Dans ma ville, je peux trouver des services pour répondre à mes besoins.\r\n"
+                                     "Dans ma ville, il y a des métiers liés à ces services.\r\n"
+                                     "A moi de les retrouver !"));
+             testing::click(intro.CmdOK);
+         },
+         [&] {
+             auto& f = Forms::get<FrmService1>();
+             gameShown = f.isVisible();
+             testing::click(f.CmdQuit);  // Yes
+         }});
+    QVERIFY(ok);
+    QVERIFY(gameShown);
+    QVERIFY(Program::ending());
+    QCOMPARE(Program::exitCode(), 0);
+}
+
+void TestDromel::gallery() {
+    testing::FakeServices fake;
+    fake.answers = {MsgResult::No};
+    const bool ok = testing::runScript([] { shell::runActivity(dromel::activity()); },
+        {[] {
+             testing::snap(&Forms::get<shell::FrmIntro>(), "Dromel", "01-intro");
+             testing::click(Forms::get<shell::FrmIntro>().CmdOK);
+         },
+         [&] {
+             auto& f = Forms::get<FrmService1>();
+             testing::snap(&f, "Dromel", "02-needs");
+             fake.onPause = [&](float) { testing::snap(&f, "Dromel", "03-right"); };
+             testing::click(f.LabRecept[2]);
+             fake.onPause = [&](float) { testing::snap(&f, "Dromel", "04-wrong"); };
+             testing::click(f.LabRecept[0]);
+             fake.onPause = nullptr;
+             for (int i = 2; i < 10; ++i) testing::click(f.LabRecept[kItems[i].right1]);
+             testing::snap(&f, "Dromel", "05-professionals");
+             for (int i = 10; i < 14; ++i) testing::click(f.LabRecept[kItems[i].right1]);
+             testing::snap(&f, "Dromel", "06-two-line-item");
+             fake.onPause = [&](float s) { if (s == 3.0f) testing::snap(&f, "Dromel", "07-score"); };
+             for (int i = 14; i < 20; ++i) testing::click(f.LabRecept[kItems[i].right1]);
+         }});
+    QVERIFY(ok);
+}
+
+QTEST_MAIN(TestDromel)
+#include "test_dromel.moc"
