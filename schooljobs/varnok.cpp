@@ -95,7 +95,7 @@ void FrmMain::design() {
         image("ImaQuest").at(1680, 3960, 480, 480).picture(question).to(ImaQuest),
         image("ImaBon").at(3600, 3960, 525, 510).picture(pictures::smiling())
             .to(ImaBon),
-        image("ImaMauvais").at(5640, 4080, 480, 480).picture(pics::sad32()).to(ImaMauvais),
+        image("ImaMauvais").at(5640, 4080, 480, 480).picture(pics::sad(32)).to(ImaMauvais),
         label("Label1").at(instructionRect())
             .caption(QStringLiteral("Attrape les personnages avec la souris et déplace les dans la bonne case"))
             .transparent().font(kMsSansSerif, 9.75, Bold).fore(0x000080).to(Label1),

@@ -68,8 +68,8 @@ void FrmService1::design() {
             .font(kArial, 12, Bold).fore(0xC00000).to(LabTotItem),
         image("ImaTitre2").at(headingRect()).picture(pictures::heading2())
             .to(ImaTitre2),
-        image("ImaBon").at(faceRect()).picture(pics::smiling32()).to(ImaBon),
-        image("ImaMauvais").at(faceRect()).picture(pics::sad32()).to(ImaMauvais),
+        image("ImaBon").at(faceRect()).picture(pics::smiling(32)).to(ImaBon),
+        image("ImaMauvais").at(faceRect()).picture(pics::sad(32)).to(ImaMauvais),
         pictureBox("PicScore").at(scoreRect()).noBorder().picture(pictures::score())
             .to(PicScore),
         label("LabScore").inside("PicScore").at(scoreTextRect()).caption(QStringLiteral("1 / 20")).centred()

@@ -219,12 +219,12 @@ void TestDromel::facesShownDuringPause() {
     QImage during;
     fake.onPause = [&](float) { during = shownAtFace(f); };
     testing::click(f.LabRecept[6]);  // eat: bakery
-    QCOMPARE(during, faceOnMap(pics::smiling32()));
+    QCOMPARE(during, faceOnMap(pics::smiling(32)));
     QCoreApplication::processEvents();
     QCOMPARE(shownAtFace(f), bare);
     testing::click(f.LabRecept[1]);  // learn to read: police station
-    QCOMPARE(during, faceOnMap(pics::sad32()));
-    QVERIFY(during != faceOnMap(pics::smiling32()));
+    QCOMPARE(during, faceOnMap(pics::sad(32)));
+    QVERIFY(during != faceOnMap(pics::smiling(32)));
     QCoreApplication::processEvents();
     QCOMPARE(shownAtFace(f), bare);
     QCOMPARE(fake.pauses, (QList<float>{2, 2}));
