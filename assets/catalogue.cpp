@@ -12,6 +12,7 @@
 #include "whoami/pictures.h"
 #include "schooljobs/pictures.h"
 #include "townservices/pictures.h"
+#include "aptitude/pictures.h"
 
 namespace pics {
 
@@ -31,6 +32,7 @@ const Catalogue& everything() {
         c += whoami::catalogue();
         c += schooljobs::catalogue();
         c += townservices::catalogue();
+        c += aptitude::catalogue();
         return c;
     }();
     return all;

@@ -1,0 +1,5 @@
+#include "tests.h"
+
+int main(int argc, char** argv) {
+    return shell::activityMain(argc, argv, QStringLiteral("Tests"), aptitude::activity);
+}

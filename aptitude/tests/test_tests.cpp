@@ -1,0 +1,769 @@
+// The aptitude tests driven through their real windows on a fake clock:
+// the menu, the timed trials with their ends and reviews, the guided
+// examples, and the authored items.
+#include "tests.h"
+
+#include "aptitude/items.h"
+#include "forms/design.h"
+#include "shell/testing.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace forms;
+using namespace aptitude;
+
+namespace {
+
+const QString kFigureKey = QStringLiteral("4 5 3 2 4 6 4 2 4 3 2 5 4 6 3 2 4 5 1 3");
+
+QList<int> figureKey() {
+    QList<int> key;
+    for (const QString& s : kFigureKey.split(QLatin1Char(' '))) key << s.toInt();
+    return key;
+}
+
+// Runs `action` once `ready` holds. The end of a test serves the events
+// already queued, the test driver's next step among them: a step that
+// follows the end of a test waits for it here.
+void whenReady(const std::function<bool()>& ready, const std::function<void()>& action) {
+    if (ready()) action();
+    else QTimer::singleShot(10, [=] { whenReady(ready, action); });
+}
+
+QRect twipsOf(Control* c) { return QRect(c->left(), c->top(), c->width(), c->height()); }
+
+// Posts a click on a widget as the window system queues it: handled when
+// the program next serves its input.
+void postClick(QWidget* w) {
+    const QPoint at = w->rect().center();
+    QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton,
+                                                   Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton,
+                                                   Qt::NoButton, Qt::NoModifier));
+}
+
+// How many pixels of a window's painted area are close to a colour.
+int pixelsNear(QWidget* window, const QRect& twips, const QColor& colour, int tolerance = 60) {
+    const QImage img = window->grab(pxRect(twips.x(), twips.y(), twips.width(), twips.height())).toImage();
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QColor c = img.pixelColor(x, y);
+            if (qAbs(c.red() - colour.red()) + qAbs(c.green() - colour.green()) + qAbs(c.blue() - colour.blue()) < tolerance)
+                ++n;
+        }
+    return n;
+}
+
+} // namespace
+
+class TestTests : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void menuAtLoad();
+    void startBoxAnnulerLeavesMenu();
+    void figureTrialAtLoad();
+    void wholeTest_data();
+    void wholeTest();
+    void faceShownDuringPause();
+    void reviewWalksTheTwentyItems();
+    void reviewQuitQuestion();
+    void chronoEndsAtTheLimit_data();
+    void chronoEndsAtTheLimit();
+    void timeOutDuringQuitQuestion_data();
+    void timeOutDuringQuitQuestion();
+    void quitNonKeepsEverything();
+    void clickDuringFaceGoesToNextItem();
+    void clicksQueuedAfterLastItemAreDropped();
+    void hoverFrameStays();
+    void secondRunStartsAfresh();
+    void missingItemPictureStops();
+    void exampleSlides_data();
+    void exampleSlides();
+    void exampleWrongZone_data();
+    void exampleWrongZone();
+    void exampleRightZoneStopsTheSlide_data();
+    void exampleRightZoneStopsTheSlide();
+    void authoredItems();
+    void suitePictures();
+    void introThenMenuRetourEndsRun();
+    void gallery();
+
+private:
+    QTemporaryDir m_suite;
+    QString m_startDir;
+};
+
+void TestTests::initTestCase() {
+    QVERIFY(m_suite.isValid());
+    QDir(m_suite.path()).mkpath(QStringLiteral("Images"));
+    // The item pictures as the suite's build made them.
+    const QDir built(qEnvironmentVariable("OSTRAL_SUITE_DIR"));
+    for (int n = 1; n <= 20; ++n) {
+        const QString file = QStringLiteral("Images/Intrus%1.jpg").arg(n);
+        QVERIFY2(QFile::copy(built.filePath(file), m_suite.filePath(file)), qPrintable(built.filePath(file)));
+    }
+    m_startDir = QDir::currentPath();
+}
+
+void TestTests::init() {
+    testing::resetProgram();
+    QDir::setCurrent(m_suite.path());
+    Chemin = m_suite.path();
+}
+
+void TestTests::cleanup() { QDir::setCurrent(m_startDir); }
+
+// The menu as it opens: the controls of its table, and Chemin taken.
+void TestTests::menuAtLoad() {
+    Chemin.clear();
+    auto& m = Forms::get<FrmMenu>();
+    m.show();
+    QCOMPARE(Chemin, m_suite.path());
+    QCOMPARE(m.caption(), QStringLiteral("Ostral5"));
+    QCOMPARE(m.size(), QSize(px(11025), px(6960)));
+    QCOMPARE(twipsOf(m.CmdNum[0]), QRect(840, 3120, 1575, 375));
+    QCOMPARE(twipsOf(m.CmdNum[1]), QRect(3360, 3120, 1575, 375));
+    QCOMPARE(twipsOf(m.CmdIntrus[0]), QRect(6120, 3120, 1575, 375));
+    QCOMPARE(twipsOf(m.CmdIntrus[1]), QRect(8520, 3120, 1575, 375));
+    QCOMPARE(twipsOf(m.CmdVerbal[0]), QRect(6360, 5640, 1575, 375));
+    QCOMPARE(twipsOf(m.CmdVerbal[1]), QRect(8520, 5640, 1575, 375));
+    for (auto* arr : {&m.CmdNum, &m.CmdIntrus, &m.CmdVerbal}) {
+        QCOMPARE((*arr)[0]->caption(), QStringLiteral("Comprendre"));
+        QCOMPARE((*arr)[1]->caption(), QStringLiteral("Essayer"));
+    }
+    QCOMPARE(twipsOf(m.CmdRetour), QRect(8880, 6360, 1815, 495));
+    QCOMPARE(m.CmdRetour->caption(), QStringLiteral("Retour"));
+    QCOMPARE(twipsOf(m.LabConsi), QRect(1560, 4440, 3495, 1215));
+    QCOMPARE(m.LabConsi->caption(), QStringLiteral("Pour comprendre le principe\r\nPour t'exercer\r\nChoisis un test"));
+    QCOMPARE(m.LabConsi->foreColor(), bgr(0x0000C0));
+    QCOMPARE(twipsOf(m.ImaPtiRat), QRect(1320, 5040, 480, 480));
+    QCOMPARE(m.Picture1->geometry(), pxRect(10270, 6380, 375, 375));
+}
+
+void TestTests::startBoxAnnulerLeavesMenu() {
+    testing::FakeServices fake;
+    fake.answers = {MsgResult::Cancel};
+    auto& m = Forms::get<FrmMenu>();
+    m.show();
+    testing::click(m.CmdIntrus[1]);
+    QCOMPARE(fake.messages.size(), 1);
+    QCOMPARE(fake.messages[0].text, QString::fromUtf8("Tu as 2 minutes pour passer ce test.\r\n"
+                                                      "Clique OK pour commencer ou Annuler pour revenir au menu"));
+    QCOMPARE(fake.messages[0].title, QString::fromUtf8("Test figurés"));
+    QVERIFY(fake.messages[0].buttons == MsgButtons::OKCancel);
+    QVERIFY(fake.messages[0].icon == MsgIcon::None);
+    QVERIFY(m.isVisible());
+    QVERIFY(!Forms::exists<FrmFigure>());
+}
+
+void TestTests::figureTrialAtLoad() {
+    testing::FakeServices fake;
+    auto& f = Forms::get<FrmFigure>();
+    f.show();
+    QCOMPARE(f.size(), QSize(px(11280), px(5955)));
+    QCOMPARE(f.ImaItem->picture().size(), QSize(661, 164));
+    QCOMPARE(QPoint(f.ImaItem->left(), f.ImaItem->top()), QPoint(795, 1995));
+    const QRect zones[] = {{1470, 2520, 1335, 1335}, {2880, 2520, 1350, 1365}, {4320, 2520, 1395, 1365},
+                           {5790, 2520, 1395, 1365}, {7260, 2520, 1335, 1365}, {8715, 2520, 1380, 1365}};
+    for (int k = 0; k < 6; ++k) {
+        QCOMPARE(twipsOf(f.LabRecept[k]), zones[k]);
+        QVERIFY(!f.LabRecept[k]->border());
+    }
+    QCOMPARE(f.LabCompteur->caption(), QStringLiteral("1"));
+    QCOMPARE(f.LabNbrItem->caption(), QStringLiteral("/ 20"));
+    QCOMPARE(f.LabChrono->caption(), QStringLiteral("00:00"));
+    QCOMPARE(f.LabChrono->foreColor(), bgr(0x00FFFF));
+    QCOMPARE(twipsOf(f.LabChrono), QRect(9120, 960, 1215, 375));
+    QCOMPARE(f.Timer1->interval(), 1000);
+    QVERIFY(f.Timer1->enabled());
+    QVERIFY(!f.ImaBon->visible() && !f.ImaMauvais->visible());
+    QCOMPARE(f.LabConsi->caption(), QString::fromUtf8("Clique sur l'image qui ne va pas avec la série"));
+    QCOMPARE(f.LabConsi->foreColor(), bgr(0x000080));
+    QCOMPARE(f.NumItem, 1);
+    QCOMPARE(f.NbBonnes, 0);
+}
+
+// Whole runs from the menu: each row answers the twenty items, right where
+// the pattern says so.
+void TestTests::wholeTest_data() {
+    QTest::addColumn<QString>("pattern");     // R right, W wrong, per item
+    QTest::addColumn<int>("ticks");           // chrono ticks before the last answer
+    QTest::addColumn<QString>("endText");
+    QTest::addColumn<bool>("reviewAsked");
+    QTest::newRow("all right") << QStringLiteral("RRRRRRRRRRRRRRRRRRRR") << 102
+                               << QString::fromUtf8("Tu as 20 bonnes réponses sur 20\r\nen 01:42 minutes.") << false;
+    QTest::newRow("none right") << QStringLiteral("WWWWWWWWWWWWWWWWWWWW") << 0
+                                << QString::fromUtf8("Tu as 0 bonnes réponses sur 20\r\nen 00:00 minutes.") << true;
+    QTest::newRow("one right") << QStringLiteral("WWWWWWWWWWWWWWWWWWWR") << 59
+                               << QString::fromUtf8("Tu as 1 bonnes réponses sur 20\r\nen 00:59 minutes.") << true;
+    QTest::newRow("nineteen") << QStringLiteral("RRRRRRRRRRRRRRRRRRWR") << 60
+                              << QString::fromUtf8("Tu as 19 bonnes réponses sur 20\r\nen 01:00 minutes.") << true;
+}
+
+void TestTests::wholeTest() {
+    QFETCH(QString, pattern);
+    QFETCH(int, ticks);
+    QFETCH(QString, endText);
+    QFETCH(bool, reviewAsked);
+    testing::FakeServices fake;
+    fake.answers = {MsgResult::OK, MsgResult::OK, MsgResult::No};
+    const QList<int> key = figureKey();
+    bool menuBack = false;
+    auto& m = Forms::get<FrmMenu>();
+    QList<std::function<void()>> steps;
+    steps << [&] { testing::click(Forms::get<FrmMenu>().CmdIntrus[1]); };
+    steps << [&] {
+        auto& f = Forms::get<FrmFigure>();
+        QVERIFY(!Forms::get<FrmMenu>().isVisible());
+        for (int i = 0; i < 20; ++i) {
+            if (i == 19)
+                for (int t = 0; t < ticks; ++t) f.Timer1->fire();
+            QCOMPARE(f.LabCompteur->caption(), QString::number(i + 1));
+            const int right = key[i] - 1;
+            testing::click(f.LabRecept[pattern[i] == QLatin1Char('R') ? right : (right + 1) % 6]);
+        }
+    };
+    steps << [&] {
+        whenReady([] { return !Forms::exists<FrmFigure>(); }, [&] {
+            menuBack = Forms::get<FrmMenu>().isVisible();
+            Forms::get<FrmMenu>().unload();
+        });
+    };
+    QVERIFY(testing::runScript([&] { m.showModal(); }, steps));
+    QVERIFY(menuBack);
+    QCOMPARE(fake.pauses, QList<float>(20, 1.0f));
+    QCOMPARE(fake.messages.size(), reviewAsked ? 3 : 2);
+    QCOMPARE(fake.messages[1].text, endText);
+    QCOMPARE(fake.messages[1].title, QString::fromUtf8("Test terminé"));
+    QVERIFY(fake.messages[1].buttons == MsgButtons::OK);
+    if (reviewAsked) {
+        QCOMPARE(fake.messages[2].text, QString::fromUtf8("Veux-tu voir les bonnes réponses ?"));
+        QCOMPARE(fake.messages[2].title, QString::fromUtf8("Tests - réponses"));
+        QVERIFY(fake.messages[2].buttons == MsgButtons::YesNo);
+    }
+}
+
+// The face a pupil sees during each answer's pause, in the painted window.
+void TestTests::faceShownDuringPause() {
+    testing::FakeServices fake;
+    auto& f = Forms::get<FrmFigure>();
+    f.show();
+    const QRect face(5520, 1320, 480, 480);
+    const QColor yellow(0xFF, 0xCC, 0x4D), red(0xE0, 0x20, 0x20);
+    QCOMPARE(pixelsNear(&f, face, yellow), 0);
+    QList<QPair<int, int>> seen;  // yellow, red pixels during each pause
+    fake.onPause = [&](float) { seen << qMakePair(pixelsNear(&f, face, yellow), pixelsNear(&f, face, red)); };
+    testing::click(f.LabRecept[3]);   // item 1: position 4, right
+    testing::click(f.LabRecept[0]);   // item 2: wrong
+    QCOMPARE(seen.size(), 2);
+    QVERIFY(seen[0].first > 100 && seen[0].second < 20);
+    QVERIFY(seen[1].second > 100 && seen[1].first < 20);
+    QVERIFY(!f.ImaBon->visible() && !f.ImaMauvais->visible());
+    QCOMPARE(pixelsNear(&f, face, yellow), 0);
+    QCOMPARE(f.NbBonnes, 1);
+}
+
+// The review from item 1 to 20: the right zone framed, the bubble under it
+// with the item's explanation, "Suivant >>>" becoming "Quitter".
+void TestTests::reviewWalksTheTwentyItems() {
+    testing::FakeServices fake;
+    fake.answers = {MsgResult::OK, MsgResult::Yes};
+    const QList<int> key = figureKey();
+    QStringList bubbles;
+    QList<int> lefts, framed;
+    bool closedWithTrial = false;
+    auto& f = Forms::get<FrmFigure>();
+    QList<std::function<void()>> steps;
+    steps << [&] {
+        for (int i = 0; i < 20; ++i) testing::click(Forms::get<FrmFigure>().LabRecept[0]);
+    };
+    steps << [&] { whenReady([] { return Forms::exists<FrmFigureRep>() && Forms::get<FrmFigureRep>().isVisible(); }, [&] {
+        auto& r = Forms::get<FrmFigureRep>();
+        QVERIFY(!Forms::get<FrmFigure>().isVisible());
+        QCOMPARE(r.size(), QSize(px(11280), px(6300)));
+        QCOMPARE(r.LabChrono->caption(), QStringLiteral("00:00"));
+        for (int i = 1; i <= 20; ++i) {
+            QCOMPARE(r.LabCompteur->caption(), QString::number(i));
+            QCOMPARE(r.CmdSuivant->caption(), i == 20 ? QStringLiteral("Quitter") : QStringLiteral("Suivant >>>"));
+            bubbles << r.LabRep->caption();
+            lefts << r.PictPointeur->left();
+            QCOMPARE(r.PictPointeur->top(), 3960);
+            int only = -1, count = 0;
+            for (int k = 0; k < 6; ++k)
+                if (r.LabRecept[k]->border()) { only = k; ++count; }
+            QCOMPARE(count, 1);
+            framed << only;
+            testing::click(r.CmdSuivant);
+        }
+    }); };
+    QVERIFY(testing::runScript([&] { f.showModal(); }, steps));
+    closedWithTrial = !Forms::exists<FrmFigureRep>() && !Forms::exists<FrmFigure>();
+    QVERIFY(closedWithTrial);
+    QCOMPARE(bubbles[0], QString::fromUtf8("Toutes les images sont des flèches sauf celle-ci."));
+    QCOMPARE(bubbles[2], QString::fromUtf8("Toutes les formes sont en trait plein sauf celle-ci qui est en pointillé."));
+    QCOMPARE(bubbles[18], QString::fromUtf8("Toutes les images symbolisent un lancement d'action (Go!) sauf celle-ci (Stop)."));
+    QCOMPARE(bubbles[19], QString::fromUtf8("Toutes les images évoquent la fête et la joie, sauf celle-ci qui évoque plutôt la tristesse."));
+    QCOMPARE(lefts[0], 5280);
+    QCOMPARE(lefts[18], 960);
+    QCOMPARE(lefts[5], 8160);
+    for (int i = 0; i < 20; ++i) {
+        QCOMPARE(framed[i], key[i] - 1);
+        QCOMPARE(lefts[i], 960 + 1440 * (key[i] - 1));
+    }
+}
+
+void TestTests::reviewQuitQuestion() {
+    testing::FakeServices fake;
+    fake.answers = {MsgResult::No, MsgResult::Yes};
+    auto& r = Forms::get<FrmFigureRep>();
+    QVERIFY(testing::runScript([&] { r.showModal(); }, {
+        [&] {
+            auto& w = Forms::get<FrmFigureRep>();
+            QVERIFY(w.LabRecept[3]->border());
+            testing::click(w.CmdSuivant);
+            testing::click(w.CmdRetour);
+            QCOMPARE(w.NumItem, 2);
+            QVERIFY(w.isVisible());
+            testing::click(w.PicQuit);
+        }}));
+    QCOMPARE(fake.messages.size(), 2);
+    QCOMPARE(fake.messages[0].text, QStringLiteral("Veux-tu vraiment quitter avant la fin ?"));
+    QCOMPARE(fake.messages[0].title, QString::fromUtf8("Test figuré"));
+    QVERIFY(!Forms::exists<FrmFigureRep>());
+}
+
+void TestTests::chronoEndsAtTheLimit_data() {
+    QTest::addColumn<int>("test");   // 0 figure, 1 numerical, 2 verbal
+    QTest::addColumn<QString>("last");
+    QTest::addColumn<QString>("timeUp");
+    QTest::newRow("figure") << 0 << QStringLiteral("01:59")
+                            << QString::fromUtf8("Les 2 minutes sont écoulées.\r\nTu as 1 bonnes réponses sur 20");
+    QTest::newRow("numerical") << 1 << QStringLiteral("02:59")
+                               << QString::fromUtf8("Les 3 minutes sont écoulées.\r\nTu as 1 bonnes réponses sur 20");
+    QTest::newRow("verbal") << 2 << QStringLiteral("01:59")
+                            << QString::fromUtf8("Les 2 minutes sont écoulées.\r\nTu as 1 bonnes réponses sur 20");
+}
+
+void TestTests::chronoEndsAtTheLimit() {
+    QFETCH(int, test);
+    QFETCH(QString, last);
+    QFETCH(QString, timeUp);
+    testing::FakeServices fake;
+    fake.answers = {MsgResult::OK, MsgResult::No};
+    TrialWindow* w = test == 0 ? static_cast<TrialWindow*>(&Forms::get<FrmFigure>())
+                     : test == 1 ? static_cast<TrialWindow*>(&Forms::get<FrmNum>())
+                                 : static_cast<TrialWindow*>(&Forms::get<FrmVerbal>());
+    const int limit = test == 1 ? 180 : 120;
+    QList<std::function<void()>> steps;
+    steps << [&] {
+        testing::click(w->LabRecept[w->description().key[0] - 1]);
+        for (int t = 1; t < limit; ++t) w->Timer1->fire();
+        QCOMPARE(w->LabChrono->caption(), last);
+        QVERIFY(fake.messages.isEmpty());
+        QVERIFY(w->Timer1->enabled());
+        w->Timer1->fire();
+    };
+    QVERIFY(testing::runScript([&] { w->showModal(); }, steps));
+    QCOMPARE(fake.messages.size(), 2);
+    QCOMPARE(fake.messages[0].text, timeUp);
+    QCOMPARE(fake.messages[0].title, QString::fromUtf8("Test terminé"));
+    QCOMPARE(fake.messages[1].text, QString::fromUtf8("Veux-tu voir les bonnes réponses ?"));
+}
+
+// The two minutes run out while the quit question is open: the test ends
+// once, after the answer.
+void TestTests::timeOutDuringQuitQuestion_data() {
+    QTest::addColumn<bool>("quit");
+    QTest::addColumn<QStringList>("after");  // boxes after the quit question
+    QTest::newRow("Oui") << true << QStringList{};
+    QTest::newRow("Non") << false
+                         << QStringList{QString::fromUtf8("Les 2 minutes sont écoulées.\r\nTu as 0 bonnes réponses sur 20"),
+                                        QString::fromUtf8("Veux-tu voir les bonnes réponses ?")};
+}
+
+void TestTests::timeOutDuringQuitQuestion() {
+    QFETCH(bool, quit);
+    QFETCH(QStringList, after);
+    testing::FakeServices fake;
+    auto& f = Forms::get<FrmFigure>();
+    auto boxes = services().messageBox;
+    QStringList texts;
+    int ticksInQuestion = 0;
+    services().messageBox = [&](const MessageRequest& r) {
+        texts << r.text;
+        if (r.text == QStringLiteral("Veux-tu vraiment quitter avant la fin ?")) {
+            // The chrono ticks on while the question waits.
+            for (int t = 0; t < 5; ++t) {
+                if (!f.Timer1->enabled()) break;
+                f.Timer1->fire();
+                ++ticksInQuestion;
+            }
+            return quit ? MsgResult::Yes : MsgResult::No;
+        }
+        return r.buttons == MsgButtons::YesNo ? MsgResult::No : MsgResult::OK;
+    };
+    QVERIFY(testing::runScript([&] { f.showModal(); }, {
+        [&] {
+            for (int t = 0; t < 118; ++t) f.Timer1->fire();
+            QCOMPARE(f.LabChrono->caption(), QStringLiteral("01:58"));
+            testing::click(f.CmdRetour);
+        }}));
+    QCOMPARE(ticksInQuestion, 2);
+    QCOMPARE(texts.size(), 1 + after.size());
+    QCOMPARE(texts.mid(1), after);
+    QVERIFY(!Forms::exists<FrmFigure>());
+}
+
+void TestTests::quitNonKeepsEverything() {
+    testing::FakeServices fake;
+    fake.answers = {MsgResult::No};
+    auto& f = Forms::get<FrmFigure>();
+    f.show();
+    testing::click(f.LabRecept[3]);
+    f.Timer1->fire();
+    testing::click(f.PicQuit);
+    QCOMPARE(fake.messages.size(), 1);
+    QCOMPARE(fake.messages[0].title, QString::fromUtf8("Test figuré"));
+    QVERIFY(fake.messages[0].buttons == MsgButtons::YesNo);
+    QVERIFY(f.isVisible());
+    QCOMPARE(f.NumItem, 2);
+    QCOMPARE(f.NbBonnes, 1);
+    QCOMPARE(f.LabChrono->caption(), QStringLiteral("00:01"));
+    QVERIFY(f.Timer1->enabled());
+}
+
+// A click given while a face is shown is judged, after the pause, against
+// the next item.
+void TestTests::clickDuringFaceGoesToNextItem() {
+    testing::FakeServices fake;
+    auto& f = Forms::get<FrmFigure>();
+    f.show();
+    bool posted = false;
+    fake.onPause = [&](float) {
+        if (!posted) postClick(f.LabRecept[4]);  // item 2's answer: position 5
+        posted = true;
+    };
+    testing::click(f.LabRecept[0]);  // item 1: wrong
+    QApplication::processEvents();
+    QCOMPARE(f.NumItem, 3);
+    QCOMPARE(f.NbBonnes, 1);
+    QCOMPARE(fake.pauses.size(), 2);
+}
+
+// Clicks given during the twentieth answer's pause are not judged and load
+// no twenty-first picture.
+void TestTests::clicksQueuedAfterLastItemAreDropped() {
+    testing::FakeServices fake;
+    fake.answers = {MsgResult::OK, MsgResult::No};
+    auto& f = Forms::get<FrmFigure>();
+    const QList<int> key = figureKey();
+    QList<std::function<void()>> steps;
+    steps << [&] {
+        fake.onPause = [&](float) {
+            if (f.NumItem == 20) {
+                postClick(f.LabRecept[2]);
+                postClick(f.LabRecept[0]);
+            }
+        };
+        for (int i = 0; i < 20; ++i) testing::click(f.LabRecept[key[i] - 1]);
+    };
+    QVERIFY(testing::runScript([&] { f.showModal(); }, steps));
+    QApplication::processEvents();
+    QCOMPARE(fake.pauses.size(), 20);
+    QCOMPARE(fake.messages.size(), 1);
+    QCOMPARE(fake.messages[0].text, QString::fromUtf8("Tu as 20 bonnes réponses sur 20\r\nen 00:00 minutes."));
+    QVERIFY(!Forms::exists<FrmFigure>());
+}
+
+void TestTests::hoverFrameStays() {
+    testing::FakeServices fake;
+    auto& f = Forms::get<FrmFigure>();
+    f.show();
+    testing::moveTo(f.LabRecept[2]);
+    testing::moveTo(f.LabRecept[5]);
+    for (int k = 0; k < 6; ++k) QCOMPARE(f.LabRecept[k]->border(), k == 5);
+    testing::moveTo(f.CmdRetour);
+    QVERIFY(f.LabRecept[5]->border());
+}
+
+void TestTests::secondRunStartsAfresh() {
+    testing::FakeServices fake;
+    fake.answers = {MsgResult::Yes};
+    auto& f = Forms::get<FrmFigure>();
+    QVERIFY(testing::runScript([&] { f.showModal(); }, {[&] {
+        testing::click(f.LabRecept[3]);
+        f.Timer1->fire();
+        testing::click(f.CmdRetour);
+    }}));
+    auto& g = Forms::get<FrmFigure>();
+    g.show();
+    QCOMPARE(g.NumItem, 1);
+    QCOMPARE(g.NbBonnes, 0);
+    QCOMPARE(g.LabCompteur->caption(), QStringLiteral("1"));
+    QCOMPARE(g.LabChrono->caption(), QStringLiteral("00:00"));
+}
+
+// A missing item picture stops the program with a message naming it.
+void TestTests::missingItemPictureStops() {
+    testing::FakeServices fake;
+    QTemporaryDir empty;
+    Chemin = empty.path();
+    Forms::get<FrmFigure>().show();
+    QVERIFY(Program::ending());
+    QCOMPARE(Program::exitCode(), 1);
+    QCOMPARE(fake.messages.size(), 1);
+    QVERIFY(fake.messages[0].text.contains(QStringLiteral("Intrus1.jpg")));
+}
+
+void TestTests::exampleSlides_data() {
+    QTest::addColumn<int>("test");
+    QTest::addColumn<QString>("second");
+    QTest::newRow("figure") << 0
+                            << QString::fromUtf8("Toutes les figures représentent des FLECHES sauf une.\r\n"
+                                                 "Tu as trouvé toi-même que c'est le ROND qui ne va pas avec la série.");
+    QTest::newRow("numerical") << 1 << numericalTest().secondText;
+    QTest::newRow("verbal") << 2 << verbalTest().secondText;
+}
+
+ExampleWindow& example(int test) {
+    if (test == 0) return Forms::get<FrmFigure0>();
+    if (test == 1) return Forms::get<FrmNum0>();
+    return Forms::get<FrmVerbal0>();
+}
+
+// The frame slides 15 twips a tick: 129 ticks to the second text, 88 more
+// to the pointer set; "Suite >>>" during a slide changes nothing.
+void TestTests::exampleSlides() {
+    QFETCH(int, test);
+    QFETCH(QString, second);
+    testing::FakeServices fake;
+    auto& e = example(test);
+    e.show();
+    QCOMPARE(twipsOf(e.FraInfo), QRect(1080, 1680, 9255, 3615));
+    QCOMPARE(e.Timer1->interval(), 3);
+    QVERIFY(!e.Timer1->enabled());
+    QVERIFY(e.LabInfo->caption().startsWith(QStringLiteral("\r\n")));
+    if (test == 0)
+        QCOMPARE(e.LabInfo->caption(),
+                 QString::fromUtf8("\r\nLe principe de ce test est de trouver, dans une série d'images qui se ressemblent "
+                                   "d'une certaine manière, une image qui est différente des autres.\r\nDans chaque série "
+                                   "d'images, il y a donc un intrus.\r\nA toi de le retrouver !"));
+    testing::click(e.CmdSuite);
+    QVERIFY(e.Timer1->enabled());
+    for (int t = 0; t < 128; ++t) {
+        e.Timer1->fire();
+        if (t == 50) testing::click(e.CmdSuite);
+    }
+    QCOMPARE(e.FraInfo->top(), 3600);
+    QCOMPARE(e.Etape, 0);
+    e.Timer1->fire();
+    QCOMPARE(twipsOf(e.FraInfo), QRect(1080, 3615, 9255, 1680));
+    QCOMPARE(e.Etape, 1);
+    QVERIFY(!e.Timer1->enabled());
+    QCOMPARE(e.LabInfo->caption(), second);
+    testing::click(e.CmdSuite);
+    for (int t = 0; t < 87; ++t) e.Timer1->fire();
+    QVERIFY(e.FraInfo->visible());
+    e.Timer1->fire();
+    QVERIFY(!e.FraInfo->visible());
+    QCOMPARE(e.FraInfo->top(), 4935);
+    QCOMPARE(e.FraInfo->height(), 360);
+    QVERIFY(e.ImaPtitRat->visible() && e.Line1->visible() && e.LabConsi->visible());
+    QCOMPARE(e.LabConsi->caption(), QString::fromUtf8("Clique sur la bonne réponse"));
+    QVERIFY(!e.CmdSuite->visible());
+    QVERIFY(!e.Timer1->enabled());
+}
+
+void TestTests::exampleWrongZone_data() {
+    QTest::addColumn<int>("test");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("figure") << 0 << QString::fromUtf8("Tu t'es trompé. Clique sur le ROND");
+    QTest::newRow("numerical") << 1 << QString::fromUtf8("Tu t'es trompé. Clique sur le 6");
+    QTest::newRow("verbal") << 2 << QString::fromUtf8("Tu t'es trompé. Clique sur le POIREAU");
+}
+
+void TestTests::exampleWrongZone() {
+    QFETCH(int, test);
+    QFETCH(QString, text);
+    testing::FakeServices fake;
+    auto& e = example(test);
+    e.show();
+    testing::click(e.CmdSuite);
+    for (int t = 0; t < 129; ++t) e.Timer1->fire();
+    for (int k : {0, 1, 2, 4, 5}) testing::click(e.ImaRecept[k]);
+    QCOMPARE(fake.messages.size(), 5);
+    for (const auto& m : fake.messages) {
+        QCOMPARE(m.text, text);
+        QVERIFY(m.title.isEmpty());
+        QVERIFY(m.buttons == MsgButtons::OK);
+    }
+    QVERIFY(e.isVisible());
+    QVERIFY(!e.ImaBon->visible());
+    QCOMPARE(e.Etape, 1);
+}
+
+void TestTests::exampleRightZoneStopsTheSlide_data() {
+    QTest::addColumn<int>("test");
+    QTest::addColumn<int>("ticks");   // into the slides when the pupil clicks
+    QTest::addColumn<QString>("title");
+    QTest::newRow("figure, after the first slide") << 0 << 129 << QString::fromUtf8("Tests figurés");
+    QTest::newRow("figure, during the second slide") << 0 << 160 << QString::fromUtf8("Tests figurés");
+    QTest::newRow("figure, pointer set") << 0 << 217 << QString::fromUtf8("Tests figurés");
+    QTest::newRow("numerical") << 1 << 217 << QString::fromUtf8("Tests numériques");
+    QTest::newRow("verbal") << 2 << 140 << QString::fromUtf8("Tests verbaux");
+}
+
+void TestTests::exampleRightZoneStopsTheSlide() {
+    QFETCH(int, test);
+    QFETCH(int, ticks);
+    QFETCH(QString, title);
+    testing::FakeServices fake;
+    auto& e = example(test);
+    bool timerAtBox = true, faceAtBox = false, hintAtBox = true;
+    services().messageBox = [&](const MessageRequest& r) {
+        fake.messages << r;
+        timerAtBox = e.Timer1->enabled();
+        faceAtBox = e.ImaBon->visible();
+        hintAtBox = e.LabConsi->visible() || e.CmdSuite->visible();
+        return MsgResult::OK;
+    };
+    QVERIFY(testing::runScript([&] { e.showModal(); }, {[&] {
+        testing::click(e.CmdSuite);
+        for (int t = 0; t < ticks; ++t) {
+            if (!e.Timer1->enabled()) testing::click(e.CmdSuite);
+            e.Timer1->fire();
+        }
+        QVERIFY(!e.FraInfo->visible() || e.FraInfo->top() > 3600);
+        testing::click(e.ImaRecept[3]);
+    }}));
+    QCOMPARE(fake.messages.size(), 1);
+    QCOMPARE(fake.messages[0].text, QString::fromUtf8("TRES BIEN. Tu as compris. Tu peux maintenant revenir au Menu "
+                                                      "et Essayer ce test."));
+    QCOMPARE(fake.messages[0].title, title);
+    QVERIFY(!timerAtBox);
+    QVERIFY(faceAtBox);
+    QVERIFY(!hintAtBox);
+    QVERIFY(!Forms::exists<FrmFigure0>() && !Forms::exists<FrmNum0>() && !Forms::exists<FrmVerbal0>());
+}
+
+// The authored items: one right answer each, the key the pictures show,
+// and explanations that fit the review's bubble.
+void TestTests::authoredItems() {
+    const auto& series = seriesItems();
+    for (int i = 0; i < kItemCount; ++i) {
+        const SeriesItem& s = series[i];
+        QVERIFY2(answerPosition(s) >= 1, qPrintable(QStringLiteral("series %1").arg(i + 1)));
+        QCOMPARE(numericalTest().key[i], answerPosition(s));
+    }
+    QCOMPARE(answerPosition(seriesExample()), 4);
+    QCOMPARE(QString::fromUtf8(wordsExample().words[3]), QStringLiteral("Poireau"));
+    for (int i = 0; i < kItemCount; ++i) QCOMPARE(verbalTest().key[i], wordsItems()[i].odd);
+    QCOMPARE(numericalTest().key[0], 3);   // 2 4 6 8 10 ? : 12 is the third choice
+    QCOMPARE(verbalTest().key[0], 4);      // Janvier
+    // Each explanation fits the bubble's label.
+    testing::FakeServices fake;
+    for (const TestDescription* d : {&figureTest(), &numericalTest(), &verbalTest()}) {
+        auto& r = Forms::get<FrmFigureRep>();
+        r.show();
+        const QFontMetrics fm(r.LabRep->font());
+        for (const QString& why : d->why) {
+            const QRect need = fm.boundingRect(QRect(0, 0, r.LabRep->QWidget::width(), 1000),
+                                               Qt::AlignHCenter | Qt::TextWordWrap, why);
+            QVERIFY2(need.height() <= r.LabRep->QWidget::height(), qPrintable(why));
+        }
+        r.unload();
+    }
+}
+
+// The suite folder holds the twenty item pictures at the size of the item.
+void TestTests::suitePictures() {
+    const QDir suite(qEnvironmentVariable("OSTRAL_SUITE_DIR"));
+    for (int n = 1; n <= 20; ++n) {
+        const QString path = suite.filePath(QStringLiteral("Images/Intrus%1.jpg").arg(n));
+        QImage img(path);
+        QCOMPARE(img.size(), QSize(661, 164));
+    }
+}
+
+void TestTests::introThenMenuRetourEndsRun() {
+    testing::FakeServices fake;
+    bool menuShown = false;
+    QVERIFY(testing::runScript([] { shell::runActivity(activity()); }, {
+        [] { testing::click(Forms::get<shell::FrmIntro>().CmdOK); },
+        [&] {
+            menuShown = Forms::get<FrmMenu>().isVisible();
+            testing::click(Forms::get<FrmMenu>().CmdRetour);
+        }}));
+    QVERIFY(menuShown);
+    QVERIFY(!Forms::exists<FrmMenu>());
+}
+
+void TestTests::gallery() {
+    testing::FakeServices fake;
+    const QString P = QStringLiteral("Tests");
+    {
+        auto& m = Forms::get<FrmMenu>();
+        m.show();
+        testing::snap(&m, P, QStringLiteral("01-menu"));
+        m.unload();
+    }
+    struct Trial { TrialWindow* w; QString name; };
+    const QList<Trial> trials{{&Forms::get<FrmFigure>(), QStringLiteral("figure")},
+                              {&Forms::get<FrmNum>(), QStringLiteral("numerical")},
+                              {&Forms::get<FrmVerbal>(), QStringLiteral("verbal")}};
+    for (const Trial& t : trials) {
+        t.w->show();
+        for (int s = 0; s < 42; ++s) t.w->Timer1->fire();
+        testing::moveTo(t.w->LabRecept[2]);
+        testing::snap(t.w, P, QStringLiteral("02-%1-trial").arg(t.name));
+        fake.onPause = [&](float) { testing::snap(t.w, P, QStringLiteral("03-%1-face").arg(t.name)); };
+        testing::click(t.w->LabRecept[t.w->description().key[0] - 1]);
+        fake.onPause = nullptr;
+        t.w->unload();
+    }
+    auto walk = [&](ReviewWindow& r, const QString& name, QList<int> items) {
+        r.show();
+        for (int i = 1; i <= 20; ++i) {
+            if (items.contains(i)) testing::snap(&r, P, QStringLiteral("04-%1-review-%2").arg(name).arg(i, 2, 10, QLatin1Char('0')));
+            testing::click(r.CmdSuivant);
+        }
+        r.unload();
+    };
+    QList<int> all;
+    for (int i = 1; i <= 20; ++i) all << i;
+    walk(Forms::get<FrmFigureRep>(), QStringLiteral("figure"), all);
+    walk(Forms::get<FrmNumRep>(), QStringLiteral("numerical"), all);
+    walk(Forms::get<FrmVerbalRep>(), QStringLiteral("verbal"), all);
+    for (int test = 0; test < 3; ++test) {
+        const QString name = QStringList{QStringLiteral("figure"), QStringLiteral("numerical"), QStringLiteral("verbal")}[test];
+        auto& e = example(test);
+        e.show();
+        testing::snap(&e, P, QStringLiteral("05-%1-example-start").arg(name));
+        testing::click(e.CmdSuite);
+        for (int t = 0; t < 60; ++t) e.Timer1->fire();
+        testing::snap(&e, P, QStringLiteral("05-%1-example-sliding").arg(name));
+        for (int t = 0; t < 69; ++t) e.Timer1->fire();
+        testing::moveTo(e.ImaRecept[1]);
+        testing::snap(&e, P, QStringLiteral("05-%1-example-second").arg(name));
+        testing::click(e.CmdSuite);
+        for (int t = 0; t < 88; ++t) e.Timer1->fire();
+        testing::snap(&e, P, QStringLiteral("05-%1-example-pointer").arg(name));
+        services().messageBox = [&](const MessageRequest&) {
+            testing::snap(&e, P, QStringLiteral("05-%1-example-success").arg(name));
+            return MsgResult::OK;
+        };
+        testing::click(e.ImaRecept[3]);
+    }
+}
+
+QTEST_MAIN(TestTests)
+#include "test_tests.moc"

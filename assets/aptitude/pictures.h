@@ -1,0 +1,20 @@
+// Pictures of the aptitude tests: the windows' own pictures and the twenty
+// odd-one-out item pictures of the figure test.
+#pragma once
+
+#include "catalogue.h"
+
+#include <QImage>
+
+namespace aptitude {
+
+// "aptitude/<name>" window pictures and "Images/Intrus<n>.jpg".
+pics::Catalogue catalogue();
+
+namespace pictures {
+
+QImage itemFrame();          // 661 x 164: the six empty cells
+QImage intrus(int n);        // 661 x 164: odd-one-out item n of 1 to 20
+
+} // namespace pictures
+} // namespace aptitude
