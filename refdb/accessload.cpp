@@ -162,7 +162,7 @@ void copyTable(MdbHandle* mdb, MdbCatalogEntry* entry, sqlite3* out) {
       const char* bound = buffers[size_t(i)].empty() ? nullptr : buffers[size_t(i)].data();
       const int len = lengths[size_t(i)];
       if (col->col_type == MDB_BOOL) {  // never Null: the flag is the value
-        sqlite3_bind_int(s, p, bound && bound[0] == '1' ? 1 : 0);
+        sqlite3_bind_int(s, p, bound && bound[0] == '1' ? -1 : 0);  // Jet's True is -1
         continue;
       }
       if (f.is_null) {

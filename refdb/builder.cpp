@@ -113,7 +113,7 @@ Field parseField(const QString& raw, ColumnType type, const QString& column, con
       f.text = value.toUtf8();
       break;
     case ColumnType::Boolean:
-      if (value == u"True") f.i = 1;
+      if (value == u"True") f.i = -1;  // Jet's True
       else if (value == u"False") f.i = 0;
       else bad("True ou False");
       f.kind = Field::Kind::Integer;

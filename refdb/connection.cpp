@@ -121,10 +121,15 @@ Connection::~Connection() = default;
 void Connection::open(const QString& path) {
   if (db_) throw Error(QStringLiteral("La connexion est déjà ouverte sur ") + quoted(db_->path));
   const QString resolved = resolvePath(path);
+  if (QFileInfo(resolved).isDir())
+    throw Error(QStringLiteral("Impossible d'ouvrir la base ") + quoted(resolved) +
+                QStringLiteral(" : c'est un dossier, pas un fichier"));
   QFile file(resolved);
-  if (QFileInfo(resolved).isDir() || !file.open(QIODevice::ReadOnly))
+  if (!file.open(QIODevice::ReadOnly))
     throw Error(QStringLiteral("Impossible d'ouvrir le fichier ") + quoted(resolved) +
-                QStringLiteral(" : ") + file.errorString());
+                (file.error() == QFileDevice::PermissionsError
+                     ? QStringLiteral(" : lecture non autorisée")
+                     : QStringLiteral(" : lecture impossible")));
   const QByteArray header = file.read(128);
   const qint64 size = file.size();
   file.close();
@@ -153,8 +158,8 @@ QStringList Connection::tables() const {
   QStringList names;
   sqlite3_stmt* st = nullptr;
   if (sqlite3_prepare_v2(db_->db,
-                         "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT "
-                         "LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid",
+                         "SELECT name FROM sqlite_master WHERE type = 'table' AND "
+                         "substr(name, 1, 7) <> 'sqlite_' ORDER BY rowid",
                          -1, &st, nullptr) == SQLITE_OK) {
     while (sqlite3_step(st) == SQLITE_ROW)
       names << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));

@@ -10,20 +10,24 @@ struct sqlite3;
 
 namespace refdb::detail {
 
-// Name of the collation every text column is declared with: French
-// dictionary order, case ignored (accents still count), so that text `=`
-// ignores case as the Jet engine's does and ORDER BY sorts as a dictionary.
+// Name of the collation the translated statements order text with: French
+// dictionary order (letters, then accents, then case), identical texts only
+// being equal. It is registered on each connection and never declared in a
+// file, so that the files stay readable by any SQLite tool; columns keep
+// SQLite's exact BINARY comparison for `=`.
 inline constexpr const char* kCollation = "FRENCH";
 
-// Declared column types of the suite's SQLite files. Storage:
-//   TEXT      UTF-8 text, declared COLLATE FRENCH
-//   INTEGER   64-bit integer
-//   REAL      double
-//   CURRENCY  the amount in euros as a number; read back rounded to 4 decimals
-//             (exact for every amount below 2^53 / 10000)
-//   DATE      ISO text "YYYY-MM-DD" or "YYYY-MM-DD HH:MM:SS"
-//   BOOLEAN   1 (True) or 0 (False); TRUE and FALSE in statements become 1, 0
-//   BLOB      bytes (Access binary and OLE fields)
+// Declared column types of the suite's SQLite files (names that SQLite's own
+// affinity rules know). Storage:
+//   TEXT           UTF-8 text
+//   INTEGER        64-bit integer
+//   REAL           double
+//   DECIMAL(19,4)  a currency amount in euros as a number; read back rounded
+//                  to 4 decimals (exact for every amount below 2^53 / 10000)
+//   DATE           ISO text "YYYY-MM-DD" or "YYYY-MM-DD HH:MM:SS"
+//   BOOLEAN        -1 (True, as in Jet) or 0 (False); TRUE and FALSE in
+//                  statements become -1 and 0
+//   BLOB           bytes (Access binary and OLE fields)
 enum class ColumnType { Text, Integer, Real, Currency, Date, Boolean, Blob };
 const char* columnTypeName(ColumnType t);
 // The declared type of a column (sqlite3_column_decltype) to a value kind.
@@ -37,7 +41,8 @@ QString createTableSql(const QString& table, const QStringList& names,
                        const std::vector<ColumnType>& types);
 QString quoteIdentifier(const QString& name);
 
-// Compares two texts as the FRENCH collation does (exposed for tests).
+// Compares two texts as the FRENCH collation does (exposed for the builder's
+// order check and for tests).
 int frenchCompare(const QString& a, const QString& b);
 
 // Access files: the tables of a Jet 3 or Jet 4 file copied into an SQLite

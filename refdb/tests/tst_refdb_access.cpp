@@ -147,11 +147,18 @@ class TestAccess : public QObject {
         << QStringLiteral("SELECT * FROM Products WHERE Discontinued=TRUE") << 8 << QString();
     QTest::newRow("Yes/No FALSE")
         << QStringLiteral("SELECT * FROM Products WHERE Discontinued=FALSE") << 69 << QString();
-    QTest::newRow("case ignored")
-        << QStringLiteral("SELECT * FROM Customers WHERE City = 'MARSEILLE'") << 1
+    QTest::newRow("Yes/No = -1")
+        << QStringLiteral("SELECT * FROM Products WHERE Discontinued = -1") << 8 << QString();
+    QTest::newRow("text = exact")
+        << QStringLiteral("SELECT * FROM Customers WHERE City = 'Marseille'") << 1
         << QStringLiteral("Bon app'");
+    QTest::newRow("text = exact, case counts")
+        << QStringLiteral("SELECT * FROM Customers WHERE City = 'MARSEILLE'") << 0 << QString();
     QTest::newRow("LEFT, French order")
-        << QStringLiteral("SELECT * FROM Products WHERE LEFT(ProductName,1) = 'c' ORDER BY ProductName")
+        << QStringLiteral("SELECT * FROM Products WHERE LEFT(ProductName,1) = 'C' ORDER BY ProductName")
+        << 9 << QStringLiteral("Camembert Pierrot");
+    QTest::newRow("LIKE, Jet's *, case ignored")
+        << QStringLiteral("SELECT * FROM Products WHERE ProductName LIKE 'c*' ORDER BY ProductName")
         << 9 << QStringLiteral("Camembert Pierrot");
     QTest::newRow("apostrophe")
         << QStringLiteral("SELECT * FROM Customers WHERE CompanyName = 'Bon app'''") << 1

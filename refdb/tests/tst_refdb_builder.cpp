@@ -34,6 +34,45 @@ Run makedb(const QStringList& args) {
           QString::fromUtf8(p.readAllStandardError())};
 }
 
+// Runs the sqlite3 command-line tool; its output, or a failure naming what it said.
+struct Sqlite3 {
+  int code;
+  QByteArray out;
+  QString err;
+};
+Sqlite3 sqlite3Tool(const QStringList& args, const QByteArray& input = {}) {
+  QProcess p;
+  p.start(QStringLiteral("sqlite3"), QStringList{QStringLiteral("-batch"), QStringLiteral("-bail")} + args);
+  if (!p.waitForStarted(10000)) return {-1, {}, QStringLiteral("sqlite3 cannot be started")};
+  p.write(input);
+  p.closeWriteChannel();
+  p.waitForFinished(60000);
+  return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
+          QString::fromUtf8(p.readAllStandardError())};
+}
+
+QString sqlName(const QString& name) { return u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"'; }
+
+// Every row of every table of a file, read through the layer, as text.
+QStringList everything(const QString& path) {
+  QStringList out;
+  Connection cn(path);
+  for (const QString& table : cn.tables()) {
+    Recordset rs;
+    rs.open(u'[' + table + u']', cn, Cursor::Static);
+    out << table + u':' + rs.fieldNames().join(u',');
+    for (; !rs.eof(); rs.moveNext()) {
+      QStringList cells;
+      for (int i = 0; i < rs.fieldNames().size(); ++i) {
+        const refdb::Value v = rs.field(i);
+        cells << QString::number(int(v.kind())) + u'=' + v.textOrEmpty();
+      }
+      out << cells.join(u'|');
+    }
+  }
+  return out;
+}
+
 const QByteArray kHeader = "#table\tEssai\nNom\tNombre\tPrix\tJour\tOui\tReel\n"
                            "TEXT\tINTEGER\tCURRENCY\tDATE\tBOOLEAN\tREAL\n";
 
@@ -119,6 +158,67 @@ class TestBuilder : public QObject {
     Connection cn(out);
     QCOMPARE(cn.tables(), QStringList{QStringLiteral("Bon")});
     QVERIFY(!QFile::exists(out + QStringLiteral(".tmp")));
+  }
+
+  void ordinaryTools_data() {
+    QTest::addColumn<QString>("file");
+    QTest::newRow("test database") << QStringLiteral(REFDB_TEST_DB);
+    QTest::newRow("suite database") << QStringLiteral(REFDB_SUITE_DB);
+  }
+
+  // A built file opens in SQLite's own tool: text columns in WHERE, ORDER BY,
+  // DISTINCT, min and max; VACUUM and an index on a copy; and its .dump read
+  // into a new file gives the same tables, which the layer reads the same.
+  void ordinaryTools() {
+    QFETCH(QString, file);
+    QVERIFY2(QFile::exists(file), qPrintable(file));
+    QByteArray queries;
+    QString textColumn, textTable;
+    {
+      Connection cn(file);
+      for (const QString& table : cn.tables()) {
+        Recordset rs;
+        rs.open(u'[' + table + u']', cn, Cursor::Static);
+        for (const QString& column : rs.fieldNames()) {
+          const QString t = sqlName(table), c = sqlName(column);
+          queries += QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = (SELECT %2 FROM %1 LIMIT 1);\n"
+                                    "SELECT %2 FROM %1 ORDER BY %2 LIMIT 1;\n"
+                                    "SELECT count(*) FROM (SELECT DISTINCT %2 FROM %1);\n"
+                                    "SELECT min(%2), max(%2) FROM %1 WHERE %2 > '';\n"
+                                    "SELECT count(*) FROM %1 GROUP BY %2 HAVING %2 < 'M' LIMIT 1;\n")
+                         .arg(t, c)
+                         .toUtf8();
+          if (textColumn.isEmpty() && !rs.eof() && rs.field(column).kind() == refdb::Value::Kind::Text) {
+            textTable = t;
+            textColumn = c;
+          }
+        }
+      }
+    }
+    QVERIFY(!textColumn.isEmpty());
+    const Sqlite3 read = sqlite3Tool({QStringLiteral("-readonly"), file}, queries);
+    QVERIFY2(read.code == 0 && read.err.isEmpty(), qPrintable(read.err));
+
+    QTemporaryDir dir;
+    const QString copy = dir.filePath(QStringLiteral("copie.db"));
+    QVERIFY(QFile::copy(file, copy));
+    QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const Sqlite3 mend = sqlite3Tool(
+        {copy}, QStringLiteral("CREATE INDEX essai ON %1(%2); VACUUM; PRAGMA integrity_check;")
+                    .arg(textTable, textColumn)
+                    .toUtf8());
+    QVERIFY2(mend.code == 0 && mend.err.isEmpty(), qPrintable(mend.err));
+    QCOMPARE(mend.out.trimmed(), QByteArray("ok"));
+
+    const Sqlite3 dump = sqlite3Tool({file, QStringLiteral(".dump")});
+    QVERIFY2(dump.code == 0 && dump.err.isEmpty(), qPrintable(dump.err));
+    const QString restored = dir.filePath(QStringLiteral("BASEOSTRAL5.MDB"));
+    const Sqlite3 load = sqlite3Tool({restored}, dump.out);
+    QVERIFY2(load.code == 0 && load.err.isEmpty(), qPrintable(load.err));
+    const QStringList original = everything(file);
+    QVERIFY(original.size() > 1);
+    QCOMPARE(everything(restored), original);
+    QCOMPARE(everything(copy), original);
   }
 
   void sameTableTwice() {

@@ -223,7 +223,7 @@ class TestLayer : public QObject {
     row("truncated SQLite", {QStringLiteral("endommagée"), QStringLiteral("BASEOSTRAL5.MDB")});
     row("truncated Access", {QStringLiteral("tronqué"), QStringLiteral("BASEOSTRAL5.MDB")});
     row("Access cut at a page", {QStringLiteral("Access"), QStringLiteral("BASEOSTRAL5.MDB")});
-    row("folder", {QStringLiteral("BASEOSTRAL5.MDB")});
+    row("folder", {QStringLiteral("BASEOSTRAL5.MDB"), QStringLiteral("c'est un dossier")});
     row("missing table in statement", {QStringLiteral("Table introuvable"), QStringLiteral("PERSONNE"), QStringLiteral("SELECT * FROM PERSONNE")});
     row("missing table by name", {QStringLiteral("Table introuvable"), QStringLiteral("PERSONNE")});
     row("missing field in statement", {QStringLiteral("Champ introuvable"), QStringLiteral("Bidule")});
@@ -232,6 +232,10 @@ class TestLayer : public QObject {
     row("not a SELECT", {QStringLiteral("non prise en charge"), QStringLiteral("DELETE FROM METIERS")});
     row("two statements", {QStringLiteral("Une seule instruction"), QStringLiteral("SELECT 1; DELETE FROM METIERS")});
     row("unterminated text", {QStringLiteral("Texte non terminé")});
+    row("Jet & concatenation", {QStringLiteral("&"), QStringLiteral("concaténation"), QStringLiteral("Intitule & Famille")});
+    row("comment", {QStringLiteral("commentaires"), QStringLiteral("1--1")});
+    row("ESCAPE", {QStringLiteral("ESCAPE")});
+    row("LIKE pattern", {QStringLiteral("motif LIKE invalide"), QStringLiteral("[A-")});
     row("Null read as text", {QStringLiteral("Valeur Null"), QStringLiteral("Code Onisep.Kiosque libellé")});
     row("field at end of file", {QStringLiteral("Aucun enregistrement courant"), QStringLiteral("METIERS.Intitule")});
     row("first of an empty set", {QStringLiteral("vide"), QStringLiteral("zzz")});
@@ -275,6 +279,10 @@ class TestLayer : public QObject {
         [&] { readEverything(kDb, QStringLiteral("DELETE FROM METIERS")); },
         [&] { readEverything(kDb, QStringLiteral("SELECT 1; DELETE FROM METIERS")); },
         [&] { readEverything(kDb, QStringLiteral("SELECT * FROM METIERS WHERE Intitule = 'abc")); },
+        [&] { readEverything(kDb, QStringLiteral("SELECT Intitule & Famille FROM DPL_CAP")); },
+        [&] { readEverything(kDb, QStringLiteral("SELECT * FROM METIERS WHERE 1--1")); },
+        [&] { readEverything(kDb, QStringLiteral("SELECT * FROM METIERS WHERE Intitule LIKE 'a!%' ESCAPE '!'")); },
+        [&] { readEverything(kDb, QStringLiteral("SELECT * FROM METIERS WHERE Intitule LIKE '[A-'")); },
         [&] {
           Connection c(kDb);
           Recordset rs;
@@ -313,13 +321,31 @@ class TestLayer : public QObject {
     QTest::newRow("brackets") << QStringLiteral("SELECT * FROM [Code Onisep] WHERE [Numéro kiosque] ='7'")
                               << QStringLiteral("SELECT * FROM \"Code Onisep\" WHERE \"Numéro kiosque\" ='7'");
     QTest::newRow("TRUE") << QStringLiteral("SELECT * FROM DPL_CAP WHERE Courant=TRUE")
-                          << QStringLiteral("SELECT * FROM DPL_CAP WHERE Courant=1");
+                          << QStringLiteral("SELECT * FROM DPL_CAP WHERE Courant=(-1)");
     QTest::newRow("false") << QStringLiteral("select * from DPL_CAP where Courant = false")
                            << QStringLiteral("select * from DPL_CAP where Courant = 0");
-    QTest::newRow("LEFT") << QStringLiteral("SELECT * FROM METIERS WHERE LEFT(Intitule,1) = 'E'")
-                          << QStringLiteral("SELECT * FROM METIERS WHERE (jet_left(Intitule,1) COLLATE FRENCH) = 'E'");
+    QTest::newRow("Yes, No") << QStringLiteral("SELECT * FROM t WHERE a = Yes OR b=-No OR t.No = 2")
+                             << QStringLiteral("SELECT * FROM t WHERE a = (-1) OR b=-0 OR t.No = 2");
+    QTest::newRow("LEFT, exact =") << QStringLiteral("SELECT * FROM METIERS WHERE LEFT(Intitule,1) = 'E'")
+                                   << QStringLiteral("SELECT * FROM METIERS WHERE jet_left(Intitule,1) = 'E'");
     QTest::newRow("nested LEFT") << QStringLiteral("SELECT Left (Left(a,2), 1) FROM t")
-                                 << QStringLiteral("SELECT (jet_left ((jet_left(a,2) COLLATE FRENCH), 1) COLLATE FRENCH) FROM t");
+                                 << QStringLiteral("SELECT jet_left (jet_left(a,2), 1) FROM t");
+    QTest::newRow("ORDER BY") << QStringLiteral("SELECT * FROM METIERS WHERE a = 'x' ORDER BY Intitule")
+                              << QStringLiteral("SELECT * FROM METIERS WHERE a = 'x' ORDER BY Intitule COLLATE FRENCH");
+    QTest::newRow("ORDER BY terms")
+        << QStringLiteral("SELECT * FROM t ORDER BY 2, [a b] DESC, LEFT(c,1) ASC, d COLLATE NOCASE, e NULLS FIRST LIMIT 3")
+        << QStringLiteral("SELECT * FROM t ORDER BY 2 COLLATE FRENCH, \"a b\" COLLATE FRENCH DESC, "
+                          "jet_left(c,1) COLLATE FRENCH ASC, d COLLATE NOCASE, e COLLATE FRENCH NULLS FIRST LIMIT 3");
+    QTest::newRow("ORDER BY in a subquery")
+        << QStringLiteral("SELECT * FROM (SELECT * FROM t ORDER BY a) ORDER BY b;")
+        << QStringLiteral("SELECT * FROM (SELECT * FROM t ORDER BY a COLLATE FRENCH) ORDER BY b COLLATE FRENCH");
+    QTest::newRow("order comparisons")
+        << QStringLiteral("SELECT * FROM t WHERE a < 'b' AND c>=d AND (e) <= 1 AND f NOT BETWEEN 'x' AND 'y' AND g <> h")
+        << QStringLiteral("SELECT * FROM t WHERE a COLLATE FRENCH < 'b' AND c COLLATE FRENCH>=d AND (e) COLLATE FRENCH <= 1 "
+                          "AND f COLLATE FRENCH NOT BETWEEN 'x' AND 'y' AND g <> h");
+    QTest::newRow("min, max") << QStringLiteral("SELECT min(Intitule), MAX(LEFT(a,1)), max(a, b), count(*) FROM t")
+                              << QStringLiteral("SELECT min(Intitule COLLATE FRENCH), MAX(jet_left(a,1) COLLATE FRENCH), "
+                                                "max(a, b COLLATE FRENCH), count(*) FROM t");
     QTest::newRow("literals untouched")
         << QStringLiteral("SELECT * FROM t WHERE a = 'LEFT(x,1) TRUE [b] ''c'''")
         << QStringLiteral("SELECT * FROM t WHERE a = 'LEFT(x,1) TRUE [b] ''c'''");
@@ -329,6 +355,9 @@ class TestLayer : public QObject {
                                << QStringLiteral("SELECT * FROM t LEFT JOIN u ON t.a = u.a");
     QTest::newRow("Jet double-quoted text") << QStringLiteral("SELECT * FROM t WHERE a = \"l'eau\"")
                                             << QStringLiteral("SELECT * FROM t WHERE a = 'l''eau'");
+    QTest::newRow("operator words in texts and names")
+        << QStringLiteral("SELECT * FROM t WHERE [a<b] = 'ORDER BY x' AND \"Yes\" = [No]")
+        << QStringLiteral("SELECT * FROM t WHERE \"a<b\" = 'ORDER BY x' AND 'Yes' = \"No\"");
     QTest::newRow("final semicolon") << QStringLiteral("SELECT * FROM t;")
                                      << QStringLiteral("SELECT * FROM t");
   }
@@ -339,25 +368,35 @@ class TestLayer : public QObject {
     QCOMPARE(refdb::translateJetSql(jet), sqlite);
   }
 
+  // French dictionary order: letters, then accents, then case; only
+  // identical texts are equal, as with `=`.
   void frenchCollation() {
     using refdb::detail::frenchCompare;
-    const QStringList order = {QStringLiteral("abricot"), QStringLiteral("Ebéniste"),
+    const QStringList order = {QStringLiteral("abricot"), QStringLiteral("agr"),
+                               QStringLiteral("AGR"), QStringLiteral("Ebéniste"),
                                QStringLiteral("école"), QStringLiteral("Électricien"),
                                QStringLiteral("Esthéticien"), QStringLiteral("Pâtissier"),
                                QStringLiteral("Peintre"), QStringLiteral("Plombier"),
                                QStringLiteral("zèbre")};
-    for (qsizetype i = 0; i + 1 < order.size(); ++i)
+    for (qsizetype i = 0; i + 1 < order.size(); ++i) {
       QVERIFY2(frenchCompare(order[i], order[i + 1]) < 0, qPrintable(order[i] + u' ' + order[i + 1]));
-    QCOMPARE(frenchCompare(QStringLiteral("agr"), QStringLiteral("AGR")), 0);
-    QCOMPARE(frenchCompare(QStringLiteral("Chef d'équipe"), QStringLiteral("CHEF D'ÉQUIPE")), 0);
+      QVERIFY2(frenchCompare(order[i + 1], order[i]) > 0, qPrintable(order[i] + u' ' + order[i + 1]));
+    }
+    QCOMPARE(frenchCompare(QStringLiteral("Chef d'équipe"), QStringLiteral("Chef d'équipe")), 0);
+    QVERIFY(frenchCompare(QStringLiteral("Chef d'équipe"), QStringLiteral("CHEF D'ÉQUIPE")) != 0);
     QVERIFY(frenchCompare(QStringLiteral("e"), QStringLiteral("é")) != 0);
+    // Texts the dictionary cannot tell apart (é written as e and an accent)
+    // are still different texts.
+    const QString composed = QStringLiteral("\u00e9cole"), decomposed = QStringLiteral("e\u0301cole");
+    QVERIFY(frenchCompare(composed, decomposed) != 0);
+    QCOMPARE(frenchCompare(composed, decomposed), -frenchCompare(decomposed, composed));
   }
 
   // The shortcut for codes made of ASCII letters and digits orders them as
   // the collator itself does.
   void collationShortcut() {
     QCollator collator(QLocale(QLocale::French, QLocale::France));
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    collator.setCaseSensitivity(Qt::CaseSensitive);
     QRandomGenerator random(20240901);
     const QString alphabet = QStringLiteral("09AZaz15BCbcMmQ");
     auto word = [&] {
@@ -367,7 +406,7 @@ class TestLayer : public QObject {
     };
     for (int i = 0; i < 3000; ++i) {
       const QString a = word(), b = word();
-      const int expected = collator.compare(a, b);
+      const int expected = a == b ? 0 : collator.compare(a, b);
       const int got = refdb::detail::frenchCompare(a, b);
       QVERIFY2((expected < 0) == (got < 0) && (expected > 0) == (got > 0), qPrintable(a + u' ' + b));
     }
