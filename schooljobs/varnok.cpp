@@ -120,16 +120,7 @@ void FrmMain::design() {
     build(*this, rows);
 }
 
-void FrmMain::Form_Load() {
-    FraScore->setVisible(false);
-    LabContinu->setVisible(false);
-    ImaQuest->setVisible(false);
-    ImaBon->setVisible(false);
-    ImaMauvais->setVisible(false);
-    Tour = 0;
-    NbErreurs = 0;
-    AfficheDescriptions1();
-}
+void FrmMain::Form_Load() { CmdRecomm_Click(); }
 
 void FrmMain::AfficheDescriptions1() {
     const QStringList texts = descriptions(0);
@@ -196,6 +187,8 @@ void FrmMain::VerifierDepot(int index, Control* source) {
     endOfStage();
 }
 
+// A new game, as at load: every person in the pool, the boxes empty, the
+// first stage's descriptions, no error.
 void FrmMain::CmdRecomm_Click() {
     CmdRetour->setEnabled(true);
     FraScore->setVisible(false);

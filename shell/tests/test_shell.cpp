@@ -142,7 +142,7 @@ void TestShell::introLayoutPerProgram() {
         QCOMPARE(shown.pixelColor(shown.width() - 1, shown.height() / 2), pics::introSurface());
     if (shown.height() > l->picture.height())
         QCOMPARE(shown.pixelColor(shown.width() / 2, shown.height() - 1), pics::introSurface());
-    testing::snap(&intro, program, QStringLiteral("01-intro"));
+    testing::snap(&intro, QStringLiteral("Shell"), QStringLiteral("intro-") + program);
     intro.unload();
 }
 
