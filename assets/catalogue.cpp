@@ -13,6 +13,7 @@
 #include "schooljobs/pictures.h"
 #include "townservices/pictures.h"
 #include "aptitude/pictures.h"
+#include "acronyms/pictures.h"
 
 namespace pics {
 
@@ -33,6 +34,7 @@ const Catalogue& everything() {
         c += schooljobs::catalogue();
         c += townservices::catalogue();
         c += aptitude::catalogue();
+        c += acronyms::catalogue();
         return c;
     }();
     return all;
