@@ -7,6 +7,9 @@
 // BoardWindow holds all of the behaviour.
 #pragma once
 
+#include "shell/forms/controls.h"
+#include "shell/forms/form.h"
+
 #include <QString>
 #include <vector>
 
@@ -75,5 +78,52 @@ struct BoardDescription {
 
 const BoardDescription& firstBoard();
 const BoardDescription& secondBoard();
+
+// The instruction under the pool.
+extern const QString kConsigne;
+// The title of the quit question.
+extern const QString kQuitTitle;
+
+class BoardWindow : public forms::Form {
+public:
+    explicit BoardWindow(const BoardDescription& description);
+    const BoardDescription& description() const { return m_d; }
+
+    // Per row: 0 while incomplete, -1 once its completion has been shown.
+    qint16 SigleTrouve[4] = {};
+
+    forms::ControlArray<forms::Label> LabDepose;   // drop zone of each slot
+    forms::ControlArray<forms::Label> LabMot;      // word held by each slot
+    forms::ControlArray<forms::Image> ImaLab;      // marker of each slot
+    forms::ControlArray<forms::Label> LabLiaison;  // linking words
+    forms::ControlArray<forms::Image> ImaInfo;     // information sign of each row
+    forms::ControlArray<forms::Label> LabEtiq;     // the pool
+    forms::Shape* Shape1 = nullptr;
+    forms::Image* ImaPoint = nullptr;
+    forms::Image* ImaBon = nullptr;
+    forms::Image* ImaMauvais = nullptr;
+    forms::Image* ImaSmile = nullptr;
+    forms::Image* ImaInter = nullptr;
+    forms::Label* LabConsi = nullptr;
+    forms::Image* Image1 = nullptr;
+    forms::CommandButton* CmdSuite = nullptr;  // first board only
+    forms::CommandButton* CmdQuit = nullptr;
+
+protected:
+    void design() override;
+    void Form_Load() override;
+    // "Suite >>>": the next board, shown in place of this one.
+    virtual void showNext() {}
+
+private:
+    void LabDepose_DragDrop(int index, forms::Control* source);
+    void examineRows();
+    bool holdsItsWord(int slot) const;
+    void ImaInfo_Click(int row);
+    void CmdSuite_Click();
+    void CmdQuit_Click();
+
+    const BoardDescription& m_d;
+};
 
 } // namespace sigles

@@ -106,15 +106,16 @@ QImage board(const RowLine (&rows)[4], const int (&infoTops)[4], const char* con
     return img;
 }
 
-// The small question mark of an empty slot.
+// The small question mark of an empty slot: yellow on the logo's blue, so
+// that it does not pass for one of the yellow faces.
 QImage point() {
     QImage img = transparentImage(16, 16);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(0x80, 0x50, 0x00), 1));
-    p.setBrush(QColor(0xFF, 0xE0, 0x3A));
+    p.setPen(QPen(QColor(0x08, 0x24, 0x60), 1));
+    p.setBrush(kLogoBlue);
     p.drawEllipse(QRectF(0.5, 0.5, 15, 15));
-    p.setPen(QColor(0x12, 0x3F, 0x9C));
+    p.setPen(QColor(0xFF, 0xE0, 0x3A));
     p.setFont(pics::pxFont(QStringLiteral("Arial"), 13, true));
     p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, QStringLiteral("?"));
     p.end();

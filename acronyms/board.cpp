@@ -1,0 +1,172 @@
+#include "board.h"
+
+#include "sigles.h"
+
+#include "acronyms/layout.h"
+#include "catalogue.h"
+#include "common/pictures.h"
+#include "forms/design.h"
+#include "forms/pause.h"
+#include "forms/services.h"
+#include "shell/activity.h"
+
+using namespace forms;
+
+namespace sigles {
+
+const QString kConsigne =
+    QString::fromUtf8("Déplace les étiquettes à l'aide de la souris en maintenant le bouton gauche appuyé");
+const QString kQuitTitle = QStringLiteral("Le jeu des sigles");
+
+BoardWindow::BoardWindow(const BoardDescription& d)
+    : Form({.caption = QStringLiteral("Ostral5"),
+            .icon = pics::programIcon(QStringLiteral("Sigles")),
+            .border = BorderStyle::Sizable,
+            .client = {d.clientWidth, d.clientHeight},
+            .picture = pics::picture(QString::fromUtf8(d.picture)),
+            .releasedAtUnload = d.hasSuite}),
+      m_d(d) {
+    setObjectName(QLatin1String(d.formName));
+    LabDepose.DragDrop = [this](int index, Control* source, float, float) { LabDepose_DragDrop(index, source); };
+    ImaInfo.Click = [this](int row) { ImaInfo_Click(row); };
+}
+
+void BoardWindow::design() {
+    Rows rows;
+    // Each slot: its word and marker, and over both the drop zone.
+    for (int k = 0; k < int(m_d.wordSlots.size()); ++k) {
+        const Slot& s = m_d.wordSlots[k];
+        rows.push_back(label("LabMot").index(k).at(s.motLeft, s.motTop, s.motWidth, 495).border().transparent()
+                           .centred().font(kArial, 14.25, Bold).fore(0xC00000).in(LabMot));
+        rows.push_back(image("ImaLab").index(k).at(s.markLeft, s.markTop, 240, 240)
+                           .picture(pics::picture(QStringLiteral("acronyms/point"))).in(ImaLab));
+        rows.push_back(label("LabDepose").index(k).at(s.deposeLeft, s.deposeTop, s.deposeWidth, 735).transparent()
+                           .in(LabDepose));
+    }
+    for (int i = 0; i < int(m_d.linkings.size()); ++i) {
+        const Linking& l = m_d.linkings[i];
+        rows.push_back(label("LabLiaison").index(i).at(l.left, l.top, l.width, 375)
+                           .caption(QString::fromUtf8(l.caption)).transparent().centred()
+                           .font(kArial, 14.25, Bold).fore(0xC00000).hidden().in(LabLiaison));
+    }
+    for (int r = 0; r < 4; ++r)
+        rows.push_back(image("ImaInfo").index(r).at(acronyms::kInfoLeft, m_d.infoTops[r], 480, 480)
+                           .picture(pics::picture(QStringLiteral("acronyms/info"))).pointer(pics::handPointer())
+                           .hidden().in(ImaInfo));
+    for (int i = 0; i < int(m_d.pool.size()); ++i) {
+        const PoolWord& w = m_d.pool[i];
+        rows.push_back(label("LabEtiq").index(i).at(w.left, w.top, w.width, 495).caption(QString::fromUtf8(w.caption))
+                           .back(0x0080FF).fore(0x800000).border().centred().font(kArial, 14.25, Bold)
+                           .dragged(pics::dragCard()).pointer(pics::handPointer()).in(LabEtiq));
+    }
+    rows.insert(rows.end(), {
+        shape("Shape1").at(acronyms::poolFrame()).borderColor(0xC00000).to(Shape1),
+        image("ImaPoint").picture(pics::picture(QStringLiteral("acronyms/point"))).hidden().to(ImaPoint),
+        image("ImaBon").picture(pics::picture(QStringLiteral("acronyms/good"))).hidden().to(ImaBon),
+        image("ImaMauvais").picture(pics::picture(QStringLiteral("acronyms/bad"))).hidden().to(ImaMauvais),
+        image("ImaSmile").picture(pics::picture(QStringLiteral("acronyms/smile"))).hidden().to(ImaSmile),
+        image("ImaInter").picture(pics::picture(QStringLiteral("acronyms/info"))).hidden().to(ImaInter),
+        label("LabConsi").at(m_d.labConsi.left, m_d.labConsi.top, m_d.labConsi.width, m_d.labConsi.height)
+            .caption(kConsigne).transparent().font(kMsSansSerif, 9.75, Bold).fore(0x000080).to(LabConsi),
+        image("Image1").at(m_d.image1Left, m_d.image1Top, 480, 480).picture(pics::mascot32()).to(Image1),
+    });
+    if (m_d.hasSuite)
+        rows.push_back(button("CmdSuite").at(10080, 6360, 1215, 495).caption(QStringLiteral("Suite >>>"))
+                           .onClick([this] { CmdSuite_Click(); }).to(CmdSuite));
+    Row quit = button("CmdQuit").at(m_d.cmdQuit.left, m_d.cmdQuit.top, m_d.cmdQuit.width, m_d.cmdQuit.height)
+                   .caption(QStringLiteral("Quitter")).onClick([this] { CmdQuit_Click(); });
+    if (m_d.quitArrow) quit.picture(pics::arrowLeft32());
+    else quit.then<CommandButton>([](CommandButton* b) { b->setGraphical(true); });
+    rows.push_back(quit.to(CmdQuit));
+    build(*this, rows);
+}
+
+void BoardWindow::Form_Load() {
+    for (qint16& found : SigleTrouve) found = 0;
+    for (auto* l : LabLiaison.items()) l->setVisible(false);
+    for (auto* sign : ImaInfo.items()) sign->setVisible(false);
+}
+
+bool BoardWindow::holdsItsWord(int slot) const {
+    return LabMot[slot]->caption() == QString::fromUtf8(m_d.wordSlots[slot].word);
+}
+
+void BoardWindow::LabDepose_DragDrop(int index, Control* source) {
+    if (!LabMot[index]->caption().isEmpty()) {
+        beep();
+        return;
+    }
+    setScreenPointer(QCursor(Qt::ArrowCursor));
+    auto* dropped = dynamic_cast<Label*>(source);
+    const QString shown = m_d.judge(index, dropped ? dropped->caption() : QString());
+    Image* mark = ImaLab[index];
+    if (!shown.isEmpty()) {
+        mark->setPicture(ImaBon->picture());
+        mark->refresh();
+        Pause(1);
+        mark->setVisible(false);
+        LabMot[index]->setCaption(shown);
+    } else {
+        beep();
+        mark->setPicture(ImaMauvais->picture());
+        mark->refresh();
+        Pause(1);
+        mark->setPicture(ImaPoint->picture());
+        mark->refresh();
+    }
+    examineRows();
+    resetScreenPointer();
+}
+
+// Each row not yet complete, in order: its linking words, then the row.
+void BoardWindow::examineRows() {
+    for (int r = 0; r < 4; ++r) {
+        if (SigleTrouve[r] != 0) continue;
+        for (int i = 0; i < int(m_d.linkings.size()); ++i) {
+            const Linking& l = m_d.linkings[i];
+            if (m_d.wordSlots[l.first].row == r && holdsItsWord(l.first) && holdsItsWord(l.second))
+                LabLiaison[i]->setVisible(true);
+        }
+        bool complete = true;
+        for (int k : m_d.rowSlots(r)) complete = complete && holdsItsWord(k);
+        if (!complete) continue;
+        Image* sign = ImaInfo[r];
+        sign->setPicture(ImaSmile->picture());
+        sign->setVisible(true);
+        sign->refresh();
+        SigleTrouve[r] = -1;
+        Pause(2);
+        sign->setPicture(ImaInter->picture());
+        sign->refresh();
+        // A click made on the face meanwhile would open a page the pupil
+        // has not yet been offered.
+        endOfStage();
+    }
+}
+
+void BoardWindow::ImaInfo_Click(int row) {
+    SigleChoisi = QString::fromUtf8(m_d.acronyms[row]);
+    FrmInfo& page = Forms::get<FrmInfo>();
+    page.centreOn(*this);
+    page.showModal();
+}
+
+void BoardWindow::CmdSuite_Click() {
+    hide();
+    showNext();
+    unload();
+}
+
+void BoardWindow::CmdQuit_Click() {
+    if (m_d.quitSilentlyWhenComplete) {
+        bool allShown = true;
+        for (auto* sign : ImaInfo.items()) allShown = allShown && sign->visible();
+        if (allShown) {
+            unload();
+            return;
+        }
+    }
+    if (shell::confirmQuit(kQuitTitle)) unload();
+}
+
+} // namespace sigles

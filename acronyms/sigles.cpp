@@ -1,0 +1,60 @@
+#include "sigles.h"
+
+#include "pages.h"
+
+#include "acronyms/layout.h"
+#include "catalogue.h"
+#include "common/pictures.h"
+#include "forms/design.h"
+
+using namespace forms;
+
+namespace sigles {
+
+QString SigleChoisi;
+
+void FrmEcran1::showNext() { Forms::get<FrmEcran2>().showModal(); }
+
+FrmInfo::FrmInfo()
+    : Form({.caption = QStringLiteral("Ostral5"),
+            .icon = pics::programIcon(QStringLiteral("Sigles")),
+            .border = BorderStyle::Sizable,
+            .client = {acronyms::kPageWidth, acronyms::kPageHeight},
+            .picture = pics::picture(QStringLiteral("acronyms/page"))}) {}
+
+void FrmInfo::centreOn(const QWidget& board) {
+    const QPoint centre = board.geometry().center();
+    setStartPosition(StartPosition::Manual, twips(centre.x() - px(acronyms::kPageWidth) / 2),
+                     twips(centre.y() - px(acronyms::kPageHeight) / 2));
+}
+
+void FrmInfo::design() {
+    build(*this, {
+        label("LabTitr").at(1680, 240, 2295, 495).border().centred().font(kArial, 14.25, Bold).fore(0x00FFFF)
+            .back(0x0000C0).to(LabTitr),
+        label("LabMessage").at(360, 960, 5175, 2415).transparent().centred().wrap().font(kArial, 12, Bold)
+            .fore(0x404000).to(LabMessage),
+        button("CmdOK").at(2280, 3360, 1095, 375).caption(QStringLiteral("OK")).onClick([this] { unload(); })
+            .to(CmdOK),
+    });
+}
+
+void FrmInfo::Form_Load() {
+    LabTitr->setCaption(SigleChoisi);
+    const QString text = explanation(SigleChoisi);
+    if (!text.isEmpty()) LabMessage->setCaption(text);
+}
+
+const QString kIntroText =
+    QString::fromUtf8("Le monde de l'école comporte beaucoup de sigles : CAP, CFG, LP...") + QStringLiteral("\r\n\r\n") +
+    QString::fromUtf8("A toi de jouer pour retrouver ce qu'ils signifient !");
+
+shell::Activity activity() {
+    shell::Activity a;
+    a.program = QStringLiteral("Sigles");
+    a.introText = kIntroText;
+    a.showFirstWindow = [] { Forms::get<FrmEcran1>().showModal(); };
+    return a;
+}
+
+} // namespace sigles

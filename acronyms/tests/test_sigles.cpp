@@ -1,0 +1,611 @@
+// The acronym boards and the explanation page, driven with real mouse drags
+// and clicks; expected captions, words and places are the boards' own.
+#include "pages.h"
+#include "sigles.h"
+
+#include "forms/design.h"
+#include "shell/testing.h"
+
+#include <QPainter>
+#include <QtTest>
+
+using namespace forms;
+using namespace sigles;
+
+namespace {
+
+QRect twipsOf(Control* c) { return QRect(c->left(), c->top(), c->width(), c->height()); }
+
+// Drops pool word `word` (by caption) on slot `slot`.
+void drop(BoardWindow& f, const QString& word, int slot) {
+    for (Label* w : f.LabEtiq.items())
+        if (w->caption() == word) {
+            testing::dragDrop(w, f.LabDepose[slot]);
+            return;
+        }
+    QFAIL(qPrintable(QStringLiteral("no pool word ") + word));
+}
+
+void fillRow(BoardWindow& f, const QStringList& words, const QList<int>& slotIndexes) {
+    for (int i = 0; i < words.size(); ++i) drop(f, words[i], slotIndexes[i]);
+}
+
+// What the window shows over `control`'s rectangle, and what it would show
+// there with `picture` drawn on the surface under the control: both grabbed
+// from the window's painted pixels.
+struct Painted {
+    QImage shown, expected;
+};
+Painted paintedOver(Form& f, QWidget* control, const QPixmap& picture) {
+    const QRect r(control->mapTo(&f, QPoint(0, 0)), picture.size());
+    Painted out;
+    out.shown = f.grab(r).toImage().convertToFormat(QImage::Format_RGB32);
+    const bool wasVisible = control->isVisible();
+    control->setVisible(false);
+    QImage under = f.grab(r).toImage().convertToFormat(QImage::Format_RGB32);
+    control->setVisible(wasVisible);
+    QPainter p(&under);
+    p.drawPixmap(0, 0, picture);
+    p.end();
+    out.expected = under;
+    return out;
+}
+
+const QStringList kCFA{"Centre", "Formation", "Apprentis"};
+
+} // namespace
+
+class TestSigles : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { testing::resetProgram(); }
+    void boardsAtLoad_data();
+    void boardsAtLoad();
+    void poolAndOtherControls();
+    void rightDropSettlesAfterTheSmallSmile();
+    void wrongDropRefusedWithTheSadFace();
+    void filledSlotOnlyBeeps();
+    void shownWords_data();
+    void shownWords();
+    void poolWordsAreNeverUsedUp();
+    void linkingWordsShowWithBothNeighbours();
+    void rowCompletesWithTheLargeSmileThenTheSign();
+    void secondBoardRowsWithTheirLinkingWords();
+    void clickOnTheFaceDuringThePauseOpensNothing();
+    void dropOutsideTheSlotsDoesNothing();
+    void informationPages();
+    void quitOnFirstBoard_data();
+    void quitOnFirstBoard();
+    void quitOnSecondBoard();
+    void suiteThenQuitEndsTheRun();
+    void introAndAnnuler();
+    void gallery();
+};
+
+// Spot checks of each board's tables: slot, drop zone, word label, marker.
+void TestSigles::boardsAtLoad_data() {
+    QTest::addColumn<int>("board");
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QRect>("depose");
+    QTest::addColumn<QRect>("mot");
+    QTest::addColumn<QPoint>("mark");
+    QTest::newRow("1/0") << 1 << 0 << QRect(3360, 1560, 1695, 735) << QRect(3480, 1680, 1455, 495) << QPoint(4080, 1800);
+    QTest::newRow("1/5") << 1 << 5 << QRect(6840, 2520, 2655, 735) << QRect(6840, 2640, 2655, 495) << QPoint(8160, 2760);
+    QTest::newRow("1/8") << 1 << 8 << QRect(8040, 3480, 1815, 735) << QRect(8040, 3600, 1815, 495) << QPoint(8880, 3720);
+    QTest::newRow("1/11") << 1 << 11 << QRect(7200, 4440, 2775, 735) << QRect(7200, 4560, 2655, 495) << QPoint(8400, 4680);
+    QTest::newRow("2/1") << 2 << 1 << QRect(5040, 1680, 3015, 735) << QRect(5040, 1800, 3015, 495) << QPoint(6480, 1920);
+    QTest::newRow("2/5") << 2 << 5 << QRect(3360, 3600, 1695, 735) << QRect(3480, 3720, 1575, 495) << QPoint(4200, 3840);
+    QTest::newRow("2/9") << 2 << 9 << QRect(6120, 4560, 2175, 735) << QRect(6240, 4680, 1935, 495) << QPoint(7080, 4800);
+}
+
+void TestSigles::boardsAtLoad() {
+    QFETCH(int, board);
+    QFETCH(int, slot);
+    QFETCH(QRect, depose);
+    QFETCH(QRect, mot);
+    QFETCH(QPoint, mark);
+    BoardWindow& f = board == 1 ? static_cast<BoardWindow&>(Forms::get<FrmEcran1>())
+                                : static_cast<BoardWindow&>(Forms::get<FrmEcran2>());
+    f.show();
+    QCOMPARE(f.caption(), QStringLiteral("Ostral5"));
+    QCOMPARE(f.size(), QSize(px(11505), px(board == 1 ? 7860 : 7815)));
+    QVERIFY(!(f.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QCOMPARE(f.LabDepose.count(), board == 1 ? 12 : 10);
+    QCOMPARE(twipsOf(f.LabDepose[slot]), depose);
+    QVERIFY(f.LabDepose[slot]->transparent() && f.LabDepose[slot]->caption().isEmpty());
+    Label* word = f.LabMot[slot];
+    QCOMPARE(twipsOf(word), mot);
+    QVERIFY(word->caption().isEmpty() && word->border() && word->transparent());
+    QCOMPARE(word->foreColor(), bgr(0xC00000));
+    QVERIFY(word->font().bold());
+    QCOMPARE(word->font().pixelSize(), forms::font(kArial, 14.25, true).pixelSize());
+    QCOMPARE(QPoint(f.ImaLab[slot]->left(), f.ImaLab[slot]->top()), mark);
+    QVERIFY(f.ImaLab[slot]->isVisible());
+    QCOMPARE(f.ImaLab[slot]->picture().toImage(), f.ImaPoint->picture().toImage());
+    // The drop zone lies over its word and marker: a drop there reaches it.
+    const QPoint markCentre = f.ImaLab[slot]->geometry().center();
+    QCOMPARE(f.childAt(markCentre), static_cast<QWidget*>(f.LabDepose[slot]));
+    for (auto* l : f.LabLiaison.items()) QVERIFY(l->isHidden());
+    for (int r = 0; r < 4; ++r) {
+        QVERIFY(f.ImaInfo[r]->isHidden());
+        QCOMPARE(f.ImaInfo[r]->left(), 10080);
+        QCOMPARE(f.SigleTrouve[r], qint16(0));
+    }
+    const int signTops[2][4] = {{1680, 2640, 3600, 4560}, {1800, 2640, 3600, 4560}};
+    for (int r = 0; r < 4; ++r) QCOMPARE(f.ImaInfo[r]->top(), signTops[board - 1][r]);
+}
+
+void TestSigles::poolAndOtherControls() {
+    auto& one = Forms::get<FrmEcran1>();
+    auto& two = Forms::get<FrmEcran2>();
+    one.show();
+    two.show();
+    const QStringList pool1{"Centre", "Aptitudes", "Etudes", "Professionnel", "Information",
+                            "Documentation", "Brevet", "Formation", "Apprentis", "Certificat"};
+    const QStringList pool2{"Formation", "Centre", "Outils", "Professionnel", "Certificat",
+                            QString::fromUtf8("Lycée"), "Orientation", QString::fromUtf8("Générale"), "Etudes",
+                            "Information"};
+    for (int i = 0; i < 10; ++i) {
+        QCOMPARE(one.LabEtiq[i]->caption(), pool1[i]);
+        QCOMPARE(two.LabEtiq[i]->caption(), pool2[i]);
+        for (Label* w : {one.LabEtiq[i], two.LabEtiq[i]}) {
+            QCOMPARE(w->backColor(), bgr(0x0080FF));
+            QCOMPARE(w->foreColor(), bgr(0x800000));
+            QVERIFY(w->border() && !w->transparent() && w->font().bold());
+            QCOMPARE(w->height(), 495);
+            QVERIFY(w->dragMode == DragMode::Automatic);
+        }
+    }
+    QCOMPARE(twipsOf(one.LabEtiq[3]), QRect(5280, 6000, 2415, 495));
+    QCOMPARE(twipsOf(two.LabEtiq[6]), QRect(2160, 6600, 2175, 495));
+    const QStringList links1{"de", "d'", "d'", "de", "et d'", "d'"};
+    for (int i = 0; i < 6; ++i) QCOMPARE(one.LabLiaison[i]->caption(), links1[i]);
+    QCOMPARE(twipsOf(one.LabLiaison[4]), QRect(7440, 3630, 615, 375));
+    QCOMPARE(two.LabLiaison[3]->caption(), QStringLiteral("pour l'"));
+    QCOMPARE(twipsOf(two.LabLiaison[3]), QRect(5160, 4695, 975, 375));
+    for (BoardWindow* f : {static_cast<BoardWindow*>(&one), static_cast<BoardWindow*>(&two)}) {
+        QCOMPARE(twipsOf(f->Shape1), QRect(240, 5880, 9735, 1335));
+        QCOMPARE(f->Shape1->borderColor(), bgr(0xC00000));
+        QCOMPARE(f->LabConsi->caption(),
+                 QString::fromUtf8("Déplace les étiquettes à l'aide de la souris en maintenant le bouton gauche appuyé"));
+        QCOMPARE(f->LabConsi->foreColor(), bgr(0x000080));
+        QCOMPARE(f->CmdQuit->caption(), QStringLiteral("Quitter"));
+        for (Image* t : {f->ImaPoint, f->ImaBon, f->ImaMauvais, f->ImaSmile, f->ImaInter}) QVERIFY(t->isHidden());
+        QCOMPARE(f->ImaPoint->picture().size(), QSize(16, 16));
+        QCOMPARE(f->ImaBon->picture().size(), QSize(15, 15));
+        QCOMPARE(f->ImaMauvais->picture().size(), QSize(15, 15));
+        QCOMPARE(f->ImaSmile->picture().size(), QSize(32, 32));
+        QCOMPARE(f->ImaInter->picture().size(), QSize(32, 32));
+    }
+    QCOMPARE(twipsOf(one.LabConsi), QRect(840, 7320, 9135, 255));
+    QCOMPARE(twipsOf(two.LabConsi), QRect(1080, 7320, 9255, 255));
+    QCOMPARE(QPoint(one.Image1->left(), one.Image1->top()), QPoint(120, 7320));
+    QCOMPARE(QPoint(two.Image1->left(), two.Image1->top()), QPoint(360, 7320));
+    QCOMPARE(one.CmdSuite->caption(), QStringLiteral("Suite >>>"));
+    QCOMPARE(twipsOf(one.CmdSuite), QRect(10080, 6360, 1215, 495));
+    QCOMPARE(twipsOf(one.CmdQuit), QRect(10080, 7200, 1215, 495));
+    QCOMPARE(twipsOf(two.CmdQuit), QRect(10080, 6480, 1335, 735));
+    QVERIFY(two.CmdSuite == nullptr);
+}
+
+void TestSigles::rightDropSettlesAfterTheSmallSmile() {
+    testing::FakeServices fake;
+    auto& f = Forms::get<FrmEcran1>();
+    f.show();
+    Painted during;
+    fake.onPause = [&](float) { during = paintedOver(f, f.ImaLab[0], f.ImaBon->picture()); };
+    drop(f, "Centre", 0);
+    QCOMPARE(fake.pauses, QList<float>{1});
+    QCOMPARE(during.shown, during.expected);
+    QCOMPARE(fake.beeps, 0);
+    QCOMPARE(f.LabMot[0]->caption(), QStringLiteral("Centre"));
+    QVERIFY(f.ImaLab[0]->isHidden());
+}
+
+void TestSigles::wrongDropRefusedWithTheSadFace() {
+    testing::FakeServices fake;
+    auto& f = Forms::get<FrmEcran1>();
+    f.show();
+    Painted during;
+    fake.onPause = [&](float) { during = paintedOver(f, f.ImaLab[3], f.ImaMauvais->picture()); };
+    drop(f, "Etudes", 3);
+    QCOMPARE(fake.beeps, 1);
+    QCOMPARE(fake.pauses, QList<float>{1});
+    QCOMPARE(during.shown, during.expected);
+    QVERIFY(f.LabMot[3]->caption().isEmpty());
+    QVERIFY(f.ImaLab[3]->isVisible());
+    QCOMPARE(f.ImaLab[3]->picture().toImage(), f.ImaPoint->picture().toImage());
+    // Nothing is counted: the slot takes its word afterwards.
+    drop(f, "Brevet", 3);
+    QCOMPARE(f.LabMot[3]->caption(), QStringLiteral("Brevet"));
+}
+
+void TestSigles::filledSlotOnlyBeeps() {
+    testing::FakeServices fake;
+    auto& f = Forms::get<FrmEcran1>();
+    f.show();
+    drop(f, "Centre", 0);
+    drop(f, "Formation", 1);
+    QVERIFY(f.LabLiaison[0]->isVisible());
+    fake.pauses.clear();
+    for (const QString& w : {QStringLiteral("Centre"), QStringLiteral("Etudes")}) drop(f, w, 0);
+    QCOMPARE(fake.beeps, 2);
+    QVERIFY(fake.pauses.isEmpty());
+    QCOMPARE(f.LabMot[0]->caption(), QStringLiteral("Centre"));
+    QVERIFY(f.ImaLab[0]->isHidden());
+}
+
+// Board, word, slot, word the slot shows.
+void TestSigles::shownWords_data() {
+    QTest::addColumn<int>("board");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("BEP") << 1 << "Professionnel" << 5 << "Professionnelles";
+    QTest::newRow("CAP") << 1 << "Professionnel" << 11 << "Professionnelles";
+    QTest::newRow("LP") << 2 << "Professionnel" << 1 << "Professionnel";
+    QTest::newRow("suite") << 2 << "Outils" << 8 << "Outils";
+    QTest::newRow("Etudes on LP") << 2 << "Etudes" << 0 << "";
+    QTest::newRow("Etudes on CIO") << 2 << "Etudes" << 3 << "";
+}
+
+void TestSigles::shownWords() {
+    QFETCH(int, board);
+    QFETCH(QString, word);
+    QFETCH(int, slot);
+    QFETCH(QString, shown);
+    testing::FakeServices fake;
+    BoardWindow& f = board == 1 ? static_cast<BoardWindow&>(Forms::get<FrmEcran1>())
+                                : static_cast<BoardWindow&>(Forms::get<FrmEcran2>());
+    f.show();
+    drop(f, word, slot);
+    QCOMPARE(f.LabMot[slot]->caption(), shown);
+    QCOMPARE(fake.beeps, shown.isEmpty() ? 1 : 0);
+}
+
+void TestSigles::poolWordsAreNeverUsedUp() {
+    testing::FakeServices fake;
+    auto& f = Forms::get<FrmEcran1>();
+    f.show();
+    drop(f, "Centre", 0);
+    drop(f, "Centre", 6);
+    drop(f, "Professionnel", 5);
+    drop(f, "Professionnel", 11);
+    QCOMPARE(f.LabMot[0]->caption(), QStringLiteral("Centre"));
+    QCOMPARE(f.LabMot[6]->caption(), QStringLiteral("Centre"));
+    QCOMPARE(f.LabMot[5]->caption(), QStringLiteral("Professionnelles"));
+    QCOMPARE(f.LabMot[11]->caption(), QStringLiteral("Professionnelles"));
+    for (Label* w : f.LabEtiq.items()) QVERIFY(w->isVisible());
+    QCOMPARE(f.LabEtiq[0]->left(), 360);
+}
+
+void TestSigles::linkingWordsShowWithBothNeighbours() {
+    testing::FakeServices fake;
+    auto& f = Forms::get<FrmEcran1>();
+    f.show();
+    drop(f, "Centre", 0);
+    QVERIFY(f.LabLiaison[0]->isHidden());
+    drop(f, "Formation", 1);
+    QVERIFY(f.LabLiaison[0]->isVisible());  // "de", before slot 2 is filled
+    QVERIFY(f.LabLiaison[1]->isHidden());
+    // Slots 1 and 2 first: "d'" only.
+    testing::resetProgram();
+    auto& g = Forms::get<FrmEcran1>();
+    g.show();
+    drop(g, "Formation", 1);
+    drop(g, "Apprentis", 2);
+    QVERIFY(g.LabLiaison[1]->isVisible());
+    QVERIFY(g.LabLiaison[0]->isHidden());
+    QCOMPARE(g.SigleTrouve[0], qint16(0));
+    // "et d'" of the CDI row, and nothing of the other rows.
+    drop(g, "Documentation", 7);
+    drop(g, "Information", 8);
+    QVERIFY(g.LabLiaison[4]->isVisible());
+    QVERIFY(g.LabLiaison[3]->isHidden());
+    for (int i : {2, 5}) QVERIFY(g.LabLiaison[i]->isHidden());
+}
+
+void TestSigles::rowCompletesWithTheLargeSmileThenTheSign() {
+    testing::FakeServices fake;
+    auto& f = Forms::get<FrmEcran1>();
+    f.show();
+    drop(f, "Centre", 0);
+    drop(f, "Formation", 1);
+    fake.pauses.clear();
+    Painted smile;
+    bool signHiddenDuringDrop = true;
+    fake.onPause = [&](float s) {
+        if (s == 2.0f) smile = paintedOver(f, f.ImaInfo[0], f.ImaSmile->picture());
+        else signHiddenDuringDrop = f.ImaInfo[0]->isHidden();
+    };
+    drop(f, "Apprentis", 2);
+    QCOMPARE(fake.pauses, (QList<float>{1, 2}));
+    QVERIFY(signHiddenDuringDrop);
+    QCOMPARE(smile.shown, smile.expected);
+    QVERIFY(f.ImaInfo[0]->isVisible());
+    QCOMPARE(f.ImaInfo[0]->picture().toImage(), f.ImaInter->picture().toImage());
+    QCOMPARE(f.SigleTrouve[0], qint16(-1));
+    for (int r = 1; r < 4; ++r) QVERIFY(f.ImaInfo[r]->isHidden());
+    // A completed row is not shown again.
+    fake.pauses.clear();
+    drop(f, "Brevet", 3);
+    QCOMPARE(fake.pauses, QList<float>{1});
+    // Its sign opens its page, as often as the pupil likes.
+    for (int time = 0; time < 2; ++time) {
+        QString title;
+        const bool ok = testing::runScript([&] { testing::click(f.ImaInfo[0]); },
+            {[&] {
+                auto& page = Forms::get<FrmInfo>();
+                QVERIFY(page.isVisible());
+                title = page.LabTitr->caption();
+                testing::click(page.CmdOK);
+            }});
+        QVERIFY(ok);
+        QCOMPARE(title, QStringLiteral("CFA"));
+        QCOMPARE(SigleChoisi, QStringLiteral("CFA"));
+        QVERIFY(f.isVisible());
+    }
+}
+
+void TestSigles::secondBoardRowsWithTheirLinkingWords() {
+    testing::FakeServices fake;
+    auto& f = Forms::get<FrmEcran2>();
+    f.show();
+    fillRow(f, {QString::fromUtf8("Lycée"), "Professionnel"}, {0, 1});
+    QCOMPARE(f.SigleTrouve[0], qint16(-1));  // LP: no linking word
+    for (auto* l : f.LabLiaison.items()) QVERIFY(l->isHidden());
+    fillRow(f, {"Centre", "Information", "Orientation"}, {2, 3, 4});
+    QVERIFY(f.LabLiaison[0]->isVisible() && f.LabLiaison[1]->isVisible());
+    QCOMPARE(f.SigleTrouve[1], qint16(-1));
+    fillRow(f, {"Certificat", "Formation", QString::fromUtf8("Générale")}, {5, 6, 7});
+    QVERIFY(f.LabLiaison[2]->isVisible());
+    QCOMPARE(f.SigleTrouve[2], qint16(-1));
+    drop(f, "Outils", 8);
+    QVERIFY(f.LabLiaison[3]->isHidden());
+    QCOMPARE(f.SigleTrouve[3], qint16(0));
+    drop(f, "Orientation", 9);
+    QVERIFY(f.LabLiaison[3]->isVisible());
+    QCOMPARE(f.SigleTrouve[3], qint16(-1));
+    const QStringList pages{"LP", "CIO", "CFG", "OSTRAL"};
+    for (int r = 0; r < 4; ++r) {
+        QVERIFY(f.ImaInfo[r]->isVisible());
+        QString title, text;
+        QVERIFY(testing::runScript([&] { testing::click(f.ImaInfo[r]); },
+            {[&] {
+                auto& page = Forms::get<FrmInfo>();
+                title = page.LabTitr->caption();
+                text = page.LabMessage->caption();
+                testing::click(page.CmdOK);
+            }}));
+        QCOMPARE(title, pages[r]);
+        QVERIFY(text.startsWith(pages[r] + QStringLiteral(" = ")));
+    }
+}
+
+void TestSigles::clickOnTheFaceDuringThePauseOpensNothing() {
+    testing::FakeServices fake;
+    auto& f = Forms::get<FrmEcran1>();
+    f.show();
+    drop(f, "Centre", 0);
+    drop(f, "Formation", 1);
+    fake.onPause = [&](float s) {
+        if (s != 2.0f) return;
+        const QPoint at = f.ImaInfo[0]->rect().center();
+        for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            auto* e = new QMouseEvent(type, at, f.ImaInfo[0]->mapToGlobal(at), Qt::LeftButton,
+                                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                      Qt::NoModifier);
+            QCoreApplication::postEvent(f.ImaInfo[0], e);
+        }
+    };
+    drop(f, "Apprentis", 2);
+    QCoreApplication::processEvents();
+    QVERIFY(!Forms::exists<FrmInfo>() || !Forms::get<FrmInfo>().isVisible());
+    QVERIFY(f.ImaInfo[0]->isVisible());
+}
+
+void TestSigles::dropOutsideTheSlotsDoesNothing() {
+    testing::FakeServices fake;
+    auto& f = Forms::get<FrmEcran1>();
+    f.show();
+    drop(f, "Centre", 0);
+    drop(f, "Formation", 1);
+    fake.pauses.clear();
+    testing::dragDrop(f.LabEtiq[8], f.LabEtiq[4]);      // on the pool
+    testing::dragDrop(f.LabEtiq[8], &f, QPoint(60, 60));  // on the picture
+    testing::dragDrop(f.LabEtiq[8], f.LabLiaison[0]);   // on a linking word
+    testing::dragDrop(f.LabEtiq[8], f.LabConsi);
+    QVERIFY(fake.pauses.isEmpty());
+    QCOMPARE(fake.beeps, 0);
+    QVERIFY(f.LabMot[2]->caption().isEmpty());
+}
+
+void TestSigles::informationPages() {
+    testing::FakeServices fake;
+    SigleChoisi = QStringLiteral("CAP");
+    auto& page = Forms::get<FrmInfo>();
+    page.show();
+    QCOMPARE(page.caption(), QStringLiteral("Ostral5"));
+    QCOMPARE(page.size(), QSize(px(5790), px(3825)));
+    QCOMPARE(twipsOf(page.LabTitr), QRect(1680, 240, 2295, 495));
+    QCOMPARE(page.LabTitr->caption(), QStringLiteral("CAP"));
+    QCOMPARE(page.LabTitr->foreColor(), bgr(0x00FFFF));
+    QCOMPARE(page.LabTitr->backColor(), bgr(0x0000C0));
+    QVERIFY(page.LabTitr->border() && !page.LabTitr->transparent());
+    QCOMPARE(twipsOf(page.LabMessage), QRect(360, 960, 5175, 2415));
+    QCOMPARE(page.LabMessage->foreColor(), bgr(0x404000));
+    QCOMPARE(page.LabMessage->caption(),
+             QString::fromUtf8("CAP = Certificat d'Aptitudes professionnelles\r\n\r\nLe CAP est le premier diplôme "
+                               "professionnel que l'on peut préparer après la 3ème.Sa préparation dure 2 ans, "
+                               "parfois 3, en lycée professionnel ou au CFA."));
+    QCOMPARE(page.CmdOK->caption(), QStringLiteral("OK"));
+    QCOMPARE(twipsOf(page.CmdOK), QRect(2280, 3360, 1095, 375));
+    testing::click(page.CmdOK);
+    QVERIFY(!page.isVisible());
+    // Built anew: nothing of the CAP page stays on the LP page.
+    SigleChoisi = QStringLiteral("LP");
+    page.show();
+    QCOMPARE(page.LabTitr->caption(), QStringLiteral("LP"));
+    QVERIFY(page.LabMessage->caption().startsWith(QString::fromUtf8("LP = Lycée Professionnel\r\n\r\nC'est le lycée")));
+    // Every page's text lies within its label.
+    for (const char* s : {"CFA", "BEP", "CDI", "CAP", "LP", "CIO", "CFG", "OSTRAL"}) {
+        page.LabMessage->setCaption(explanation(QString::fromUtf8(s)));
+        const QRect needed = page.LabMessage->fontMetrics().boundingRect(
+            page.LabMessage->textRect(), Qt::AlignHCenter | Qt::TextWordWrap, page.LabMessage->displayText());
+        QVERIFY2(needed.height() <= page.LabMessage->height(), s);
+    }
+}
+
+void TestSigles::quitOnFirstBoard_data() {
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("Oui") << true;
+    QTest::newRow("Non") << false;
+}
+
+// "Quitter" on the first board always asks, even with rows complete.
+void TestSigles::quitOnFirstBoard() {
+    QFETCH(bool, yes);
+    testing::FakeServices fake;
+    auto& f = Forms::get<FrmEcran1>();
+    f.show();
+    fillRow(f, kCFA, {0, 1, 2});
+    fake.answers = {yes ? MsgResult::Yes : MsgResult::No};
+    testing::click(f.CmdQuit);
+    QCOMPARE(fake.messages.size(), 1);
+    QCOMPARE(fake.messages[0].text, QStringLiteral("Veux-tu vraiment quitter avant la fin ?"));
+    QCOMPARE(fake.messages[0].title, QStringLiteral("Le jeu des sigles"));
+    QVERIFY(fake.messages[0].buttons == MsgButtons::YesNo);
+    QVERIFY(fake.messages[0].icon == MsgIcon::None);
+    QCOMPARE(f.isLoaded(), !yes);
+    if (!yes) QCOMPARE(f.LabMot[0]->caption(), QStringLiteral("Centre"));
+}
+
+// The second board asks until every row is complete, then leaves at once.
+void TestSigles::quitOnSecondBoard() {
+    testing::FakeServices fake;
+    auto& f = Forms::get<FrmEcran2>();
+    f.show();
+    fake.answers = {MsgResult::No};
+    testing::click(f.CmdQuit);
+    QCOMPARE(fake.messages.size(), 1);
+    QCOMPARE(fake.messages[0].title, QStringLiteral("Le jeu des sigles"));
+    QVERIFY(f.isLoaded());
+    fillRow(f, {QString::fromUtf8("Lycée"), "Professionnel"}, {0, 1});
+    fillRow(f, {"Centre", "Information", "Orientation"}, {2, 3, 4});
+    fillRow(f, {"Certificat", "Formation", QString::fromUtf8("Générale")}, {5, 6, 7});
+    fake.answers = {MsgResult::No};
+    testing::click(f.CmdQuit);  // three rows of four: still asks
+    QCOMPARE(fake.messages.size(), 2);
+    QVERIFY(f.isLoaded());
+    fillRow(f, {"Outils", "Orientation"}, {8, 9});
+    testing::click(f.CmdQuit);
+    QCOMPARE(fake.messages.size(), 2);
+    QVERIFY(!f.isLoaded());
+}
+
+// "Suite >>>" before the first board is done: the second board starts
+// empty; its "Quitter" ends the run without the first board again.
+void TestSigles::suiteThenQuitEndsTheRun() {
+    testing::FakeServices fake;
+    bool firstShownAgain = false;
+    const bool ok = testing::runScript([] { shell::runActivity(sigles::activity()); },
+        {[] { testing::click(Forms::get<shell::FrmIntro>().CmdOK); },
+         [] {
+             auto& f = Forms::get<FrmEcran1>();
+             QVERIFY(f.isVisible());
+             drop(f, "Centre", 0);
+             testing::click(f.CmdSuite);
+         },
+         [&] {
+             auto& two = Forms::get<FrmEcran2>();
+             QVERIFY(two.isVisible());
+             QVERIFY(!Forms::get<FrmEcran1>().isVisible());
+             for (Label* w : two.LabMot.items()) QVERIFY(w->caption().isEmpty());
+             QObject::connect(qApp, &QGuiApplication::focusWindowChanged, [&] {
+                 if (Forms::exists<FrmEcran1>() && Forms::get<FrmEcran1>().isVisible()) firstShownAgain = true;
+             });
+             fake.answers = {MsgResult::Yes};
+             testing::click(two.CmdQuit);
+         }});
+    QVERIFY(ok);
+    QVERIFY(!firstShownAgain);
+    QCOMPARE(fake.messages.size(), 1);
+    QVERIFY(Program::ending());
+    QCOMPARE(Program::exitCode(), 0);
+}
+
+void TestSigles::introAndAnnuler() {
+    testing::FakeServices fake;
+    QString text;
+    const bool ok = testing::runScript([] { shell::runActivity(sigles::activity()); },
+        {[&] {
+            auto& intro = Forms::get<shell::FrmIntro>();
+            text = intro.LabInfo->caption();
+            testing::click(intro.CmdAnnul);
+        }});
+    QVERIFY(ok);
+    QCOMPARE(text, QString::fromUtf8("Le monde de l'école comporte beaucoup de sigles : CAP, CFG, LP...\r\n\r\n"
+                                     "A toi de jouer pour retrouver ce qu'ils signifient !"));
+    QVERIFY(!Forms::exists<FrmEcran1>());
+    QVERIFY(Program::ending());
+}
+
+void TestSigles::gallery() {
+    testing::FakeServices fake;
+    const bool ok = testing::runScript([] { shell::runActivity(sigles::activity()); },
+        {[] {
+             testing::snap(&Forms::get<shell::FrmIntro>(), "Sigles", "01-intro");
+             testing::click(Forms::get<shell::FrmIntro>().CmdOK);
+         },
+         [&] {
+             auto& f = Forms::get<FrmEcran1>();
+             testing::snap(&f, "Sigles", "02-board1");
+             fake.onPause = [&](float) { testing::snap(&f, "Sigles", "03-board1-right-drop"); };
+             drop(f, "Centre", 0);
+             fake.onPause = [&](float) { testing::snap(&f, "Sigles", "04-board1-wrong-drop"); };
+             drop(f, "Etudes", 1);
+             fake.onPause = nullptr;
+             drop(f, "Formation", 1);
+             fake.onPause = [&](float s) { if (s == 2.0f) testing::snap(&f, "Sigles", "05-board1-row-complete"); };
+             drop(f, "Apprentis", 2);
+             fake.onPause = nullptr;
+             fillRow(f, {"Brevet", "Etudes", "Professionnel"}, {3, 4, 5});
+             fillRow(f, {"Centre", "Documentation", "Information"}, {6, 7, 8});
+             fillRow(f, {"Certificat", "Aptitudes", "Professionnel"}, {9, 10, 11});
+             testing::snap(&f, "Sigles", "06-board1-complete");
+             testing::click(f.ImaInfo[3]);
+         },
+         [] {
+             testing::snap(&Forms::get<FrmInfo>(), "Sigles", "07-page-CAP");
+             testing::click(Forms::get<FrmInfo>().CmdOK);
+         },
+         [] { testing::click(Forms::get<FrmEcran1>().CmdSuite); },
+         [&] {
+             auto& f = Forms::get<FrmEcran2>();
+             testing::snap(&f, "Sigles", "08-board2");
+             fillRow(f, {QString::fromUtf8("Lycée"), "Professionnel"}, {0, 1});
+             fillRow(f, {"Centre", "Information"}, {2, 3});
+             fillRow(f, {"Outils"}, {8});
+             testing::snap(&f, "Sigles", "09-board2-partial");
+             fillRow(f, {"Orientation"}, {4});
+             fillRow(f, {"Certificat", "Formation", QString::fromUtf8("Générale")}, {5, 6, 7});
+             fillRow(f, {"Orientation"}, {9});
+             testing::snap(&f, "Sigles", "10-board2-complete");
+             testing::click(f.ImaInfo[3]);
+         },
+         [] {
+             testing::snap(&Forms::get<FrmInfo>(), "Sigles", "11-page-OSTRAL");
+             testing::click(Forms::get<FrmInfo>().CmdOK);
+         },
+         [] { testing::click(Forms::get<FrmEcran2>().ImaInfo[0]); },
+         [] {
+             testing::snap(&Forms::get<FrmInfo>(), "Sigles", "12-page-LP");
+             testing::click(Forms::get<FrmInfo>().CmdOK);
+         },
+         [] { testing::click(Forms::get<FrmEcran2>().CmdQuit); }});
+    QVERIFY(ok);
+    QVERIFY(Program::ending());
+}
+
+QTEST_MAIN(TestSigles)
+#include "test_sigles.moc"
