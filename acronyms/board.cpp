@@ -6,9 +6,9 @@
 #include "catalogue.h"
 #include "common/pictures.h"
 #include "forms/design.h"
-#include "forms/pause.h"
 #include "forms/services.h"
 #include "shell/activity.h"
+#include "shell/kit.h"
 
 using namespace forms;
 
@@ -101,18 +101,12 @@ void BoardWindow::LabDepose_DragDrop(int index, Control* source) {
     const QString shown = m_d.judge(index, dropped ? dropped->caption() : QString());
     Image* mark = ImaLab[index];
     if (!shown.isEmpty()) {
-        mark->setPicture(ImaBon->picture());
-        mark->refresh();
-        Pause(1);
+        shell::holdMark(mark, ImaBon->picture(), 1);
         mark->setVisible(false);
         LabMot[index]->setCaption(shown);
     } else {
         beep();
-        mark->setPicture(ImaMauvais->picture());
-        mark->refresh();
-        Pause(1);
-        mark->setPicture(ImaPoint->picture());
-        mark->refresh();
+        shell::holdMark(mark, ImaMauvais->picture(), 1, ImaPoint->picture());
     }
     examineRows();
     resetScreenPointer();
@@ -130,14 +124,9 @@ void BoardWindow::examineRows() {
         bool complete = true;
         for (int k : m_d.rowSlots(r)) complete = complete && holdsItsWord(k);
         if (!complete) continue;
-        Image* sign = ImaInfo[r];
-        sign->setPicture(ImaSmile->picture());
-        sign->setVisible(true);
-        sign->refresh();
         SigleTrouve[r] = -1;
-        Pause(2);
-        sign->setPicture(ImaInter->picture());
-        sign->refresh();
+        ImaInfo[r]->setVisible(true);
+        shell::holdMark(ImaInfo[r], ImaSmile->picture(), 2, ImaInter->picture());
         // A click made on the face meanwhile would open a page the pupil
         // has not yet been offered.
         endOfStage();

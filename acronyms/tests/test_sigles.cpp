@@ -39,7 +39,7 @@ struct Painted {
 Painted paintedOver(Form& f, QWidget* control, const QPixmap& picture) {
     const QRect r(control->mapTo(&f, QPoint(0, 0)), picture.size());
     Painted out;
-    out.shown = f.grab(r).toImage().convertToFormat(QImage::Format_RGB32);
+    out.shown = testing::shownPixels(&f).copy(r).convertToFormat(QImage::Format_RGB32);
     const bool wasVisible = control->isVisible();
     control->setVisible(false);
     QImage under = f.grab(r).toImage().convertToFormat(QImage::Format_RGB32);
@@ -192,6 +192,7 @@ void TestSigles::rightDropSettlesAfterTheSmallSmile() {
     testing::FakeServices fake;
     auto& f = Forms::get<FrmEcran1>();
     f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
     Painted during;
     fake.onPause = [&](float) { during = paintedOver(f, f.ImaLab[0], f.ImaBon->picture()); };
     drop(f, "Centre", 0);
@@ -206,6 +207,7 @@ void TestSigles::wrongDropRefusedWithTheSadFace() {
     testing::FakeServices fake;
     auto& f = Forms::get<FrmEcran1>();
     f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
     Painted during;
     fake.onPause = [&](float) { during = paintedOver(f, f.ImaLab[3], f.ImaMauvais->picture()); };
     drop(f, "Etudes", 3);
@@ -309,6 +311,7 @@ void TestSigles::rowCompletesWithTheLargeSmileThenTheSign() {
     testing::FakeServices fake;
     auto& f = Forms::get<FrmEcran1>();
     f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
     drop(f, "Centre", 0);
     drop(f, "Formation", 1);
     fake.pauses.clear();
@@ -389,19 +392,28 @@ void TestSigles::clickOnTheFaceDuringThePauseOpensNothing() {
     drop(f, "Centre", 0);
     drop(f, "Formation", 1);
     fake.onPause = [&](float s) {
-        if (s != 2.0f) return;
-        const QPoint at = f.ImaInfo[0]->rect().center();
-        for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            auto* e = new QMouseEvent(type, at, f.ImaInfo[0]->mapToGlobal(at), Qt::LeftButton,
-                                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                                      Qt::NoModifier);
-            QCoreApplication::postEvent(f.ImaInfo[0], e);
-        }
+        if (s == 2.0f) testing::postClick(f.ImaInfo[0]);
     };
+    // A page opened by the queued click is noted and closed.
+    bool pageOpened = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (Forms::exists<FrmInfo>() && Forms::get<FrmInfo>().isVisible()) {
+            pageOpened = true;
+            Forms::get<FrmInfo>().unload();
+        }
+    });
+    watch.start(5);
     drop(f, "Apprentis", 2);
-    QCoreApplication::processEvents();
-    QVERIFY(!Forms::exists<FrmInfo>() || !Forms::get<FrmInfo>().isVisible());
+    QTest::qWait(30);
+    watch.stop();
+    QVERIFY(!pageOpened);
     QVERIFY(f.ImaInfo[0]->isVisible());
+    // Once the sign is up, a click opens the page.
+    watch.start(5);
+    testing::click(f.ImaInfo[0]);
+    watch.stop();
+    QVERIFY(pageOpened);
 }
 
 void TestSigles::dropOutsideTheSlotsDoesNothing() {
@@ -507,7 +519,6 @@ void TestSigles::quitOnSecondBoard() {
 // empty; its "Quitter" ends the run without the first board again.
 void TestSigles::suiteThenQuitEndsTheRun() {
     testing::FakeServices fake;
-    bool firstShownAgain = false;
     const bool ok = testing::runScript([] { shell::runActivity(sigles::activity()); },
         {[] { testing::click(Forms::get<shell::FrmIntro>().CmdOK); },
          [] {
@@ -521,14 +532,11 @@ void TestSigles::suiteThenQuitEndsTheRun() {
              QVERIFY(two.isVisible());
              QVERIFY(!Forms::get<FrmEcran1>().isVisible());
              for (Label* w : two.LabMot.items()) QVERIFY(w->caption().isEmpty());
-             QObject::connect(qApp, &QGuiApplication::focusWindowChanged, [&] {
-                 if (Forms::exists<FrmEcran1>() && Forms::get<FrmEcran1>().isVisible()) firstShownAgain = true;
-             });
              fake.answers = {MsgResult::Yes};
              testing::click(two.CmdQuit);
          }});
     QVERIFY(ok);
-    QVERIFY(!firstShownAgain);
+    QVERIFY(!Forms::exists<FrmEcran1>());  // unloaded (and released) without showing again
     QCOMPARE(fake.messages.size(), 1);
     QVERIFY(Program::ending());
     QCOMPARE(Program::exitCode(), 0);
@@ -550,61 +558,57 @@ void TestSigles::introAndAnnuler() {
     QVERIFY(Program::ending());
 }
 
+// Pages are opened from a row's sign and snapped while they are up.
+static void snapPage(BoardWindow& board, int row, const QString& state) {
+    QVERIFY(testing::runScript([&] { testing::click(board.ImaInfo[row]); },
+        {[&] {
+            testing::snap(&Forms::get<FrmInfo>(), "Sigles", state);
+            testing::click(Forms::get<FrmInfo>().CmdOK);
+        }}));
+}
+
+// The boards are shown on their own here: a completed row ends with the
+// end-of-stage call, which would run the next step of a scripted run early.
 void TestSigles::gallery() {
     testing::FakeServices fake;
-    const bool ok = testing::runScript([] { shell::runActivity(sigles::activity()); },
+    QVERIFY(testing::runScript([] { shell::runActivity(sigles::activity()); },
         {[] {
-             testing::snap(&Forms::get<shell::FrmIntro>(), "Sigles", "01-intro");
-             testing::click(Forms::get<shell::FrmIntro>().CmdOK);
-         },
-         [&] {
-             auto& f = Forms::get<FrmEcran1>();
-             testing::snap(&f, "Sigles", "02-board1");
-             fake.onPause = [&](float) { testing::snap(&f, "Sigles", "03-board1-right-drop"); };
-             drop(f, "Centre", 0);
-             fake.onPause = [&](float) { testing::snap(&f, "Sigles", "04-board1-wrong-drop"); };
-             drop(f, "Etudes", 1);
-             fake.onPause = nullptr;
-             drop(f, "Formation", 1);
-             fake.onPause = [&](float s) { if (s == 2.0f) testing::snap(&f, "Sigles", "05-board1-row-complete"); };
-             drop(f, "Apprentis", 2);
-             fake.onPause = nullptr;
-             fillRow(f, {"Brevet", "Etudes", "Professionnel"}, {3, 4, 5});
-             fillRow(f, {"Centre", "Documentation", "Information"}, {6, 7, 8});
-             fillRow(f, {"Certificat", "Aptitudes", "Professionnel"}, {9, 10, 11});
-             testing::snap(&f, "Sigles", "06-board1-complete");
-             testing::click(f.ImaInfo[3]);
-         },
-         [] {
-             testing::snap(&Forms::get<FrmInfo>(), "Sigles", "07-page-CAP");
-             testing::click(Forms::get<FrmInfo>().CmdOK);
-         },
-         [] { testing::click(Forms::get<FrmEcran1>().CmdSuite); },
-         [&] {
-             auto& f = Forms::get<FrmEcran2>();
-             testing::snap(&f, "Sigles", "08-board2");
-             fillRow(f, {QString::fromUtf8("Lycée"), "Professionnel"}, {0, 1});
-             fillRow(f, {"Centre", "Information"}, {2, 3});
-             fillRow(f, {"Outils"}, {8});
-             testing::snap(&f, "Sigles", "09-board2-partial");
-             fillRow(f, {"Orientation"}, {4});
-             fillRow(f, {"Certificat", "Formation", QString::fromUtf8("Générale")}, {5, 6, 7});
-             fillRow(f, {"Orientation"}, {9});
-             testing::snap(&f, "Sigles", "10-board2-complete");
-             testing::click(f.ImaInfo[3]);
-         },
-         [] {
-             testing::snap(&Forms::get<FrmInfo>(), "Sigles", "11-page-OSTRAL");
-             testing::click(Forms::get<FrmInfo>().CmdOK);
-         },
-         [] { testing::click(Forms::get<FrmEcran2>().ImaInfo[0]); },
-         [] {
-             testing::snap(&Forms::get<FrmInfo>(), "Sigles", "12-page-LP");
-             testing::click(Forms::get<FrmInfo>().CmdOK);
-         },
-         [] { testing::click(Forms::get<FrmEcran2>().CmdQuit); }});
-    QVERIFY(ok);
-    QVERIFY(Program::ending());
+            testing::snap(&Forms::get<shell::FrmIntro>(), "Sigles", "01-intro");
+            testing::click(Forms::get<shell::FrmIntro>().CmdAnnul);
+        }}));
+    testing::resetProgram();
+    auto& f = Forms::get<FrmEcran1>();
+    f.show();
+    testing::snap(&f, "Sigles", "02-board1");
+    fake.onPause = [&](float) { testing::snap(&f, "Sigles", "03-board1-right-drop"); };
+    drop(f, "Centre", 0);
+    fake.onPause = [&](float) { testing::snap(&f, "Sigles", "04-board1-wrong-drop"); };
+    drop(f, "Etudes", 1);
+    fake.onPause = nullptr;
+    drop(f, "Formation", 1);
+    fake.onPause = [&](float s) { if (s == 2.0f) testing::snap(&f, "Sigles", "05-board1-row-complete"); };
+    drop(f, "Apprentis", 2);
+    fake.onPause = nullptr;
+    fillRow(f, {"Brevet", "Etudes", "Professionnel"}, {3, 4, 5});
+    fillRow(f, {"Centre", "Documentation", "Information"}, {6, 7, 8});
+    fillRow(f, {"Certificat", "Aptitudes", "Professionnel"}, {9, 10, 11});
+    testing::snap(&f, "Sigles", "06-board1-complete");
+    snapPage(f, 3, "07-page-CAP");
+
+    auto& g = Forms::get<FrmEcran2>();
+    g.show();
+    testing::snap(&g, "Sigles", "08-board2");
+    fillRow(g, {QString::fromUtf8("Lycée"), "Professionnel"}, {0, 1});
+    fillRow(g, {"Centre", "Information"}, {2, 3});
+    fillRow(g, {"Outils"}, {8});
+    testing::snap(&g, "Sigles", "09-board2-partial");
+    fillRow(g, {"Orientation"}, {4});
+    fillRow(g, {"Certificat", "Formation", QString::fromUtf8("Générale")}, {5, 6, 7});
+    fillRow(g, {"Orientation"}, {9});
+    testing::snap(&g, "Sigles", "10-board2-complete");
+    snapPage(g, 3, "11-page-OSTRAL");
+    snapPage(g, 0, "12-page-LP");
+    snapPage(g, 1, "13-page-CIO");
 }
 
 QTEST_MAIN(TestSigles)
