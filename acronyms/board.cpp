@@ -3,7 +3,7 @@
 #include "sigles.h"
 
 #include "acronyms/layout.h"
-#include "catalogue.h"
+#include "acronyms/pictures.h"
 #include "common/pictures.h"
 #include "forms/design.h"
 #include "forms/services.h"
@@ -23,7 +23,7 @@ BoardWindow::BoardWindow(const BoardDescription& d)
             .icon = pics::programIcon(QStringLiteral("Sigles")),
             .border = BorderStyle::Sizable,
             .client = {d.clientWidth, d.clientHeight},
-            .picture = pics::picture(QString::fromUtf8(d.picture)),
+            .picture = pictures::board(d.picture),
             .releasedAtUnload = d.hasSuite}),
       m_d(d) {
     setObjectName(QLatin1String(d.formName));
@@ -39,7 +39,7 @@ void BoardWindow::design() {
         rows.push_back(label("LabMot").index(k).at(s.motLeft, s.motTop, s.motWidth, 495).border().transparent()
                            .centred().font(kArial, 14.25, Bold).fore(0xC00000).in(LabMot));
         rows.push_back(image("ImaLab").index(k).at(s.markLeft, s.markTop, 240, 240)
-                           .picture(pics::picture(QStringLiteral("acronyms/point"))).in(ImaLab));
+                           .picture(pictures::point()).in(ImaLab));
         rows.push_back(label("LabDepose").index(k).at(s.deposeLeft, s.deposeTop, s.deposeWidth, 735).transparent()
                            .in(LabDepose));
     }
@@ -51,7 +51,7 @@ void BoardWindow::design() {
     }
     for (int r = 0; r < 4; ++r)
         rows.push_back(image("ImaInfo").index(r).at(acronyms::kInfoLeft, m_d.infoTops[r], 480, 480)
-                           .picture(pics::picture(QStringLiteral("acronyms/info"))).pointer(pics::handPointer())
+                           .picture(pictures::info()).pointer(pics::handPointer())
                            .hidden().in(ImaInfo));
     for (int i = 0; i < int(m_d.pool.size()); ++i) {
         const PoolWord& w = m_d.pool[i];
@@ -61,11 +61,11 @@ void BoardWindow::design() {
     }
     rows.insert(rows.end(), {
         shape("Shape1").at(acronyms::poolFrame()).borderColor(0xC00000).to(Shape1),
-        image("ImaPoint").picture(pics::picture(QStringLiteral("acronyms/point"))).hidden().to(ImaPoint),
-        image("ImaBon").picture(pics::picture(QStringLiteral("acronyms/good"))).hidden().to(ImaBon),
-        image("ImaMauvais").picture(pics::picture(QStringLiteral("acronyms/bad"))).hidden().to(ImaMauvais),
-        image("ImaSmile").picture(pics::picture(QStringLiteral("acronyms/smile"))).hidden().to(ImaSmile),
-        image("ImaInter").picture(pics::picture(QStringLiteral("acronyms/info"))).hidden().to(ImaInter),
+        image("ImaPoint").picture(pictures::point()).hidden().to(ImaPoint),
+        image("ImaBon").picture(pictures::good()).hidden().to(ImaBon),
+        image("ImaMauvais").picture(pictures::bad()).hidden().to(ImaMauvais),
+        image("ImaSmile").picture(pictures::smile()).hidden().to(ImaSmile),
+        image("ImaInter").picture(pictures::info()).hidden().to(ImaInter),
         label("LabConsi").at(m_d.labConsi.left, m_d.labConsi.top, m_d.labConsi.width, m_d.labConsi.height)
             .caption(kConsigne).transparent().font(kMsSansSerif, 9.75, Bold).fore(0x000080).to(LabConsi),
         image("Image1").at(m_d.image1Left, m_d.image1Top, 480, 480).picture(pics::mascot32()).to(Image1),

@@ -67,7 +67,7 @@ struct BoardDescription {
     TwipsRect cmdQuit;
     bool quitArrow;                       // "Quitter" with the red left arrow
     bool quitSilentlyWhenComplete;        // no question once every row is done
-    const char* picture;                  // the board picture's catalogue name
+    int picture;                          // the board picture's number
 
     // The word slot `slot` shows for a dropped caption; empty when the
     // caption is wrong for it.

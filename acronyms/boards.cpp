@@ -71,7 +71,7 @@ const BoardDescription& firstBoard() {
         .cmdQuit = {10080, 7200, 1215, 495},
         .quitArrow = false,
         .quitSilentlyWhenComplete = false,
-        .picture = "acronyms/board1",
+        .picture = 1,
     };
     return d;
 }
@@ -122,7 +122,7 @@ const BoardDescription& secondBoard() {
         .cmdQuit = {10080, 6480, 1335, 735},
         .quitArrow = true,
         .quitSilentlyWhenComplete = true,
-        .picture = "acronyms/board2",
+        .picture = 2,
     };
     return d;
 }

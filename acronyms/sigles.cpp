@@ -3,7 +3,7 @@
 #include "pages.h"
 
 #include "acronyms/layout.h"
-#include "catalogue.h"
+#include "acronyms/pictures.h"
 #include "common/pictures.h"
 #include "forms/design.h"
 
@@ -20,7 +20,7 @@ FrmInfo::FrmInfo()
             .icon = pics::programIcon(QStringLiteral("Sigles")),
             .border = BorderStyle::Sizable,
             .client = {acronyms::kPageWidth, acronyms::kPageHeight},
-            .picture = pics::picture(QStringLiteral("acronyms/page"))}) {}
+            .picture = pictures::page()}) {}
 
 void FrmInfo::centreOn(const QWidget& board) {
     const QPoint centre = board.geometry().center();

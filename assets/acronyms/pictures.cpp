@@ -2,7 +2,6 @@
 
 #include "acronyms/layout.h"
 #include "common/paint.h"
-#include "common/pictures.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -123,7 +122,7 @@ QImage point() {
 }
 
 QImage face(bool smiling, int size) {
-    return (smiling ? pics::smiling(size) : pics::sad(size)).toImage();
+    return pics::emoji(smiling ? QStringLiteral("1f642") : QStringLiteral("1f641"), size).toImage();
 }
 
 // The information sign: a question mark over the word INFO.

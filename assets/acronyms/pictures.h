@@ -5,11 +5,23 @@
 
 namespace acronyms {
 
-// "acronyms/board1", "acronyms/board2" (800 x 600, the four acronyms of each
-// board on its green panel), "acronyms/page" (507 x 293 parchment),
-// "acronyms/point" (16 x 16 question mark), "acronyms/good" and
-// "acronyms/bad" (15 x 15 faces), "acronyms/smile" (32 x 32 face) and
-// "acronyms/info" (32 x 32 information sign).
 pics::Catalogue catalogue();
 
 } // namespace acronyms
+
+namespace sigles::pictures {
+
+// The boards, 800 x 600: the four acronyms of each on its green panel.
+inline QPixmap board(int n) { return pics::picture(QStringLiteral("acronyms/board%1").arg(n)); }
+// The explanation page's parchment, 507 x 293.
+inline QPixmap page() { return pics::picture(QStringLiteral("acronyms/page")); }
+// The marks of a slot: question mark 16 x 16, small faces 15 x 15.
+inline QPixmap point() { return pics::picture(QStringLiteral("acronyms/point")); }
+inline QPixmap good() { return pics::picture(QStringLiteral("acronyms/good")); }
+inline QPixmap bad() { return pics::picture(QStringLiteral("acronyms/bad")); }
+// A completed row's face and its information sign (a question mark over the
+// word INFO), 32 x 32.
+inline QPixmap smile() { return pics::picture(QStringLiteral("acronyms/smile")); }
+inline QPixmap info() { return pics::picture(QStringLiteral("acronyms/info")); }
+
+} // namespace sigles::pictures
