@@ -3,6 +3,7 @@
 #include "after3e/pictures.h"
 #include "common/pictures.h"
 #include "diplomas/pictures.h"
+#include "docsorting/pictures.h"
 #include "jobs/pictures.h"
 #include "launcher/pictures.h"
 #include "lockers/pictures.h"
@@ -35,6 +36,7 @@ const Catalogue& everything() {
         c += townservices::catalogue();
         c += aptitude::catalogue();
         c += acronyms::catalogue();
+        c += docsorting::catalogue();
         return c;
     }();
     return all;

@@ -1,0 +1,70 @@
+#include "checks.h"
+
+#include "docsorting/layout.h"
+#include "refdb/codes.h"
+#include "shell/forms/twips.h"
+
+#include <QFontMetrics>
+#include <QSet>
+
+namespace sibrat {
+
+QStringList cardTableProblems(refdb::Connection& cn) {
+    QStringList problems;
+    auto problem = [&](const QString& what) { problems << QStringLiteral("Metiers_Sibrat : ") + what; };
+    try {
+        QSet<QString> capTitles;
+        refdb::Recordset caps;
+        caps.open(QStringLiteral("SELECT * FROM DPL_CAP"), cn, refdb::Cursor::ForwardOnly);
+        for (; !caps.eof(); caps.moveNext()) capTitles.insert(caps.field(QStringLiteral("Intitule")).textOrEmpty());
+
+        const QRect card = forms::pxRect(docsorting::kSheetCard.x(), docsorting::kSheetCard.y(),
+                                         docsorting::kSheetCard.width(), docsorting::kSheetCard.height());
+        const QFontMetrics fm(forms::font(QStringLiteral("Arial"), 11.25, true));
+        QList<QSet<QString>> firstTwenty;
+        for (int k = 1; k <= 3; ++k) {
+            refdb::Recordset rs;
+            rs.open(QStringLiteral("SELECT * FROM Metiers_Sibrat ORDER BY Rang%1").arg(k), cn, refdb::Cursor::Static);
+            if (rs.count() < 30 || rs.count() > 40) {
+                problem(QStringLiteral("%1 fiches, il en faut de 30 à 40").arg(rs.count()));
+                return problems;
+            }
+            const QString rang = QStringLiteral("Rang%1").arg(k);
+            QSet<QString> keys, first, drawers;
+            for (int row = 0; !rs.eof(); rs.moveNext(), ++row) {
+                const QString title = rs.field(QStringLiteral("Intitule")).textOrEmpty();
+                const refdb::Value key = rs.field(rang);
+                if (key.isNull() || keys.contains(key.raw().toString()))
+                    problem(QStringLiteral("%1 vide ou répété pour « %2 »").arg(rang, title));
+                keys.insert(key.raw().toString());
+                const refdb::Value s1 = rs.field(QStringLiteral("Secteur"));
+                const refdb::Value s2 = rs.field(QStringLiteral("Secteur2"));
+                if (row < 20) {
+                    first.insert(title);
+                    if (!s1.isNull()) drawers.insert(s1.textOrEmpty());
+                }
+                if (k > 1) continue;  // the cards themselves, once
+                if (!capTitles.contains(title)) problem(QStringLiteral("« %1 » n'est pas un CAP de DPL_CAP").arg(title));
+                if (s1.isNull() || refdb::codes::drawerIndex(s1.text()) < 0)
+                    problem(QStringLiteral("« %1 » : Secteur n'est pas un casier").arg(title));
+                if (s2.isNull() || (!s2.text().isEmpty() && refdb::codes::drawerIndex(s2.text()) < 0))
+                    problem(QStringLiteral("« %1 » : Secteur2 n'est ni un casier ni vide").arg(title));
+                const QRect need = fm.boundingRect(QRect(0, 0, card.width() - 2, 10000),
+                                                   Qt::AlignHCenter | Qt::TextWordWrap, QStringLiteral("CAP ") + title);
+                if (need.height() > 2 * fm.lineSpacing() + 1 || need.height() > card.height() - 2)
+                    problem(QStringLiteral("« %1 » ne tient pas sur deux lignes de la fiche").arg(title));
+            }
+            if (drawers.size() < 10)
+                problem(QStringLiteral("les 20 premières fiches de %1 ne vont que dans %2 casiers").arg(rang).arg(drawers.size()));
+            for (int j = 0; j < firstTwenty.size(); ++j)
+                if (firstTwenty[j] == first)
+                    problem(QStringLiteral("Rang%1 et %2 donnent les mêmes 20 premières fiches").arg(j + 1).arg(rang));
+            firstTwenty << first;
+        }
+    } catch (const refdb::Error& e) {
+        problems << e.message();
+    }
+    return problems;
+}
+
+} // namespace sibrat
