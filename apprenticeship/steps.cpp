@@ -129,9 +129,10 @@ void FrmTest3::LabDepose_DragDrop(int slot, Control* source) {
     const bool empty = LabDepose[slot]->caption().isEmpty();
     if (empty && acceptedCaptions(slot).contains(dragged->caption())) {
         accepter(slot);
-        if (!isLoaded()) return;
-        dragged->setVisible(false);
-        LabDepose[slot]->setCaption(dragged->caption());
+        if (isLoaded()) {
+            dragged->setVisible(false);
+            LabDepose[slot]->setCaption(dragged->caption());
+        }
     } else {
         refuser(slot);
     }

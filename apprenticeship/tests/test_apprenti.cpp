@@ -380,9 +380,6 @@ void TestApprenti::picturesAtTheirSizes() {
     QFETCH(QSize, size);
     const QPixmap pm = pics::picture(QStringLiteral("apprenticeship/") + name);
     QCOMPARE(pm.size(), size);
-    const QString dir = qEnvironmentVariable("OSTRAL_GALLERY_DIR") + QStringLiteral("/Apprenti/pictures");
-    QDir().mkpath(dir);
-    pm.save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
 void TestApprenti::gallery() {

@@ -1,0 +1,372 @@
+// The step-ordering board driven through its real window: labels dragged
+// onto the slots with the mouse, each drop judged, the marks the pupil sees
+// during the pauses, the graded result, "Recommencer" and the ways out.
+#include "fixture.h"
+#include "forms/program.h"
+#include "shell/testing.h"
+#include "steps.h"
+
+#include <QApplication>
+#include <QtTest>
+
+using namespace forms;
+using apprenti::FrmTest3;
+
+namespace {
+
+// Label index -> slot, a right order (pairs in their first order).
+const QList<QPair<int, int>> kRightOrder = {{0, 0}, {8, 1}, {1, 2}, {2, 3}, {4, 4}, {3, 5}, {5, 6}, {6, 7}, {7, 8}};
+
+FrmTest3& openBoard() {
+    auto& w = Forms::get<FrmTest3>();
+    w.show();
+    QTest::qWaitForWindowExposed(&w);
+    return w;
+}
+
+void drop(FrmTest3& w, int label, int slot) { testing::dragDrop(w.LabEtiq[label], w.LabDepose[slot]); }
+
+// How many pixels of the mark of `slot`, as the pupil sees it, are mostly
+// green / mostly red.
+struct MarkColours {
+    int green = 0, red = 0;
+};
+MarkColours shownMark(FrmTest3& w, int slot) {
+    const QImage img = testing::shownPixels(&w);
+    QWidget* mark = w.ImaLab[slot];
+    const QRect r(mark->mapTo(&w, QPoint(0, 0)), mark->size());
+    MarkColours c;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QColor p = img.pixelColor(x, y);
+            if (p.green() > 140 && p.red() < 120 && p.blue() < 120) ++c.green;
+            if (p.red() > 180 && p.green() < 90 && p.blue() < 90) ++c.red;
+        }
+    return c;
+}
+
+} // namespace
+
+class TestSteps : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { testing::resetProgram(); }
+
+    void loadState();
+    void eachDropJudgedWithTickOrCross();
+    void pairsInEitherOrder_data();
+    void pairsInEitherOrder();
+    void resultByErrors_data();
+    void resultByErrors();
+    void filledSlotRefusesEveryDrop();
+    void dropElsewhereDoesNothing();
+    void clickDuringLastPauseDoesNotReachResults();
+    void inputDuringStagePauseComesAfter();
+    void recommencerStartsAgain();
+    void waysOut();
+    void gallery();
+};
+
+void TestSteps::loadState() {
+    testing::FakeServices fake;
+    FrmTest3& w = openBoard();
+    QCOMPARE(w.caption(), QStringLiteral("Ostral5"));
+    QCOMPARE(forms::twips(w.width()), 11985);
+    QCOMPARE(forms::twips(w.height()), 7620);
+    const QStringList captions = {
+        QString::fromUtf8("S'informer sur les métiers"), QString::fromUtf8("Aller aux Journées Portes ouvertes des CFA"),
+        QStringLiteral("Rechercher un employeur"), QStringLiteral("Signer le contrat d'appren tissage"),
+        QString::fromUtf8("Se pré-inscrire au CFA"), QString::fromUtf8("Passer la visite médicale"),
+        QString::fromUtf8("Commencer à travailler chez l'employeur"), QStringLiteral("Commencer les cours au CFA"),
+        QStringLiteral("Choisir un CAP ou un BEP")};
+    for (int i = 0; i < 9; ++i) {
+        QCOMPARE(w.LabEtiq[i]->caption(), captions[i]);
+        QVERIFY(w.LabEtiq[i]->visible());
+        QCOMPARE(w.LabDepose[i]->caption(), QString());
+        QVERIFY(w.ImaLab[i]->visible());
+        QCOMPARE(w.ImaLab[i]->top(), 4440);
+    }
+    QCOMPARE(w.LabEtiq[3]->left(), 7440);
+    QCOMPARE(w.LabEtiq[3]->top(), 6840);
+    QCOMPARE(w.LabDepose[5]->left(), 6360);
+    QCOMPARE(w.LabDepose[5]->width(), 1095);
+    QVERIFY(!w.FraResult->visible());
+    QVERIFY(!w.ImaInfo->visible());
+    QVERIFY(w.LabConsi->visible());
+    QCOMPARE(w.LabConsi->caption(),
+             QString::fromUtf8("Déplace les étiquettes à l'aide de la souris en maintenant le bouton gauche appuyé"));
+    QVERIFY(w.CmdQuit->isEnabled());
+    QCOMPARE(w.FraResult->caption(), QString::fromUtf8("Résultats"));
+}
+
+void TestSteps::eachDropJudgedWithTickOrCross() {
+    testing::FakeServices fake;
+    FrmTest3& w = openBoard();
+    MarkColours seen;
+    bool arrow = false;
+    fake.onPause = [&](float) {
+        seen = shownMark(w, 3);
+        arrow = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::ArrowCursor;
+    };
+    // Wrong: a cross under the slot for one second, then the point again.
+    drop(w, 0, 3);
+    QVERIFY2(seen.red > 8 && seen.green == 0, qPrintable(QStringLiteral("%1 red").arg(seen.red)));
+    QVERIFY(arrow);
+    QCOMPARE(fake.pauses, QList<float>{1});
+    QCOMPARE(fake.beeps, 1);
+    QCOMPARE(w.NbErreurs, 1);
+    QVERIFY(w.LabEtiq[0]->visible());
+    QCOMPARE(w.LabEtiq[0]->left(), 4920);
+    QCOMPARE(w.LabDepose[3]->caption(), QString());
+    QVERIFY(w.ImaLab[3]->visible());
+    QApplication::processEvents();  // the window repaints once the drop is handled
+    QCOMPARE(shownMark(w, 3).red, 0);
+    QVERIFY(!QApplication::overrideCursor());
+    // Right: a tick for one second, then the slot holds the caption and no mark.
+    arrow = false;
+    drop(w, 2, 3);
+    QVERIFY2(seen.green > 8 && seen.red == 0, qPrintable(QStringLiteral("%1 green").arg(seen.green)));
+    QVERIFY(arrow);
+    QCOMPARE(fake.pauses, (QList<float>{1, 1}));
+    QCOMPARE(fake.beeps, 1);
+    QCOMPARE(w.NbBonnes, 1);
+    QVERIFY(!w.LabEtiq[2]->visible());
+    QCOMPARE(w.LabDepose[3]->caption(), QStringLiteral("Rechercher un employeur"));
+    QVERIFY(!w.ImaLab[3]->visible());
+}
+
+void TestSteps::pairsInEitherOrder_data() {
+    QTest::addColumn<bool>("swapFirst");
+    QTest::addColumn<bool>("swapSecond");
+    QTest::newRow("as listed") << false << false;
+    QTest::newRow("open days first") << true << false;
+    QTest::newRow("lessons first") << false << true;
+    QTest::newRow("both swapped") << true << true;
+}
+
+void TestSteps::pairsInEitherOrder() {
+    QFETCH(bool, swapFirst);
+    QFETCH(bool, swapSecond);
+    testing::FakeServices fake;
+    FrmTest3& w = openBoard();
+    for (auto [label, slot] : kRightOrder) {
+        if (swapFirst && (slot == 1 || slot == 2)) slot = 3 - slot;
+        if (swapSecond && (slot == 7 || slot == 8)) slot = 15 - slot;
+        drop(w, label, slot);
+    }
+    QCOMPARE(fake.beeps, 0);
+    QVERIFY(w.FraResult->visible());
+    QCOMPARE(w.LabResult[0]->caption(), QStringLiteral("EXCELLENT"));
+    QCOMPARE(w.LabResult[1]->caption(), QStringLiteral("Tu n'as fait aucune erreur !"));
+    QCOMPARE(w.LabDepose[1]->caption(),
+             swapFirst ? QString::fromUtf8("Aller aux Journées Portes ouvertes des CFA") : QStringLiteral("Choisir un CAP ou un BEP"));
+    QCOMPARE(w.LabDepose[8]->caption(),
+             swapSecond ? QString::fromUtf8("Commencer à travailler chez l'employeur") : QStringLiteral("Commencer les cours au CFA"));
+}
+
+void TestSteps::resultByErrors_data() {
+    QTest::addColumn<int>("errors");
+    QTest::addColumn<QString>("grade");
+    QTest::addColumn<QString>("comment");
+    QTest::newRow("0") << 0 << "EXCELLENT" << "Tu n'as fait aucune erreur !";
+    QTest::newRow("1") << 1 << "TRES BIEN " << QString::fromUtf8("Tu as réussi malgré 1 erreur.");
+    QTest::newRow("2") << 2 << "TRES BIEN " << QString::fromUtf8("Tu as réussi malgré 2 erreurs.");
+    QTest::newRow("9") << 9 << "TRES BIEN " << QString::fromUtf8("Tu as réussi malgré 9 erreurs.");
+    QTest::newRow("10") << 10 << "BIEN" << QString::fromUtf8("Tu as réussi malgré 10 erreurs.");
+}
+
+void TestSteps::resultByErrors() {
+    QFETCH(int, errors);
+    QFETCH(QString, grade);
+    QFETCH(QString, comment);
+    testing::FakeServices fake;
+    FrmTest3& w = openBoard();
+    for (int k = 0; k < errors; ++k) drop(w, 3, k % 2 ? 0 : 8);  // the contract is neither first nor last
+    for (auto [label, slot] : kRightOrder) {
+        QVERIFY(!w.FraResult->visible());
+        drop(w, label, slot);
+    }
+    QCOMPARE(fake.beeps, errors);
+    QCOMPARE(w.NbErreurs, errors);
+    QCOMPARE(w.NbBonnes, 9);
+    QVERIFY(w.FraResult->visible());
+    QCOMPARE(w.LabResult[0]->caption(), grade);
+    QCOMPARE(w.LabResult[1]->caption(), comment);
+    QVERIFY(w.ImaInfo->visible());
+    QVERIFY(!w.LabConsi->visible());
+    QVERIFY(!w.CmdQuit->isEnabled());
+    for (int i = 0; i < 9; ++i) {
+        QVERIFY(!w.LabEtiq[i]->visible());
+        QVERIFY(!w.LabDepose[i]->caption().isEmpty());
+        QVERIFY(!w.ImaLab[i]->visible());
+    }
+}
+
+void TestSteps::filledSlotRefusesEveryDrop() {
+    testing::FakeServices fake;
+    FrmTest3& w = openBoard();
+    drop(w, 8, 1);
+    QCOMPARE(w.NbBonnes, 1);
+    MarkColours seen;
+    fake.onPause = [&](float) { seen = shownMark(w, 1); };
+    // The other label of the pair, on the filled slot: refused, with a cross
+    // over the slot; the slot keeps its label and the dropped one stays.
+    drop(w, 1, 1);
+    QCOMPARE(fake.beeps, 1);
+    QCOMPARE(w.NbErreurs, 1);
+    QCOMPARE(w.NbBonnes, 1);
+    QVERIFY(seen.red > 8);
+    QCOMPARE(w.LabDepose[1]->caption(), QStringLiteral("Choisir un CAP ou un BEP"));
+    QVERIFY(w.LabEtiq[1]->visible());
+    QVERIFY(!w.ImaLab[1]->visible());
+    // A label that belongs elsewhere, on the filled slot: refused too.
+    drop(w, 0, 1);
+    QCOMPARE(w.NbErreurs, 2);
+    fake.onPause = nullptr;
+    // Nine accepted drops are nine filled slots.
+    for (auto [label, slot] : kRightOrder)
+        if (label != 8) drop(w, label, slot);
+    QCOMPARE(w.NbBonnes, 9);
+    for (int i = 0; i < 9; ++i) QVERIFY(!w.LabDepose[i]->caption().isEmpty());
+    QCOMPARE(w.LabResult[0]->caption(), QStringLiteral("TRES BIEN "));
+    QCOMPARE(w.LabResult[1]->caption(), QString::fromUtf8("Tu as réussi malgré 2 erreurs."));
+}
+
+void TestSteps::dropElsewhereDoesNothing() {
+    testing::FakeServices fake;
+    FrmTest3& w = openBoard();
+    testing::dragDrop(w.LabEtiq[0], &w, QPoint(400, 60));          // the window
+    testing::dragDrop(w.LabEtiq[0], w.LabEtiq[2]);                 // another label
+    testing::dragDrop(w.LabEtiq[0], w.CmdQuit);                    // a button
+    QCOMPARE(fake.beeps, 0);
+    QVERIFY(fake.pauses.isEmpty());
+    QVERIFY(fake.messages.isEmpty());
+    QCOMPARE(w.NbErreurs, 0);
+    QVERIFY(w.LabEtiq[0]->visible());
+    QCOMPARE(w.LabEtiq[0]->left(), 4920);
+}
+
+void TestSteps::clickDuringLastPauseDoesNotReachResults() {
+    testing::FakeServices fake;
+    FrmTest3& w = openBoard();
+    drop(w, 3, 0);  // one error
+    int drops = 0;
+    fake.onPause = [&](float) {
+        if (++drops == 9) {
+            // The pupil clicks where "Recommencer" is about to appear.
+            testing::postClick(w.CmdRecomm);
+            testing::postClick(w.CmdContinue);
+        }
+    };
+    for (auto [label, slot] : kRightOrder) drop(w, label, slot);
+    QApplication::processEvents();
+    QVERIFY(w.isVisible());
+    QVERIFY(w.FraResult->visible());
+    QCOMPARE(w.NbBonnes, 9);
+    QCOMPARE(w.LabResult[0]->caption(), QStringLiteral("TRES BIEN "));
+    QVERIFY(!w.LabEtiq[0]->visible());
+}
+
+void TestSteps::inputDuringStagePauseComesAfter() {
+    testing::FakeServices fake;
+    fake.answers = {MsgResult::No};
+    FrmTest3& w = openBoard();
+    fake.onPause = [&](float) { testing::postClick(w.CmdQuit); };
+    drop(w, 0, 0);
+    QVERIFY(fake.messages.isEmpty());
+    QApplication::processEvents();
+    QCOMPARE(fake.messages.size(), 1);
+    QCOMPARE(w.LabDepose[0]->caption(), QString::fromUtf8("S'informer sur les métiers"));
+}
+
+void TestSteps::recommencerStartsAgain() {
+    testing::FakeServices fake;
+    FrmTest3& w = openBoard();
+    drop(w, 3, 0);
+    for (auto [label, slot] : kRightOrder) drop(w, label, slot);
+    QVERIFY(w.FraResult->visible());
+    testing::click(w.CmdRecomm);
+    QCOMPARE(w.NbBonnes, 0);
+    QCOMPARE(w.NbErreurs, 0);
+    QVERIFY(!w.FraResult->visible());
+    QVERIFY(w.LabConsi->visible());
+    QVERIFY(!w.ImaInfo->visible());
+    QVERIFY(w.CmdQuit->isEnabled());
+    for (int i = 0; i < 9; ++i) {
+        QVERIFY(w.LabEtiq[i]->visible());
+        QVERIFY(w.ImaLab[i]->visible());
+        QCOMPARE(w.LabDepose[i]->caption(), QString());
+    }
+    QCOMPARE(w.LabEtiq[6]->left(), 3480);
+    QCOMPARE(w.LabEtiq[6]->top(), 6840);
+    // A new game is judged from zero.
+    for (auto [label, slot] : kRightOrder) drop(w, label, slot);
+    QCOMPARE(w.LabResult[0]->caption(), QStringLiteral("EXCELLENT"));
+}
+
+void TestSteps::waysOut() {
+    // "Quitter" asks first (No, then Yes); the results' "Quitter" and the
+    // close box leave without a question.
+    {
+        testing::FakeServices fake;
+        fake.answers = {MsgResult::No, MsgResult::Yes};
+        bool stayed = false;
+        const bool ok = testing::runScript([] { Forms::get<FrmTest3>().showModal(); },
+            {[&] {
+                auto& w = Forms::get<FrmTest3>();
+                testing::click(w.CmdQuit);
+                stayed = w.isVisible();
+                testing::click(w.CmdQuit);
+            }});
+        QVERIFY(ok);
+        QVERIFY(stayed);
+        QCOMPARE(fake.messages.size(), 2);
+        QCOMPARE(fake.messages[0].text, QStringLiteral("Veux-tu vraiment quitter avant la fin ?"));
+        QCOMPARE(fake.messages[0].title, QStringLiteral("L'apprentissage"));
+        QCOMPARE(fake.messages[0].buttons, MsgButtons::YesNo);
+        QCOMPARE(fake.messages[0].icon, MsgIcon::None);
+        QVERIFY(!Forms::exists<FrmTest3>());
+    }
+    {
+        testing::FakeServices fake;
+        const bool ok = testing::runScript([] { Forms::get<FrmTest3>().showModal(); },
+            {[&] {
+                auto& w = Forms::get<FrmTest3>();
+                for (auto [label, slot] : kRightOrder) drop(w, label, slot);
+                testing::click(w.CmdContinue);
+            }});
+        QVERIFY(ok);
+        QVERIFY(fake.messages.isEmpty());
+        QVERIFY(!Forms::exists<FrmTest3>());
+    }
+    {
+        testing::FakeServices fake;
+        const bool ok = testing::runScript([] { Forms::get<FrmTest3>().showModal(); },
+                                           {[&] { Forms::get<FrmTest3>().close(); }});
+        QVERIFY(ok);
+        QVERIFY(fake.messages.isEmpty());
+        QVERIFY(!Forms::exists<FrmTest3>());
+    }
+}
+
+void TestSteps::gallery() {
+    testing::FakeServices fake;
+    FrmTest3& w = openBoard();
+    const QString P = QStringLiteral("Apprenti");
+    testing::snap(&w, P, "30-steps-load");
+    fake.onPause = [&](float) { testing::snap(&w, P, "31-steps-wrong-drop"); };
+    drop(w, 3, 0);
+    fake.onPause = [&](float) { testing::snap(&w, P, "32-steps-right-drop"); };
+    drop(w, 0, 0);
+    fake.onPause = nullptr;
+    for (int k = 1; k < 5; ++k) drop(w, kRightOrder[k].first, kRightOrder[k].second);
+    testing::snap(&w, P, "33-steps-half-placed");
+    for (int k = 5; k < 9; ++k) drop(w, kRightOrder[k].first, kRightOrder[k].second);
+    testing::snap(&w, P, "34-steps-result-one-error");
+    testing::click(w.CmdRecomm);
+    for (auto [label, slot] : kRightOrder) drop(w, label, slot);
+    testing::snap(&w, P, "35-steps-result-excellent");
+}
+
+QTEST_MAIN(TestSteps)
+#include "test_steps.moc"
