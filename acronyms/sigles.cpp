@@ -22,10 +22,13 @@ FrmInfo::FrmInfo()
             .client = {acronyms::kPageWidth, acronyms::kPageHeight},
             .picture = pictures::page()}) {}
 
+// The page's frame is taken to be like the board's, so that the page's
+// client area comes in the middle of the board's.
 void FrmInfo::centreOn(const QWidget& board) {
-    const QPoint centre = board.geometry().center();
-    setStartPosition(StartPosition::Manual, twips(centre.x() - px(acronyms::kPageWidth) / 2),
-                     twips(centre.y() - px(acronyms::kPageHeight) / 2));
+    const QPoint frame = board.geometry().topLeft() - board.frameGeometry().topLeft();
+    const QPoint topLeft =
+        board.geometry().center() - QPoint(px(acronyms::kPageWidth) / 2, px(acronyms::kPageHeight) / 2) - frame;
+    setStartPosition(StartPosition::Manual, twips(topLeft.x()), twips(topLeft.y()));
 }
 
 void FrmInfo::design() {

@@ -340,6 +340,8 @@ void TestSigles::rowCompletesWithTheLargeSmileThenTheSign() {
             {[&] {
                 auto& page = Forms::get<FrmInfo>();
                 QVERIFY(page.isVisible());
+                // In the middle of the board.
+                QVERIFY((page.geometry().center() - f.geometry().center()).manhattanLength() <= 2);
                 title = page.LabTitr->caption();
                 testing::click(page.CmdOK);
             }});
