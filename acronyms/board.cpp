@@ -24,7 +24,7 @@ BoardWindow::BoardWindow(const BoardDescription& d)
             .border = BorderStyle::Sizable,
             .client = {d.clientWidth, d.clientHeight},
             .picture = pictures::board(d.picture),
-            .releasedAtUnload = d.hasSuite}),
+            .releasedAtUnload = d.releasedAtUnload}),
       m_d(d) {
     setObjectName(QLatin1String(d.formName));
     LabDepose.DragDrop = [this](int index, Control* source, float, float) { LabDepose_DragDrop(index, source); };

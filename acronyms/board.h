@@ -64,6 +64,7 @@ struct BoardDescription {
     TwipsRect labConsi;
     int image1Left, image1Top;
     bool hasSuite;                        // "Suite >>>" to the second board
+    bool releasedAtUnload;                // the window's instance goes with its unload
     TwipsRect cmdQuit;
     bool quitArrow;                       // "Quitter" with the red left arrow
     bool quitSilentlyWhenComplete;        // no question once every row is done
