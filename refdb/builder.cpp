@@ -10,6 +10,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <variant>
 
@@ -32,6 +33,7 @@ struct Table {
   QStringList columns;
   std::vector<ColumnType> types;
   std::vector<std::vector<Field>> rows;
+  std::vector<int> lines;  // the source line of each row
 };
 
 [[noreturn]] void fail(const QString& file, int line, const QString& why) {
@@ -181,6 +183,7 @@ Table readTable(const QString& file) {
       for (qsizetype i = 0; i < cells.size(); ++i)
         row.push_back(parseField(cells[i], t.types[size_t(i)], t.columns[i], file, lineNo));
       t.rows.push_back(std::move(row));
+      t.lines.push_back(lineNo);
     }
   }
   if (stage < 3)
@@ -202,9 +205,31 @@ void exec(sqlite3* db, const QString& sql, const QString& context) {
   }
 }
 
+// A table the programs list without sorting: each title must come after the
+// one before it in French dictionary order (the order ORDER BY gives).
+void checkDictionaryOrder(const Table& t) {
+  const qsizetype column = t.columns.indexOf(QStringLiteral("Intitule"));
+  if (column < 0)
+    fail(t.file, 2, QStringLiteral("la table « %1 », rangée par titre, n'a pas de champ « Intitule »")
+                        .arg(t.name));
+  QString before;
+  for (size_t i = 0; i < t.rows.size(); ++i) {
+    const Field& f = t.rows[i][size_t(column)];
+    if (f.kind != Field::Kind::Text) fail(t.file, t.lines[i], QStringLiteral("« Intitule » vide (Null)"));
+    const QString title = QString::fromUtf8(f.text);
+    if (i > 0 && detail::frenchCompare(before, title) >= 0)
+      fail(t.file, t.lines[i],
+           QStringLiteral("« %1 » doit venir avant « %2 » : la table « %3 » est lue sans tri et "
+                          "reste rangée dans l'ordre du dictionnaire des titres")
+               .arg(title, before, t.name));
+    before = title;
+  }
+}
+
 }  // namespace
 
-QList<BuiltTable> buildDatabase(const QStringList& tsvFiles, const QString& output) {
+QList<BuiltTable> buildDatabase(const QStringList& tsvFiles, const QString& output,
+                                const QStringList& orderedTables) {
   std::vector<Table> tables;
   for (const QString& file : tsvFiles) {
     Table t = readTable(file);
@@ -212,6 +237,13 @@ QList<BuiltTable> buildDatabase(const QStringList& tsvFiles, const QString& outp
       if (other.name.compare(t.name, Qt::CaseInsensitive) == 0)
         fail(file, 1, QStringLiteral("la table « %1 » est déjà définie dans %2").arg(t.name, other.file));
     tables.push_back(std::move(t));
+  }
+  for (const QString& name : orderedTables) {
+    const auto t = std::find_if(tables.begin(), tables.end(),
+                                [&](const Table& table) { return table.name == name; });
+    if (t == tables.end())
+      throw Error(QStringLiteral("la table « %1 », à ranger par titre, n'est dans aucune source").arg(name));
+    checkDictionaryOrder(*t);
   }
 
   const QString temporary = output + QStringLiteral(".tmp");

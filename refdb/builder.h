@@ -16,12 +16,15 @@ namespace refdb {
 //            is exactly "\N" is Null; BOOLEAN is True or False; DATE is
 //            YYYY-MM-DD; REAL and CURRENCY use a dot.
 //   Lines starting with '#' after line 1 are comments; empty lines are skipped.
-// Throws refdb::Error "file:line: reason" on the first malformed line.
-// Returns the number of rows written per table, in file order.
+// The tables named in `orderedTables` (lists the programs read without
+// sorting) must hold their rows in French dictionary order of `Intitule`.
+// Throws refdb::Error "file:line: reason" on the first malformed line or row
+// out of order. Returns the number of rows written per table, in file order.
 struct BuiltTable {
   QString name;
   int rows = 0;
 };
-QList<BuiltTable> buildDatabase(const QStringList& tsvFiles, const QString& output);
+QList<BuiltTable> buildDatabase(const QStringList& tsvFiles, const QString& output,
+                                const QStringList& orderedTables = {});
 
 }  // namespace refdb

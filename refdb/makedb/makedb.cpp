@@ -1,5 +1,7 @@
-// makedb OUTPUT SOURCE.tsv...: builds the reference database from its text
-// sources; on a malformed line, names the file and the line and fails.
+// makedb [--ordered TABLE]... OUTPUT SOURCE.tsv...: builds the reference
+// database from its text sources; on a malformed line, or a row of an
+// --ordered table out of French dictionary order of its titles, names the
+// file and the line and fails.
 #include "refdb/builder.h"
 #include "refdb/refdb.h"
 
@@ -10,13 +12,18 @@
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  const QStringList args = app.arguments().mid(1);
-  if (args.size() < 1) {
-    std::fprintf(stderr, "usage : makedb SORTIE.MDB SOURCE.tsv...\n");
+  QStringList args = app.arguments().mid(1);
+  QStringList ordered;
+  while (args.size() >= 2 && args.first() == QLatin1String("--ordered")) {
+    ordered << args.at(1);
+    args = args.mid(2);
+  }
+  if (args.size() < 1 || args.first().startsWith(QLatin1String("--"))) {
+    std::fprintf(stderr, "usage : makedb [--ordered TABLE]... SORTIE.MDB SOURCE.tsv...\n");
     return 2;
   }
   try {
-    const auto tables = refdb::buildDatabase(args.mid(1), args.first());
+    const auto tables = refdb::buildDatabase(args.mid(1), args.first(), ordered);
     int rows = 0;
     for (const auto& t : tables) rows += t.rows;
     std::printf("makedb : %lld tables, %d lignes -> %s\n", static_cast<long long>(tables.size()),

@@ -221,6 +221,53 @@ class TestBuilder : public QObject {
     QCOMPARE(everything(copy), original);
   }
 
+  void dictionaryOrder_data() {
+    QTest::addColumn<QByteArray>("rows");
+    QTest::addColumn<int>("line");  // 0: accepted
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("in order") << QByteArray("Ebéniste\nécole\nÉlectricien\nEsthéticien\nPâtissier\nPeintre\n")
+                              << 0 << QString();
+    QTest::newRow("swapped pair") << QByteArray("Installateur\nInséminateur\n") << 5
+                                  << QStringLiteral("« Inséminateur » doit venir avant « Installateur »");
+    QTest::newRow("second run") << QByteArray("Agent\nVitrier\n# added later\nAjusteur\n") << 7
+                                << QStringLiteral("« Ajusteur » doit venir avant « Vitrier »");
+    QTest::newRow("accent is not a letter of its own") << QByteArray("Pâtissier\nPeintre\nÉlectricien\n") << 6
+                                                       << QStringLiteral("« Électricien »");
+    QTest::newRow("same title twice") << QByteArray("Peintre\nPeintre\n") << 5 << QStringLiteral("Peintre");
+  }
+
+  // A table listed without sorting is refused when a title is out of French
+  // dictionary order; other tables keep any order.
+  void dictionaryOrder() {
+    QFETCH(QByteArray, rows);
+    QFETCH(int, line);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString listed = write(dir, QStringLiteral("metiers.tsv"), "#table\tMETIERS\nIntitule\nTEXT\n" + rows);
+    const QString other = write(dir, QStringLiteral("autre.tsv"), "#table\tAutre\nIntitule\nTEXT\nZ\nA\n");
+    const QString out = dir.filePath(QStringLiteral("BASEOSTRAL5.MDB"));
+    const Run r = makedb({QStringLiteral("--ordered"), QStringLiteral("METIERS"), out, listed, other});
+    if (line == 0) {
+      QVERIFY2(r.code == 0, qPrintable(r.err));
+      return;
+    }
+    QCOMPARE(r.code, 1);
+    QVERIFY2(r.err.contains(QStringLiteral("%1:%2:").arg(listed).arg(line)), qPrintable(r.err));
+    QVERIFY2(r.err.contains(reason), qPrintable(r.err));
+    QVERIFY(!QFile::exists(out));
+    // The same sources are built when the table is not named.
+    QCOMPARE(makedb({out, listed, other}).code, 0);
+  }
+
+  void orderedTableMissing() {
+    QTemporaryDir dir;
+    const QString other = write(dir, QStringLiteral("autre.tsv"), "#table\tAutre\nIntitule\nTEXT\nA\n");
+    const Run r = makedb({QStringLiteral("--ordered"), QStringLiteral("DPL_CAP"),
+                          dir.filePath(QStringLiteral("x.mdb")), other});
+    QCOMPARE(r.code, 1);
+    QVERIFY2(r.err.contains(QStringLiteral("DPL_CAP")), qPrintable(r.err));
+  }
+
   void sameTableTwice() {
     QTemporaryDir dir;
     const QString a = write(dir, QStringLiteral("a.tsv"), "#table\tMETIERS\nA\nTEXT\n");
