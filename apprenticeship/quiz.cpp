@@ -198,6 +198,7 @@ void QuizWindow::design() {
 }
 
 void QuizWindow::Form_Load() {
+    m_curseurVisible = true;
     CmdConfirm->setEnabled(false);
     FraReponse->setVisible(false);
     if (m_d.payDisplay) MontantSmic = lireMontantSmic();
@@ -209,13 +210,22 @@ void QuizWindow::ImaPointeur_MouseDown(float x) {
     new ReleaseWatch([w = QPointer<QuizWindow>(this)] {
         if (w && w->isLoaded()) w->montrerCurseur();
     });
-    ImaPointeur->setVisible(false);
+    cacherCurseur();
     DecalX = x;
     HautCurseur = float(ImaPointeur->top());
 }
 
+// While the pupil holds the mouse on the pencil it is hidden by showing
+// nothing: the control itself stays, as the window system keeps sending it
+// the moves of the held mouse.
+void QuizWindow::cacherCurseur() {
+    m_curseurVisible = false;
+    ImaPointeur->setPicture(QPixmap());
+}
+
 void QuizWindow::montrerCurseur() {
-    if (ImaPointeur) ImaPointeur->setVisible(true);
+    m_curseurVisible = true;
+    if (ImaPointeur) ImaPointeur->setPicture(pics::picture(QStringLiteral("apprenticeship/pencil")));
 }
 
 void QuizWindow::PicPointeur_DragOver(float x) {
@@ -227,7 +237,7 @@ void QuizWindow::PicPointeur_DragOver(float x) {
     // The pencil stays on the track: left of its edge it is held there.
     const int left = qMax(0, int(std::lround(x)));
     ImaPointeur->move(left, int(HautCurseur));
-    ImaPointeur->setVisible(true);
+    montrerCurseur();
     int width = left - 3100 + L::kBarTop;
     if (m_d.barLimit && width > kBarLimit) {
         width = kBarLimit;
@@ -246,7 +256,7 @@ void QuizWindow::PicPointeur_DragDrop(float x) {
     // Where it was grabbed, kept on the track.
     const int left = qBound(0, int(std::lround(DecalX + x)), m_d.xMax);
     ImaPointeur->move(left, int(HautCurseur));
-    ImaPointeur->setVisible(true);
+    montrerCurseur();
     CmdConfirm->setEnabled(true);
     CmdConfirm->refresh();
 }

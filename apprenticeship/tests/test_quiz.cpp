@@ -85,6 +85,7 @@ private slots:
     void secondBarMeetsFirstAndEndsAt9160();
     void pencilDraggedWithMouse();
     void pencilNeverLost();
+    void pencilDraggedThroughWindowSystem();
     void payDisplay();
     void payRounding();
     void chainAndWayBack();
@@ -255,7 +256,7 @@ void TestQuiz::confirmWaitsForDrag() {
     // Grabbing the pencil disables it until the pencil is over the track again.
     QTest::mousePress(w.ImaPointeur, Qt::LeftButton, {}, QPoint(5, 40));
     QVERIFY(!w.CmdConfirm->isEnabled());
-    QVERIFY(!w.ImaPointeur->visible());
+    QVERIFY(!w.curseurVisible());
     QTest::mouseRelease(w.ImaPointeur, Qt::LeftButton, {}, QPoint(5, 40));
     QApplication::processEvents();
 }
@@ -288,7 +289,7 @@ void TestQuiz::barFollowsPencil() {
     QVERIFY2(near(w.LabCtrl1->width(), bar), qPrintable(QString::number(w.LabCtrl1->width())));
     QCOMPARE(w.LabCtrl1->left(), 840);
     QVERIFY(near(w.ImaPointeur->left(), pencil));
-    QVERIFY(w.ImaPointeur->visible());
+    QVERIFY(w.curseurVisible());
     QVERIFY(w.LabCtrl1->width() >= 0);
 }
 
@@ -303,7 +304,7 @@ void TestQuiz::pastFarLimitKeepsBarAndRecordsPosition() {
     over(w, 8200);
     QCOMPARE(w.PosCurseur, 8200.f);
     QCOMPARE(w.ImaPointeur->left(), 8160);
-    QVERIFY(!w.ImaPointeur->visible());
+    QVERIFY(!w.curseurVisible());
     QCOMPARE(w.LabCtrl1->width(), bar);
     QCOMPARE(w.LabCout->caption(), pay);
     QCOMPARE(w.LabFranc->caption(), francs);
@@ -313,7 +314,7 @@ void TestQuiz::pastFarLimitKeepsBarAndRecordsPosition() {
                         Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(w.PicPointeur, &release);
     QApplication::processEvents();
-    QVERIFY(w.ImaPointeur->visible());
+    QVERIFY(w.curseurVisible());
     QVERIFY(w.ImaPointeur->left() <= 8160);
     // Confirming judges the raw position: wrong.
     testing::click(w.CmdConfirm);
@@ -345,7 +346,7 @@ void TestQuiz::pencilDraggedWithMouse() {
     QCOMPARE(w.PosCurseur, 4200.f);
     QVERIFY(near(w.LabCtrl1->width(), 4385));
     QCOMPARE(w.ImaPointeur->left(), 4200 + 150);
-    QVERIFY(w.ImaPointeur->visible());
+    QVERIFY(w.curseurVisible());
     QVERIFY(w.CmdConfirm->isEnabled());
     testing::click(w.CmdConfirm);
     QVERIFY(w.LabBien->visible());
@@ -356,21 +357,43 @@ void TestQuiz::pencilNeverLost() {
     QuizWindow& w = openQuiz(0);
     // Beyond the far limit, released over a button: the pencil comes back.
     dragPencil(w, 5, {300, 560}, w.CmdQuit, QPoint(5, 5));
-    QVERIFY(w.ImaPointeur->visible());
+    QVERIFY(w.curseurVisible());
     QCOMPARE(w.ImaPointeur->left(), 8160);
     QVERIFY(fake.messages.isEmpty());
     // Released over the window's surface: shown where the last move left it.
     dragPencil(w, 5, {100}, &w, QPoint(20, 20));
-    QVERIFY(w.ImaPointeur->visible());
+    QVERIFY(w.curseurVisible());
     QCOMPARE(w.ImaPointeur->left(), 1500);
     // Left off the track's left end, dropped there: on the track.
     dragPencil(w, 20, {-30});
-    QVERIFY(w.ImaPointeur->visible());
+    QVERIFY(w.curseurVisible());
     QVERIFY(w.ImaPointeur->left() >= 0);
     QVERIFY(w.LabCtrl1->width() >= 0);
     // Far right on the track: held within the track.
     dragPencil(w, 22, {590});
     QVERIFY(w.ImaPointeur->left() <= 8160);
+}
+
+void TestQuiz::pencilDraggedThroughWindowSystem() {
+    // The mouse as the window system delivers it: the press goes to the
+    // pencil, and every later move of the held mouse goes where the press
+    // went, however the pencil looks meanwhile.
+    testing::FakeServices fake;
+    QuizWindow& w = openQuiz(0);
+    QWindow* win = w.windowHandle();
+    const QPoint grab = w.ImaPointeur->mapTo(&w, QPoint(10, 40));
+    QTest::mousePress(win, Qt::LeftButton, {}, grab);
+    QVERIFY(!w.curseurVisible());
+    const QPoint onTrack = w.PicPointeur->mapTo(&w, QPoint(280, 30));
+    QTest::mouseMove(win, onTrack - QPoint(40, 0));
+    QTest::mouseMove(win, onTrack);
+    QCOMPARE(w.PosCurseur, 4200.f);
+    QVERIFY(w.curseurVisible());
+    QVERIFY(w.CmdConfirm->isEnabled());
+    QTest::mouseRelease(win, Qt::LeftButton, {}, onTrack);
+    QApplication::processEvents();
+    QCOMPARE(w.ImaPointeur->left(), 4200 + 150);
+    QVERIFY(w.curseurVisible());
 }
 
 void TestQuiz::payDisplay() {
