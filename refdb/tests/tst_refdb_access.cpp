@@ -30,7 +30,9 @@ QList<QStringList> exportTable(const QString& file, const QString& table) {
            QStringLiteral("-R"), QStringLiteral("\x1e"), QStringLiteral("-b"), QStringLiteral("strip"),
            QStringLiteral("-D"), QStringLiteral("%Y-%m-%d %H:%M:%S"), QStringLiteral("-T"),
            QStringLiteral("%Y-%m-%d %H:%M:%S"), file, table});
-  p.waitForFinished(60000);
+  if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+    qWarning("mdb-export %s %s: %s", qPrintable(file), qPrintable(table),
+             qPrintable(p.errorString() + u' ' + QString::fromUtf8(p.readAllStandardError())));
   QList<QStringList> rows;
   const QString out = QString::fromUtf8(p.readAllStandardOutput());
   for (const QString& line : out.split(QChar(0x1e), Qt::SkipEmptyParts))
@@ -38,10 +40,7 @@ QList<QStringList> exportTable(const QString& file, const QString& table) {
   return rows;
 }
 
-bool haveTools() {
-  return QFile::exists(kNwind) && QFile::exists(kDates) &&
-         !QStandardPaths::findExecutable(QStringLiteral("mdb-export")).isEmpty();
-}
+
 
 // One cell of ours against mdb-export's text for it; empty when they agree.
 QString mismatch(const Value& v, const QString& expected) {
@@ -73,8 +72,13 @@ QString mismatch(const Value& v, const QString& expected) {
 class TestAccess : public QObject {
   Q_OBJECT
  private slots:
+  // The files are part of the repository and the set-up installs mdbtools:
+  // either missing is a failure, never a reason to skip.
   void initTestCase() {
-    if (!haveTools()) QSKIP("Access fixtures or mdb-export missing");
+    QVERIFY2(QFile::exists(kNwind), qPrintable(kNwind));
+    QVERIFY2(QFile::exists(kDates), qPrintable(kDates));
+    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("mdb-export")).isEmpty(),
+             "mdb-export (package mdbtools) is not installed");
   }
 
   void everyTableAsMdbExport_data() {

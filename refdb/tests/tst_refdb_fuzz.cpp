@@ -99,7 +99,7 @@ class TestFuzz : public QObject {
     QFETCH(int, page);
     QFETCH(int, mutations);
     const QByteArray original = load(source);
-    if (original.isEmpty()) QSKIP("fixture missing");
+    QVERIFY2(!original.isEmpty(), qPrintable(source));
     refdb::detail::accessLoadTimeoutMs = 4000;
     QRandomGenerator random(0x05742A1u + quint32(original.size()));
     QTemporaryDir dir;
@@ -134,7 +134,7 @@ class TestFuzz : public QObject {
   // A reading that does not end in time is stopped and reported.
   void slowReadingStopped() {
     const QString nwind = QStringLiteral(REFDB_ACCESS_DIR "/nwind.mdb");
-    if (!QFile::exists(nwind)) QSKIP("fixture missing");
+    QVERIFY2(QFile::exists(nwind), qPrintable(nwind));
     refdb::detail::accessLoadTimeoutMs = 1;
     try {
       Connection cn(nwind);

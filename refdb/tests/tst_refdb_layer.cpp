@@ -254,11 +254,9 @@ class TestLayer : public QObject {
         [&] { Connection c(writeFile(dir, QByteArray())); },
         [&] { readEverything(writeFile(dir, fileBytes(kDb, 1500)), select); },
         [&] {
-          if (!QFile::exists(kNwind)) throw Error(QStringLiteral("Access tronqué BASEOSTRAL5.MDB"));
           Connection c(writeFile(dir, fileBytes(kNwind, 5000)));
         },
         [&] {
-          if (!QFile::exists(kNwind)) throw Error(QStringLiteral("Access BASEOSTRAL5.MDB"));
           Connection c(writeFile(dir, fileBytes(kNwind, 2048 * 3)));
           for (const QString& t : c.tables()) readEverything(c.path(), u'[' + t + u']');
         },
