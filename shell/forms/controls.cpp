@@ -250,7 +250,8 @@ void CommandButton::paintEvent(QPaintEvent*) {
     if (hasFocus()) {
         QPen pen(Qt::black, 1, Qt::DotLine);
         p.setPen(pen);
-        p.drawRect(r.adjusted(4, 4, -5, -5));
+        // Just inside the raised edge, clear of the caption.
+        p.drawRect(r.adjusted(2, 2, -3, -3));
     }
 }
 
@@ -426,8 +427,27 @@ ListBox::ListBox(QWidget* parent) : QListWidget(parent), Control(this, true) {
     setFrameShadow(QFrame::Sunken);
     QObject::connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
         if (m_clearing || row < 0) return;
-        if (Click) Program::guard([this] { Click(); });
+        // A change by the pupil's mouse or keys is told once the list has
+        // finished handling them (the selection drawn, the view scrolled): a
+        // click that opens another window leaves the list as the pupil set it.
+        if (m_userInput > 0) m_clickPending = true;
+        else if (Click) Program::guard([this] { Click(); });
     });
+}
+
+void ListBox::firePendingClick() {
+    if (!m_clickPending) return;
+    m_clickPending = false;
+    if (Click) Program::guard([this] { Click(); });
+}
+
+void ListBox::keyPressEvent(QKeyEvent* e) {
+    QPointer<QWidget> self(this);
+    ++m_userInput;
+    QListWidget::keyPressEvent(e);
+    if (!self) return;
+    --m_userInput;
+    firePendingClick();
 }
 
 void ListBox::focusInEvent(QFocusEvent* e) {
@@ -447,15 +467,24 @@ void ListBox::mouseMoveEvent(QMouseEvent* e) {
 void ListBox::mousePressEvent(QMouseEvent* e) {
     const int row = indexAt(e->position().toPoint()).row();
     m_pressRow = (m_clickOnSelected && e->button() == Qt::LeftButton && row >= 0 && row == currentRow()) ? row : -1;
+    ++m_userInput;
     QListWidget::mousePressEvent(e);
+    // The click waits for the release, when the view has done its part.
+    --m_userInput;
 }
 
 void ListBox::mouseReleaseEvent(QMouseEvent* e) {
     const int pressed = m_pressRow;
     m_pressRow = -1;
     QPointer<QWidget> self(this);
+    ++m_userInput;
     QListWidget::mouseReleaseEvent(e);
     if (!self) return;
+    --m_userInput;
+    if (m_clickPending) {
+        firePendingClick();
+        return;
+    }
     if (pressed >= 0 && indexAt(e->position().toPoint()).row() == pressed && currentRow() == pressed && Click)
         Program::guard([this] { Click(); });
 }

@@ -322,8 +322,12 @@ protected:
     // Taking the focus selects nothing (the view would make its first item
     // current, which is a click).
     void focusInEvent(QFocusEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    void firePendingClick();
+    int m_userInput = 0;
+    bool m_clickPending = false;
     bool m_clearing = false;
     bool m_clickOnSelected = false;
     int m_pressRow = -1;

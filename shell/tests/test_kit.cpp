@@ -11,6 +11,7 @@
 #include "shell/testing.h"
 
 #include <QPrinter>
+#include <QScrollBar>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -87,6 +88,33 @@ protected:
     }
 };
 
+// A list whose click opens a sheet over it, as the browsers' lists do.
+class Sheet : public Form {
+public:
+    Sheet() : Form({.client = {3000, 2000}, .releasedAtUnload = true}) {}
+};
+
+class Listing : public Form {
+public:
+    Listing() : Form({.client = {4500, 4500}}) {}
+    ListBox* Liste = nullptr;
+    int opened = 0;
+
+protected:
+    void design() override {
+        build(*this, {listBox("Liste").at(150, 150, 3000, 1500).onClick([this] { open(); }).to(Liste)});
+        for (int i = 1; i <= 40; ++i) Liste->addItem(QStringLiteral("Métier %1").arg(i));
+    }
+
+private:
+    void open() {
+        ++opened;
+        hide();
+        Forms::get<Sheet>().showModal();
+        showModal();
+    }
+};
+
 } // namespace
 
 class TestKit : public QObject {
@@ -103,6 +131,7 @@ private slots:
     void printingThroughTheFake();
     void printingThroughQtPdfOutput();
     void pictureFiles();
+    void listComesBackAsThePupilLeftIt();
     void countText_data();
     void countText();
 };
@@ -319,6 +348,46 @@ void TestKit::pictureFiles() {
     bad.write("pas une image");
     bad.close();
     QVERIFY_THROWS_EXCEPTION(Failure, pictureFile(chemin.path(), QStringLiteral("abime.jpg")));
+}
+
+void TestKit::listComesBackAsThePupilLeftIt() {
+    testing::FakeServices fake;
+    auto& w = Forms::get<Listing>();
+    ListBox* list = nullptr;
+    QRect row3;
+    int selectedInSheet = -1;
+    bool highlighted = false, scrolledToEnd = false;
+    const bool ran = testing::runScript([&] { w.showModal(); }, {
+        [&] {
+            list = w.Liste;
+            row3 = list->visualItemRect(list->item(2));
+            testing::click(list->viewport(), row3.center());
+        },
+        [&] {
+            // The sheet is open: the list has already drawn the pupil's choice.
+            selectedInSheet = list->currentRow();
+            Forms::get<Sheet>().unload();
+        },
+        [&] {
+            // Back on the list: the row is selected and drawn so.
+            // (No event may be handled inside a step: the next step waits.)
+            const QImage shown = list->viewport()->grab().toImage();
+            const QColor c = shown.pixelColor(row3.center() - QPoint(row3.width() / 3, 0));
+            highlighted = list->selectionModel()->isRowSelected(2, QModelIndex()) &&
+                          c != list->palette().color(QPalette::Base);
+            QTest::keyClick(list, Qt::Key_End);
+        },
+        [&] { Forms::get<Sheet>().unload(); },
+        [&] {
+            scrolledToEnd = list->verticalScrollBar()->value() == list->verticalScrollBar()->maximum();
+            w.unload();
+        },
+    });
+    QVERIFY(ran);
+    QCOMPARE(w.opened, 2);
+    QCOMPARE(selectedInSheet, 2);
+    QVERIFY(highlighted);
+    QVERIFY(scrolledToEnd);
 }
 
 void TestKit::countText_data() {

@@ -115,33 +115,69 @@ void TestShell::enterOnTheDialogIsOk() {
     QVERIFY(Program::ending());
 }
 
+// The introduction dialog of each program, as its table gives it (twips;
+// colours with red in the low byte).
 void TestShell::introLayoutPerProgram_data() {
     QTest::addColumn<QString>("program");
-    for (const auto& l : shell::introLayouts()) QTest::newRow(qPrintable(l.program)) << l.program;
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QSize>("client");
+    QTest::addColumn<QRect>("labInfo");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<double>("points");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<uint>("colour");
+    QTest::addColumn<QRect>("ok");
+    QTest::addColumn<QRect>("annul");
+    QTest::newRow("Apprenti") << QStringLiteral("Apprenti") << QSize(607, 425) << QSize(8580, 5610) << QRect(1320,1800,5655,2415) << QStringLiteral("Comic Sans MS") << 14.25 << false << 0x0000C0u << QRect(1680,4560,1815, 735) << QRect(5040,4560, 1815, 735);
+    QTest::newRow("Calvex") << QStringLiteral("Calvex") << QSize(688, 453) << QSize(9150, 5610) << QRect(1680,2280,6135,1695) << QStringLiteral("Comic Sans MS") << 14.25 << false << 0x0000C0u << QRect(2400,4560,1695, 735) << QRect(5040,4560, 1815, 735);
+    QTest::newRow("Organigramme") << QStringLiteral("Organigramme") << QSize(669, 480) << QSize(9105, 6120) << QRect(1320,2160,6615,2655) << QStringLiteral("Comic Sans MS") << 14.25 << false << 0x0000C0u << QRect(1680,5160,1815, 735) << QRect(6000,5160, 1815, 735);
+    QTest::newRow("Quest") << QStringLiteral("Quest") << QSize(688, 453) << QSize(9150, 5610) << QRect(1560,2040,6135,2295) << QStringLiteral("Arial") << 12.0 << true << 0x000080u << QRect(2400,4560,1695, 735) << QRect(5040,4560, 1815, 735);
+    QTest::newRow("Tests") << QStringLiteral("Tests") << QSize(626, 401) << QSize(9255, 5760) << QRect(1440,1920,6375,2535) << QStringLiteral("Comic Sans MS") << 14.25 << false << 0x800080u << QRect(2040,4680,1695, 735) << QRect(5520,4680, 1815, 735);
+    QTest::newRow("Pellor") << QStringLiteral("Pellor") << QSize(638, 481) << QSize(8625, 5940) << QRect(1440,2280,5655,2175) << QStringLiteral("Comic Sans MS") << 14.25 << false << 0x0000C0u << QRect(1560,4920,1815, 735) << QRect(5280,4920, 1815, 735);
+    QTest::newRow("Varnok") << QStringLiteral("Varnok") << QSize(607, 425) << QSize(8730, 5940) << QRect(1200,1920,6255,2175) << QStringLiteral("Comic Sans MS") << 12.0 << false << 0x0000C0u << QRect(1560,4920,1815, 735) << QRect(5280,4920, 1815, 735);
+    QTest::newRow("Sigles") << QStringLiteral("Sigles") << QSize(607, 425) << QSize(8415, 5610) << QRect(1320,1920,5655,2295) << QStringLiteral("Comic Sans MS") << 14.25 << false << 0x0000C0u << QRect(1800,4560,1695, 735) << QRect(4920,4560, 1815, 735);
+    QTest::newRow("Dromel") << QStringLiteral("Dromel") << QSize(607, 425) << QSize(8640, 5610) << QRect(1320,1920,5655,2295) << QStringLiteral("Comic Sans MS") << 14.25 << false << 0x0000C0u << QRect(1680,4560,1815, 735) << QRect(5040,4560, 1815, 735);
+    QTest::newRow("Sibrat") << QStringLiteral("Sibrat") << QSize(720, 503) << QSize(10470, 6525) << QRect(1080,2400,5175,2535) << QStringLiteral("Comic Sans MS") << 14.25 << false << 0x0000C0u << QRect(1320,5640,1695, 735) << QRect(4440,5640, 1815, 735);
+    QTest::newRow("Mirtal") << QStringLiteral("Mirtal") << QSize(607, 425) << QSize(9150, 5610) << QRect(1320,1800,5655,2415) << QStringLiteral("Comic Sans MS") << 14.25 << false << 0x0000C0u << QRect(1680,4560,1815, 735) << QRect(5040,4560, 1815, 735);
 }
 
 void TestShell::introLayoutPerProgram() {
     QFETCH(QString, program);
-    const shell::IntroLayout* l = shell::introLayout(program);
-    QVERIFY(l);
+    QFETCH(QSize, picture);
+    QFETCH(QSize, client);
+    QFETCH(QRect, labInfo);
+    QFETCH(QString, family);
+    QFETCH(double, points);
+    QFETCH(bool, bold);
+    QFETCH(uint, colour);
+    QFETCH(QRect, ok);
+    QFETCH(QRect, annul);
     auto& intro = Forms::get<FrmIntro>();
     intro.setActivity(activity(program));
     intro.load();
-    QCOMPARE(intro.size(), QSize(px(l->client.width()), px(l->client.height())));
-    QCOMPARE(intro.LabInfo->geometry(), pxRect(l->labInfo.x(), l->labInfo.y(), l->labInfo.width(), l->labInfo.height()));
-    QCOMPARE(intro.LabInfo->foreColor(), bgr(l->color));
-    QCOMPARE(intro.CmdOK->geometry(), pxRect(l->okLeft, l->okTop, l->okWidth, 735));
-    QCOMPARE(intro.CmdAnnul->geometry(), pxRect(l->annulLeft, l->annulTop, 1815, 735));
-    QCOMPARE(intro.picture().size(), l->picture);
+    QCOMPARE(intro.size(), QSize(px(client.width()), px(client.height())));
+    QCOMPARE(intro.LabInfo->geometry(), pxRect(labInfo.x(), labInfo.y(), labInfo.width(), labInfo.height()));
+    QCOMPARE(intro.LabInfo->foreColor(), bgr(colour));
+    const QFont expected = forms::font(family, points, bold);
+    QCOMPARE(intro.LabInfo->font().family(), expected.family());
+    QCOMPARE(intro.LabInfo->font().pixelSize(), expected.pixelSize());
+    QCOMPARE(intro.LabInfo->font().bold(), bold);
+    QCOMPARE(intro.CmdOK->geometry(), pxRect(ok.x(), ok.y(), ok.width(), ok.height()));
+    QCOMPARE(intro.CmdAnnul->geometry(), pxRect(annul.x(), annul.y(), annul.width(), annul.height()));
+    QCOMPARE(intro.CmdOK->caption(), QStringLiteral("OK"));
+    QCOMPARE(intro.CmdAnnul->caption(), QStringLiteral("Annuler"));
+    QCOMPARE(intro.picture().size(), picture);
     QCOMPARE(intro.caption(), QStringLiteral("Ostral5"));
     QVERIFY(!(intro.windowFlags() & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(intro.windowFlags() & Qt::WindowMaximizeButtonHint));
     // Beyond the picture, the dialog goes on in the picture's own surface.
     const QImage shown = intro.grab().toImage();
-    if (shown.width() > l->picture.width())
+    if (shown.width() > picture.width())
         QCOMPARE(shown.pixelColor(shown.width() - 1, shown.height() / 2), pics::introSurface());
-    if (shown.height() > l->picture.height())
+    if (shown.height() > picture.height())
         QCOMPARE(shown.pixelColor(shown.width() / 2, shown.height() - 1), pics::introSurface());
+    // The programs' own tests draw their introduction with its text; here
+    // the layout alone, under the shell's name.
     testing::snap(&intro, QStringLiteral("Shell"), QStringLiteral("intro-") + program);
     intro.unload();
 }
