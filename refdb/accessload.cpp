@@ -4,6 +4,12 @@
 // reading runs in a forked child process, stopped after a time limit; the
 // child sends the image back through a pipe. (fork is POSIX: a Windows build
 // would run a helper process instead.)
+//
+// libmdb takes a page it cannot read (a file cut short, say by an interrupted
+// copy) for the end of a table or of a long value, and goes on. So the copy
+// is checked against what the file itself declares: every table, the catalog
+// included, must give the row count its definition holds, and every long
+// value (memo, OLE) the length its header holds, from pages inside the file.
 #include "refdb/detail.h"
 
 #include <QDate>
@@ -100,22 +106,87 @@ void check(sqlite3* db, int rc, const char* what) {
 // reading garbage from a damaged file.
 sqlite3_int64 copyLimit = 0;
 
+// What the copy is checked against: the file's name and its number of pages.
+struct Source {
+  QString path;
+  quint32 pages = 0;
+};
+
+[[noreturn]] void damagedTable(const Source& source, const QString& table, const QString& what) {
+  throw Error(QStringLiteral("Fichier Access tronqué ou endommagé : ") + quoted(source.path) +
+              QStringLiteral(", table ") + quoted(table) + QStringLiteral(" : ") + what);
+}
+
+// The rows of a table as libmdb reads them must be the rows its definition
+// counts: a data page libmdb cannot read ends the table early.
+void checkRowCount(const Source& source, const MdbTableDef& table, const QString& name,
+                   unsigned read) {
+  if (read != table.num_rows)
+    damagedTable(source, name, QStringLiteral("%1 lignes lues au lieu des %2 qu'elle annonce")
+                                 .arg(read)
+                                 .arg(table.num_rows));
+}
+
+// A long value (memo or OLE field) kept outside its row: its chain of pages,
+// each inside the file, must give the length its header announces.
+bool longValueComplete(MdbHandle* mdb, const MdbField& f, quint32 pages) {
+  if (!f.value || f.siz < MDB_MEMO_OVERHEAD) return f.siz == 0;
+  const auto* header = static_cast<const unsigned char*>(f.value);
+  const quint32 flags = readLE<quint32>(header);
+  if (flags & 0x80000000u) return true;  // kept in the row itself
+  const quint32 declared = flags & 0x3fffffffu;
+  const bool singlePage = flags & 0x40000000u;
+  qint32 pageRow = readLE<qint32>(header + 4);
+  quint64 total = 0;
+  for (quint32 hops = 0; pageRow != 0; ++hops) {
+    const quint32 page = quint32(pageRow) >> 8;
+    if (hops > pages || page == 0 || page >= pages) return false;
+    void* buffer = nullptr;
+    int start = 0;
+    size_t length = 0;
+    if (mdb_find_pg_row(mdb, pageRow, &buffer, &start, &length) != 0 || start < 0 ||
+        size_t(start) + length > size_t(mdb->fmt->pg_size))
+      return false;
+    if (singlePage) return length == declared;
+    if (length < 4) return false;
+    total += length - 4;
+    pageRow = readLE<qint32>(static_cast<const char*>(buffer) + start);
+  }
+  return total == declared;
+}
+
+// The catalog is a table too: a catalog read short lists fewer tables.
+void checkCatalog(MdbHandle* mdb, const Source& source) {
+  MdbCatalogEntry entry{};
+  entry.mdb = mdb;
+  entry.object_type = MDB_TABLE;
+  entry.table_pg = 2;
+  std::strcpy(entry.object_name, "MSysObjects");
+  std::unique_ptr<MdbTableDef, TableFree> table(mdb_read_table(&entry));
+  if (!table || !mdb_read_columns(table.get()))
+    throw Error(QStringLiteral("Catalogue illisible dans le fichier Access ") + quoted(source.path));
+  mdb_rewind_table(table.get());
+  unsigned rows = 0;
+  while (mdb_fetch_row(table.get())) ++rows;
+  checkRowCount(source, *table, QStringLiteral("MSysObjects"), rows);
+}
+
 void checkGrowth(const QString& table) {
   if (sqlite3_memory_used() > copyLimit)
     throw Error(QStringLiteral("Fichier Access endommagé : la table %1 ne se lit pas correctement")
                     .arg(table));
 }
 
-void copyTable(MdbHandle* mdb, MdbCatalogEntry* entry, sqlite3* out) {
+void copyTable(MdbHandle* mdb, MdbCatalogEntry* entry, sqlite3* out, const Source& source) {
   std::unique_ptr<MdbTableDef, TableFree> table(mdb_read_table(entry));
-  if (!table) throw Error(QStringLiteral("Table illisible : %1").arg(QString::fromUtf8(entry->object_name)));
+  if (!table) damagedTable(source, QString::fromUtf8(entry->object_name), QStringLiteral("définition illisible"));
   if (!mdb_read_columns(table.get()))
-    throw Error(QStringLiteral("Champs illisibles dans la table %1").arg(QString::fromUtf8(entry->object_name)));
+    damagedTable(source, QString::fromUtf8(entry->object_name), QStringLiteral("champs illisibles"));
   mdb_rewind_table(table.get());
   const QString name = QString::fromUtf8(table->name);
   const int ncols = int(table->num_cols);
   if (ncols <= 0 || ncols > MDB_MAX_COLS || !table->columns || int(table->columns->len) < ncols)
-    throw Error(QStringLiteral("Table illisible : %1").arg(name));
+    damagedTable(source, name, QStringLiteral("définition illisible"));
 
   QStringList names;
   std::vector<ColumnType> types;
@@ -146,14 +217,15 @@ void copyTable(MdbHandle* mdb, MdbCatalogEntry* entry, sqlite3* out) {
   }
 
   std::vector<MdbField> fields(MDB_MAX_COLS);
+  unsigned copied = 0;
   while (mdb_fetch_row(table.get())) {
     // The null flags (and the fixed-size values) of the row just read.
     int start = 0;
     size_t size = 0;
     if (table->cur_row < 1 || mdb_find_row(mdb, int(table->cur_row) - 1, &start, &size) != 0)
-      throw Error(QStringLiteral("Ligne illisible dans la table %1").arg(name));
+      damagedTable(source, name, QStringLiteral("ligne %1 illisible").arg(copied + 1));
     if (mdb_crack_row(table.get(), start, size, fields.data()) < ncols)
-      throw Error(QStringLiteral("Ligne illisible dans la table %1").arg(name));
+      damagedTable(source, name, QStringLiteral("ligne %1 illisible").arg(copied + 1));
     for (int i = 0; i < ncols; ++i) {
       MdbColumn* col = cols[size_t(i)];
       const MdbField& f = fields[size_t(i)];
@@ -169,6 +241,11 @@ void copyTable(MdbHandle* mdb, MdbCatalogEntry* entry, sqlite3* out) {
         sqlite3_bind_null(s, p);
         continue;
       }
+      if ((col->col_type == MDB_MEMO || col->col_type == MDB_OLE) &&
+          !longValueComplete(mdb, f, source.pages))
+        damagedTable(source, name, QStringLiteral("la valeur du champ %1 de la ligne %2 est incomplète")
+                                     .arg(quoted(QString::fromUtf8(col->name)))
+                                     .arg(copied + 1));
       const bool fixedOk = f.value && f.siz > 0;
       switch (col->col_type) {
         case MDB_BYTE:
@@ -232,7 +309,9 @@ void copyTable(MdbHandle* mdb, MdbCatalogEntry* entry, sqlite3* out) {
     check(out, sqlite3_step(stmt.get()), "insertion");
     sqlite3_reset(stmt.get());
     checkGrowth(name);
+    ++copied;
   }
+  checkRowCount(source, *table, name, copied);
 }
 
 bool writeAll(int fd, const void* data, size_t n) {
@@ -274,6 +353,8 @@ QByteArray loadAccessImageInProcess(const QString& path) {
   if (!mdb) throw Error(QStringLiteral("Fichier Access illisible : ") + quoted(path));
   mdb_set_bind_size(mdb.get(), 1 << 18);
   mdb_set_boolean_fmt_numbers(mdb.get());
+  Source source{path, quint32(QFileInfo(path).size() / mdb->fmt->pg_size)};
+  checkCatalog(mdb.get(), source);
   if (!mdb_read_catalog(mdb.get(), MDB_TABLE))
     throw Error(QStringLiteral("Catalogue illisible dans le fichier Access ") + quoted(path));
 
@@ -288,7 +369,7 @@ QByteArray loadAccessImageInProcess(const QString& path) {
   for (unsigned i = 0; i < mdb->num_catalog; ++i) {
     auto* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(mdb->catalog, i));
     if (entry->object_type != MDB_TABLE || mdb_is_system_table(entry)) continue;
-    copyTable(mdb.get(), entry, out.get());
+    copyTable(mdb.get(), entry, out.get(), source);
   }
   check(out.get(), sqlite3_exec(out.get(), "COMMIT", nullptr, nullptr, nullptr), "validation");
 
@@ -370,8 +451,10 @@ QByteArray loadAccessImage(const QString& path, int timeoutMs) {
   if (quint64(received.size()) != 1 + sizeof n + n)
     throw Error(QStringLiteral("Fichier Access endommagé ou illisible : ") + quoted(path));
   QByteArray payload = received.mid(1 + sizeof n);
-  if (received[0] != 'O')
-    throw Error(QString::fromUtf8(payload) + QStringLiteral(" (") + path + u')');
+  if (received[0] != 'O') {
+    const QString message = QString::fromUtf8(payload);
+    throw Error(message.contains(path) ? message : message + QStringLiteral(" (") + path + u')');
+  }
   return payload;
 }
 

@@ -1,14 +1,23 @@
 // Bounded, seeded fuzzing: damaged copies of the Access fixtures and of a
 // suite database must give a refdb::Error or good rows, never a crash, a
-// hang or another kind of failure.
+// hang or another kind of failure; and every copy of an Access fixture cut
+// at a page boundary is either refused, naming the file, or read whole.
 #include "refdb/detail.h"
 #include "refdb/refdb.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
+
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 using refdb::Connection;
 using refdb::Cursor;
@@ -80,6 +89,39 @@ bool readEverything(const QString& path) {
   return true;
 }
 
+// How one cut copy was read.
+enum Outcome : char {
+  Refused = 'E',        // an Error naming the file
+  RefusedUnnamed = 'N', // an Error that does not name the file
+  Whole = 'S',          // the same tables as the original
+  Different = 'D',      // read without error, but not the original's tables
+  Crashed = 'X',        // any other failure
+};
+
+// Reads the copies cut after 1, 2, ... pages whose number is `first` modulo
+// `step`, and returns one outcome per copy.
+QByteArray readCuts(const QByteArray& original, int page, const QByteArray& whole, const QString& path,
+                    int first, int step) {
+  QByteArray outcomes;
+  for (qsizetype pages = first; pages * page < original.size(); pages += step) {
+    {
+      QFile f(path);
+      if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return outcomes + char(Crashed);
+      f.write(original.constData(), pages * page);
+    }
+    char outcome = Crashed;
+    try {
+      outcome = refdb::detail::loadAccessImage(path, refdb::detail::accessLoadTimeoutMs) == whole ? Whole
+                                                                                                 : Different;
+    } catch (const refdb::Error& e) {
+      outcome = e.message().contains(path) ? Refused : RefusedUnnamed;
+    } catch (...) {
+    }
+    outcomes += outcome;
+  }
+  return outcomes;
+}
+
 }  // namespace
 
 class TestFuzz : public QObject {
@@ -129,6 +171,85 @@ class TestFuzz : public QObject {
           static_cast<long long>(clock.elapsed()));
     for (auto it = reasons.cbegin(); it != reasons.cend(); ++it)
       qInfo("  %4d  %s", it.value(), qPrintable(it.key()));
+  }
+
+  void everyPageCut_data() {
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<int>("page");
+    QTest::newRow("Jet 4") << QStringLiteral(REFDB_ACCESS_DIR "/DateTestDatabase.mdb") << 4096;
+    QTest::newRow("Jet 3") << QStringLiteral(REFDB_ACCESS_DIR "/nwind.mdb") << 2048;
+  }
+
+  // An interrupted copy usually stops at a page boundary. Every such cut of
+  // the file is refused with an Error naming the file, or gives exactly the
+  // original's tables; never shorter tables or lost values. The cuts are
+  // shared among a few worker processes.
+  void everyPageCut() {
+    QFETCH(QString, source);
+    QFETCH(int, page);
+    const QByteArray original = load(source);
+    QVERIFY2(!original.isEmpty() && original.size() % page == 0, qPrintable(source));
+    refdb::detail::accessLoadTimeoutMs = 10000;
+    const QByteArray whole = refdb::detail::loadAccessImage(source, refdb::detail::accessLoadTimeoutMs);
+    QVERIFY(!whole.isEmpty());
+    const int workers = qBound(1, QThread::idealThreadCount(), 8);
+    QTemporaryDir dir;
+    QElapsedTimer clock;
+    clock.start();
+    struct Worker {
+      pid_t pid;
+      int fd;
+    };
+    std::vector<Worker> running;
+    for (int w = 0; w < workers; ++w) {
+      int fds[2];
+      QVERIFY(pipe(fds) == 0);
+      const pid_t pid = fork();
+      QVERIFY(pid >= 0);
+      if (pid == 0) {
+        ::close(fds[0]);
+        const QString folder = dir.filePath(QString::number(w));
+        QDir().mkpath(folder);
+        const QByteArray outcomes =
+            readCuts(original, page, whole, folder + QStringLiteral("/BASEOSTRAL5.MDB"), 1 + w, workers);
+        qsizetype done = 0;
+        while (done < outcomes.size()) {
+          const ssize_t n = ::write(fds[1], outcomes.constData() + done, size_t(outcomes.size() - done));
+          if (n <= 0) _exit(1);
+          done += n;
+        }
+        _exit(0);
+      }
+      ::close(fds[1]);
+      running.push_back({pid, fds[0]});
+    }
+    std::vector<QByteArray> results(static_cast<size_t>(workers), QByteArray());
+    for (int w = 0; w < workers; ++w) {
+      char buffer[4096];
+      for (ssize_t n; (n = ::read(running[size_t(w)].fd, buffer, sizeof buffer)) != 0;)
+        if (n > 0) results[size_t(w)].append(buffer, n);
+        else if (errno != EINTR) break;
+      ::close(running[size_t(w)].fd);
+      int status = 0;
+      waitpid(running[size_t(w)].pid, &status, 0);
+      QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0, "a worker failed");
+    }
+    QMap<char, int> counts;
+    QStringList wrong;
+    const int cuts = int(original.size() / page) - 1;
+    for (int pages = 1; pages <= cuts; ++pages) {
+      const QByteArray& r = results[size_t((pages - 1) % workers)];
+      const qsizetype at = (pages - 1) / workers;
+      const char outcome = at < r.size() ? r[at] : Crashed;
+      ++counts[outcome];
+      if (outcome != Refused && outcome != Whole)
+        wrong << QStringLiteral("%1 pages: %2").arg(pages).arg(QLatin1Char(outcome));
+    }
+    qInfo("%d cuts by %d workers in %lld ms: %d refused, %d whole", cuts, workers,
+          static_cast<long long>(clock.elapsed()), counts.value(Refused), counts.value(Whole));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral(", "))));
+    QVERIFY(counts.value(Refused) > 0);
+    QVERIFY(counts.value(Whole) > 0);  // the cuts of unused pages at the end
   }
 
   // A reading that does not end in time is stopped and reported.

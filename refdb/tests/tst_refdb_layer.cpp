@@ -27,6 +27,7 @@ namespace {
 const QString kDb = QStringLiteral(REFDB_TEST_DB);
 const QString kDbDir = QFileInfo(kDb).absolutePath();
 const QString kNwind = QStringLiteral(REFDB_ACCESS_DIR "/nwind.mdb");
+const QString kDates = QStringLiteral(REFDB_ACCESS_DIR "/DateTestDatabase.mdb");
 
 // Restores the current folder when a test ends.
 struct CurrentFolder {
@@ -223,6 +224,13 @@ class TestLayer : public QObject {
     row("truncated SQLite", {QStringLiteral("endommagée"), QStringLiteral("BASEOSTRAL5.MDB")});
     row("truncated Access", {QStringLiteral("tronqué"), QStringLiteral("BASEOSTRAL5.MDB")});
     row("Access cut at a page", {QStringLiteral("Access"), QStringLiteral("BASEOSTRAL5.MDB")});
+    row("Jet 3 cut after 780 pages: a table read short",
+        {QStringLiteral("tronqué"), QStringLiteral("« Umsätze »"), QStringLiteral("380"), QStringLiteral("830"),
+         QStringLiteral("BASEOSTRAL5.MDB")});
+    row("Jet 3 cut after 757 pages: a table read empty",
+        {QStringLiteral("tronqué"), QStringLiteral("« Umsätze »"), QStringLiteral("830"), QStringLiteral("BASEOSTRAL5.MDB")});
+    row("Jet 4 cut after 19 pages: a table read empty",
+        {QStringLiteral("tronqué"), QStringLiteral("« DateTest »"), QStringLiteral("BASEOSTRAL5.MDB")});
     row("folder", {QStringLiteral("BASEOSTRAL5.MDB"), QStringLiteral("c'est un dossier")});
     row("missing table in statement", {QStringLiteral("Table introuvable"), QStringLiteral("PERSONNE"), QStringLiteral("SELECT * FROM PERSONNE")});
     row("missing table by name", {QStringLiteral("Table introuvable"), QStringLiteral("PERSONNE")});
@@ -260,6 +268,9 @@ class TestLayer : public QObject {
           Connection c(writeFile(dir, fileBytes(kNwind, 2048 * 3)));
           for (const QString& t : c.tables()) readEverything(c.path(), u'[' + t + u']');
         },
+        [&] { Connection c(writeFile(dir, fileBytes(kNwind, 2048 * 780))); },
+        [&] { Connection c(writeFile(dir, fileBytes(kNwind, 2048 * 757))); },
+        [&] { Connection c(writeFile(dir, fileBytes(kDates, 4096 * 19))); },
         [&] {
           QDir(dir.path()).mkdir(QStringLiteral("BASEOSTRAL5.MDB"));
           Connection c(dir.filePath(QStringLiteral("BASEOSTRAL5.MDB")));
