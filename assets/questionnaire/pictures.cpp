@@ -4,6 +4,7 @@ namespace questionnaire {
 
 pics::Catalogue catalogue() {
     pics::Catalogue c;
+    c += windowCatalogue();
     c += jobCatalogue();
     return c;
 }

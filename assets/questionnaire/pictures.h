@@ -21,5 +21,6 @@ inline constexpr QSize kChoicePictureSize{169, 137};
 QStringList jobKeys();
 QImage jobPicture(const QString& key, bool girl, QSize size);
 pics::Catalogue jobCatalogue();
+pics::Catalogue windowCatalogue();
 
 } // namespace questionnaire

@@ -1,0 +1,120 @@
+#include "quest.h"
+
+#include "catalogue.h"
+#include "common/pictures.h"
+#include "forms/design.h"
+#include "forms/services.h"
+#include "questionnaire/layout.h"
+
+using namespace forms;
+
+namespace quest {
+
+namespace {
+const QString kTitre = QString::fromUtf8("Questionnaire d'intérêts");
+}
+
+FrmMetier2::FrmMetier2()
+    : Form({.icon = pics::programIcon(QStringLiteral("Quest")),
+            .border = BorderStyle::Sizable,
+            .client = {10620, 6585},
+            .picture = pics::picture(QStringLiteral("questionnaire/metier2")),
+            .releasedAtUnload = true}) {
+    ImaMetier.Click = [this](int i) { ImaMetier_Click(i); };
+}
+
+void FrmMetier2::design() {
+    using namespace questionnaire;
+    Rows rows;
+    for (int i = 0; i < 3; ++i)
+        rows.push_back(image("ImaMetier").index(i).at(choicePicture(i)).stretch().pointer(pics::handPointer()).in(ImaMetier));
+    for (int i = 0; i < 3; ++i)
+        rows.push_back(label("LabMetier").index(i).at(choiceName(i)).caption(QStringLiteral("Label1"))
+                           .font(kArial, 9.75, Bold).fore(0xC00000).centred().transparent().in(LabMetier));
+    rows.insert(rows.end(), {
+        label("LabNumSerie").at(720, 1680, 375, 255).caption(QStringLiteral("1")).font(kArial, 12, Bold).fore(0x0000C0)
+            .centred().transparent().to(LabNumSerie),
+        label("LabTotSerie").at(1080, 1680, 495, 255).caption(QStringLiteral("/ 20")).font(kArial, 12, Bold)
+            .fore(0x800000).transparent().to(LabTotSerie),
+        label("LabRectif").at(720, 5760, 5295, 255)
+            .caption(QString::fromUtf8("Clique ici pour revenir en arrière si tu t'es trompé"))
+            .font(kArial, 12).fore(0x800000).transparent().pointer(pics::handPointer())
+            .onClick([this] { LabRectif_Click(); }).to(LabRectif),
+        button("CmdQuit").at(8280, 5640, 1815, 735).caption(QStringLiteral("Quitter")).picture(pics::door32())
+            .onClick([this] { if (shell::confirmQuit(kTitre)) unload(); }).to(CmdQuit),
+    });
+    build(*this, rows);
+}
+
+void FrmMetier2::Form_Load() {
+    Module1& m = module1();
+    LabRectif->setVisible(false);
+    m.NumChoix = QStringLiteral("0");
+    CheminImages = m.Chemin + QStringLiteral("/Images/");
+    const QString source = m.Sexe == QLatin1String("Fille") ? QStringLiteral("SELECT * FROM Metiers2F ORDER BY Numero")
+                                                             : QStringLiteral("SELECT * FROM Metiers2G ORDER BY Numero");
+    cnBase = openBase();
+    rsBase.open(source, cnBase, refdb::Cursor::Static);
+    // A table without the family of its jobs scores no choice.
+    m_hasCategorie = rsBase.fieldNames().contains(QStringLiteral("Categorie"));
+    AfficherSerie();
+    NumSerie = 1;
+    LabNumSerie->setCaption(QString::number(NumSerie));
+}
+
+void FrmMetier2::Form_Unload() {
+    rsBase.close();
+    cnBase.close();
+}
+
+void FrmMetier2::AfficherSerie() {
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0) rsBase.moveNext();
+        LabMetier[i]->setCaption(rsBase.field(QStringLiteral("Nom")).text());
+        ImaMetier[i]->setPicture(jobPictureFile(rsBase.field(QStringLiteral("Image"))));
+        CategMetier[i] = m_hasCategorie ? rsBase.field(QStringLiteral("Categorie")).textOrEmpty() : QString();
+    }
+}
+
+void FrmMetier2::ImaMetier_Click(int index) {
+    Module1& m = module1();
+    const int k = m.NumChoix.toInt() + 1;
+    m.NumChoix = QString::number(k);
+    m.MetierChoisi[k] = LabMetier[index]->caption();
+    QString others;
+    for (int i = 0; i < 3; ++i)
+        if (i != index) others += LabMetier[i]->caption() + QStringLiteral(" et ");
+    m.MetiersAutres[k] = others.left(others.size() - 4);
+    AjouterPointsFamille(quint8(index));
+    if (NumSerie < 20) {
+        DernierChoix = quint8(index);
+        rsBase.moveNext();
+        AfficherSerie();
+        ++NumSerie;
+        LabNumSerie->setCaption(QString::number(NumSerie));
+        LabRectif->setVisible(true);
+    } else {
+        hide();
+        Forms::get<FrmResultat>().showModal();
+        unload();
+    }
+}
+
+void FrmMetier2::LabRectif_Click() {
+    Module1& m = module1();
+    --NumSerie;
+    m.NumChoix = QString::number(m.NumChoix.toInt() - 1);
+    LabNumSerie->setCaption(QString::number(NumSerie));
+    // The previous series comes back first, so that the points are taken
+    // from the family the undone choice gave them to.
+    for (int i = 0; i < 5; ++i) rsBase.movePrevious();
+    AfficherSerie();
+    RetirerPointsFamille(DernierChoix);
+    LabRectif->setVisible(false);
+}
+
+void FrmMetier2::AjouterPointsFamille(quint8 index) { module1().addPoints(CategMetier[index], 2); }
+
+void FrmMetier2::RetirerPointsFamille(quint8 index) { module1().addPoints(CategMetier[index], -2); }
+
+} // namespace quest

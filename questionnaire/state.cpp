@@ -1,0 +1,83 @@
+#include "quest.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QPixmap>
+
+#include "forms/program.h"
+#include <cmath>
+
+namespace quest {
+
+Module1& module1() {
+    static Module1 m;
+    return m;
+}
+
+int* Module1::score(const QString& code) {
+    int* const byCode[10] = {&ScoreCOM, &ScoreHYG, &ScoreAGR, &ScoreBA1, &ScoreBA2,
+                             &ScoreMA1, &ScoreMA2, &ScoreALI, &ScoreREP, &ScoreSOI};
+    static const char* const codes[10] = {"COM", "HYG", "AGR", "BA1", "BA2", "MA1", "MA2", "ALI", "REP", "SOI"};
+    for (int i = 0; i < 10; ++i)
+        if (code == QLatin1String(codes[i])) return byCode[i];
+    return nullptr;
+}
+
+void Module1::addPoints(const QString& code, int points) {
+    if (int* s = score(code)) *s = qMax(0, *s + points);
+}
+
+void Module1::clearScores() { setScores({}); }
+
+std::array<int, 10> Module1::scores() const {
+    return {ScoreCOM, ScoreHYG, ScoreAGR, ScoreBA1, ScoreBA2, ScoreMA1, ScoreMA2, ScoreALI, ScoreREP, ScoreSOI};
+}
+
+void Module1::setScores(const std::array<int, 10>& s) {
+    ScoreCOM = s[0];
+    ScoreHYG = s[1];
+    ScoreAGR = s[2];
+    ScoreBA1 = s[3];
+    ScoreBA2 = s[4];
+    ScoreMA1 = s[5];
+    ScoreMA2 = s[6];
+    ScoreALI = s[7];
+    ScoreREP = s[8];
+    ScoreSOI = s[9];
+}
+
+std::array<int, 10> Module1::chartScores() const {
+    return {ScoreAGR, ScoreBA1, ScoreBA2, ScoreMA1, ScoreMA2, ScoreREP, ScoreALI, ScoreHYG, ScoreSOI, ScoreCOM};
+}
+
+std::array<int, 10> barWidths(const std::array<int, 10>& chartScores) {
+    int scoreMax = 0;
+    for (int s : chartScores)
+        if (s >= scoreMax) scoreMax = s;
+    if (scoreMax < 5) scoreMax = 10;
+    std::array<int, 10> w{};
+    for (int i = 0; i < 10; ++i)
+        w[i] = qMax(0, int(std::floor(double(chartScores[i]) / double(scoreMax) * 6140.0)));
+    return w;
+}
+
+QString reportDate(const QDate& d) { return QLocale().toString(d, QStringLiteral("d MMMM yyyy")); }
+
+QPixmap jobPictureFile(const refdb::Value& image) {
+    const QString path = image.picturePath(module1().Chemin + QStringLiteral("/Images/"));
+    QPixmap pm(path);
+    if (pm.isNull()) throw forms::Failure(QString::fromUtf8("Impossible de charger l'image %1").arg(path).toStdString());
+    return pm;
+}
+
+refdb::Connection openBase() { return refdb::Connection(refdb::Connection::formA(module1().Chemin)); }
+
+QString listBlock(const QString& heading, const QString* slots, int count, const QString& none) {
+    const QString br = QStringLiteral("\r\n");
+    if (count == 0) return heading + br + none;
+    QString text = heading;
+    for (int i = 0; i <= count; ++i) text += br + slots[i];
+    return text;
+}
+
+} // namespace quest
