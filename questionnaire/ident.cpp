@@ -3,6 +3,7 @@
 #include "catalogue.h"
 #include "common/pictures.h"
 #include "forms/design.h"
+#include "shell/kit.h"
 #include "forms/services.h"
 #include "questionnaire/layout.h"
 
@@ -28,21 +29,20 @@ FrmIdent::FrmIdent()
 void FrmIdent::design() {
     using namespace questionnaire;
     build(*this, {
-        label("LabIdent").index(0).at(identZone(0)).transparent().pointer(pics::handPointer()).in(LabIdent),
-        label("LabIdent").index(1).at(identZone(1)).transparent().pointer(pics::handPointer()).in(LabIdent),
+        shell::hotZone("LabIdent").index(0).at(identZone(0)).in(LabIdent),
+        shell::hotZone("LabIdent").index(1).at(identZone(1)).in(LabIdent),
         textBox("TxbNom").at(identName()).back(0xFFFF00).fore(0xC00000).font(kArial, 9.75, Bold).to(TxbNom),
         button("CmdSuite").at(4080, 4200, 2415, 495).caption(QStringLiteral("Continuer  >>>"))
             .onClick([this] { CmdSuite_Click(); }).to(CmdSuite),
         label("LabConsi").at(120, 1920, 1335, 735).caption(QString::fromUtf8("Clique sur l'icone et tape ton prénom"))
             .font(kMsSansSerif, 8.25, Bold).fore(0x0000C0).centred().wrap().transparent().to(LabConsi),
-        image("ImaPtiRat").at(120, 2640, 480, 480).picture(pics::mascot32()).to(ImaPtiRat),
+        shell::mascot("ImaPtiRat").at(120, 2640, 480, 480).to(ImaPtiRat),
     });
     TxbNom->setFocus();
 }
 
 void FrmIdent::LabIdent_Click(int index) {
-    LabIdent[index]->setBorder(true);
-    LabIdent[1 - index]->setBorder(false);
+    shell::frameOnly(LabIdent, index);
     module1().Sexe = index == 0 ? QStringLiteral("Garcon") : QStringLiteral("Fille");
 }
 

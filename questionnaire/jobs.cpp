@@ -3,6 +3,7 @@
 #include "catalogue.h"
 #include "common/pictures.h"
 #include "forms/design.h"
+#include "shell/kit.h"
 #include "forms/services.h"
 #include "questionnaire/layout.h"
 
@@ -35,11 +36,11 @@ void FrmMetier::design() {
             .fore(0xC00000).transparent().to(LabTotImage),
     };
     for (int i = 0; i < 3; ++i)
-        rows.push_back(label("LabReponse").index(i).at(jobAnswer(i)).transparent().pointer(pics::handPointer()).in(LabReponse));
+        rows.push_back(shell::hotZone("LabReponse").index(i).at(jobAnswer(i)).in(LabReponse));
     rows.insert(rows.end(), {
-        label("LabRectif").at(960, 6360, 5295, 375)
+        shell::hotZone("LabRectif").at(960, 6360, 5295, 375)
             .caption(QString::fromUtf8("Clique ici pour revenir en arrière si tu t'es trompé"))
-            .font(kArial, 12).fore(0xC00000).centred().transparent().pointer(pics::handPointer())
+            .font(kArial, 12).fore(0xC00000).centred()
             .onClick([this] { LabRectif_Click(); }).to(LabRectif),
         button("CmdQuit").at(7320, 6480, 2055, 735).caption(QStringLiteral("Quitter")).picture(pics::door32())
             .onClick([this] { if (shell::confirmQuit(kTitre)) unload(); }).to(CmdQuit),

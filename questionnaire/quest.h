@@ -3,6 +3,7 @@
 // descriptions, and the three report pages that are previewed and printed.
 #pragma once
 
+#include "forms/design.h"
 #include "refdb/refdb.h"
 #include "shell/activity.h"
 
@@ -199,6 +200,7 @@ protected:
 private:
     void CmdImprim_Click(int index);
     void imprimerTout();
+    bool m_printing = false;
 };
 
 class FrmDescription : public forms::Form {
@@ -213,6 +215,10 @@ protected:
     void design() override;
     void Form_Load() override;
 };
+
+// Ends a print sequence: `printing` turns false once the input queued
+// during the sequence has been handled.
+void endOfPrinting(QObject* owner, bool& printing);
 
 // The three report pages: one design, with the differences of each page.
 struct PageDesign {
@@ -310,7 +316,7 @@ protected:
 
 // A list block of the report: the heading, then one line per slot from 0 to
 // the count, or the placeholder when the count is 0.
-QString listBlock(const QString& heading, const QString* slots, int count, const QString& none);
+QString listBlock(const QString& heading, const QString* items, int count, const QString& none);
 
 // The program's introduction and first window.
 shell::Activity activity();

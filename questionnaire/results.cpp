@@ -3,6 +3,7 @@
 #include "catalogue.h"
 #include "common/pictures.h"
 #include "forms/design.h"
+#include "shell/kit.h"
 #include "questionnaire/layout.h"
 
 using namespace forms;
@@ -28,12 +29,12 @@ void FrmResultat::design() {
         rows.push_back(label("LabResult").index(i).at(kBarLeft, kBarTop[i], 6135, kBarHeight).back(0x00FFFF).border()
                            .in(LabResult));
     for (int i = 0; i < 10; ++i)
-        rows.push_back(label("LabFamille").index(i).at(familyZone(i)).transparent().pointer(pics::handPointer())
+        rows.push_back(shell::hotZone("LabFamille").index(i).at(familyZone(i))
                            .in(LabFamille));
     rows.insert(rows.end(), {
         label("LabConsi").at(1680, 8040, 2415, 615).caption(QStringLiteral("Clique sur une famille pour en savoir plus"))
             .font(kArial, 9.75, Bold | Italic).fore(0x0000C0).wrap().transparent().to(LabConsi),
-        image("Image1").at(1080, 8040, 480, 480).picture(pics::mascot32()).to(Image1),
+        shell::mascot("Image1").at(1080, 8040, 480, 480).to(Image1),
         button("CmdImprim").index(0).at(4200, 7920, 2535, 615)
             .caption(QString::fromUtf8("           Aperçu avant impression")).in(CmdImprim),
         button("CmdImprim").index(1).at(7440, 7920, 1815, 615).caption(QStringLiteral("        Imprimer")).in(CmdImprim),

@@ -4,7 +4,7 @@
 #include <QLocale>
 #include <QPixmap>
 
-#include "forms/program.h"
+#include "forms/services.h"
 #include <cmath>
 
 namespace quest {
@@ -64,19 +64,16 @@ std::array<int, 10> barWidths(const std::array<int, 10>& chartScores) {
 QString reportDate(const QDate& d) { return QLocale().toString(d, QStringLiteral("d MMMM yyyy")); }
 
 QPixmap jobPictureFile(const refdb::Value& image) {
-    const QString path = image.picturePath(module1().Chemin + QStringLiteral("/Images/"));
-    QPixmap pm(path);
-    if (pm.isNull()) throw forms::Failure(QString::fromUtf8("Impossible de charger l'image %1").arg(path).toStdString());
-    return pm;
+    return forms::pictureFile(module1().Chemin, image.text());
 }
 
 refdb::Connection openBase() { return refdb::Connection(refdb::Connection::formA(module1().Chemin)); }
 
-QString listBlock(const QString& heading, const QString* slots, int count, const QString& none) {
+QString listBlock(const QString& heading, const QString* items, int count, const QString& none) {
     const QString br = QStringLiteral("\r\n");
     if (count == 0) return heading + br + none;
     QString text = heading;
-    for (int i = 0; i <= count; ++i) text += br + slots[i];
+    for (int i = 0; i <= count; ++i) text += br + items[i];
     return text;
 }
 

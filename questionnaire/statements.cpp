@@ -3,6 +3,7 @@
 #include "catalogue.h"
 #include "common/pictures.h"
 #include "forms/design.h"
+#include "shell/kit.h"
 #include "forms/services.h"
 #include "questionnaire/layout.h"
 
@@ -40,17 +41,17 @@ void FrmQuest::design() {
     for (int i = 0; i < 3; ++i)
         rows.push_back(image("PicSmiley").index(i).at(smileyLeft[i], 5160, 480, 480).picture(pics::smiling(32)).in(PicSmiley));
     for (int i = 0; i < 3; ++i)
-        rows.push_back(label("LabReponse").index(i).at(questAnswer(i)).transparent().pointer(pics::handPointer()).in(LabReponse));
+        rows.push_back(shell::hotZone("LabReponse").index(i).at(questAnswer(i)).in(LabReponse));
     rows.insert(rows.end(), {
-        label("LabSaisPas").at(questDontKnow()).transparent().pointer(pics::handPointer())
+        shell::hotZone("LabSaisPas").at(questDontKnow())
             .onClick([this] { LabSaisPas_Click(); }).to(LabSaisPas),
-        label("LabRectif").at(2280, 6720, 5535, 255)
+        shell::hotZone("LabRectif").at(2280, 6720, 5535, 255)
             .caption(QString::fromUtf8("Clique ici pour revenir en arrière si tu t'es trompé"))
-            .font(kMsSansSerif, 9.75).fore(0x800000).centred().transparent().pointer(pics::handPointer())
+            .font(kMsSansSerif, 9.75).fore(0x800000).centred()
             .onClick([this] { LabRectif_Click(); }).to(LabRectif),
         label("LabConsi").at(960, 6120, 1455, 615).caption(QString::fromUtf8("Clique sur une réponse"))
             .font(kArial, 11.25, Bold).fore(0x0000C0).centred().wrap().transparent().to(LabConsi),
-        image("ImaPtiRat").at(360, 6240, 480, 480).picture(pics::mascot32()).to(ImaPtiRat),
+        shell::mascot("ImaPtiRat").at(360, 6240, 480, 480).to(ImaPtiRat),
         button("CmdQuit").at(8880, 6240, 1335, 735).caption(QStringLiteral("Quitter")).picture(pics::door32())
             .onClick([this] { if (shell::confirmQuit(kTitre)) unload(); }).to(CmdQuit),
     });

@@ -1,0 +1,1026 @@
+// The interests questionnaire driven through its real windows, on small
+// test databases built here and once on the suite's own data.
+#include "quest.h"
+#include "refdb/builder.h"
+#include "shell/testing.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QPainter>
+#include <QLabel>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QtTest>
+
+using namespace forms;
+using namespace quest;
+
+namespace {
+
+const QStringList kFam = {"AGR", "BA1", "BA2", "MA1", "MA2", "REP", "ALI", "HYG", "SOI", "COM"};
+
+struct Fixture {
+    int statements = 41;         // one more than the window takes
+    bool choiceFamilies = true;  // Metiers2F/G carry Categorie
+    int families = 10;
+    bool impression = true;
+    bool nullDescription = false;  // family 2 without a description
+};
+
+void writeTable(const QString& path, const QString& table, const QString& header, const QString& types,
+                const QStringList& rows) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QTextStream out(&f);
+    out << "#table\t" << table << "\n" << header << "\n" << types << "\n";
+    for (const QString& r : rows) out << r << "\n";
+}
+
+// Row i (1-based) of the statements: its family, with a lower-case code,
+// a trailing blank and an empty field among them.
+QString statementFamily(int i) {
+    if (i == 5) return QStringLiteral("ma2");
+    if (i == 15) return QStringLiteral("MA2 ");
+    if (i == 25) return QStringLiteral("\\N");
+    return kFam[(i - 1) % 10];
+}
+
+void buildFixture(const QString& dir, const Fixture& fx, bool drawImages) {
+    QDir().mkpath(dir);
+    QStringList files;
+    auto table = [&](const QString& file, const QString& name, const QString& header, const QString& types,
+                     const QStringList& rows) {
+        writeTable(dir + "/" + file, name, header, types, rows);
+        files << dir + "/" + file;
+    };
+    QStringList q;
+    for (int i = 1; i <= fx.statements; ++i) q << QStringLiteral("Phrase %1\t%2").arg(i).arg(statementFamily(i));
+    table("q.tsv", "Questionnaire", "Phrase\tCategorie", "TEXT\tTEXT", q);
+    for (const QString& sex : {QStringLiteral("F"), QStringLiteral("G")}) {
+        const QString who = sex == "F" ? QStringLiteral("Fille") : QString::fromUtf8("Garçon");
+        QStringList m, m2;
+        for (int i = 1; i <= 41; ++i)
+            m << QString::number(i) + "\t" + who + " " + QString::number(i) + "\t" + sex.toLower() + QString::number(i) +
+                     ".jpg\t" + kFam[(i - 1) % 10];
+        for (int i = 1; i <= 63; ++i)
+            m2 << QString::number(i) + "\tChoix" + sex + " " + QString::number(i) + "\tc" + sex.toLower() +
+                      QString::number(i) + ".jpg" + (fx.choiceFamilies ? "\t" + kFam[(i - 1) % 10] : QString());
+        table("m" + sex + ".tsv", "Metiers" + sex, "Numero\tNom\tImage\tCategorie", "INTEGER\tTEXT\tTEXT\tTEXT", m);
+        table("m2" + sex + ".tsv", "Metiers2" + sex,
+              fx.choiceFamilies ? "Numero\tNom\tImage\tCategorie" : "Numero\tNom\tImage",
+              fx.choiceFamilies ? "INTEGER\tTEXT\tTEXT\tTEXT" : "INTEGER\tTEXT\tTEXT", m2);
+    }
+    QStringList fam;
+    for (int i = 1; i <= fx.families; ++i)
+        fam << (i == 2 && fx.nullDescription ? QStringLiteral("Famille 2\t\\N\tMétiers 2") : QStringLiteral("Famille %1\tDescription %1\tMétiers %1").arg(i));
+    table("f.tsv", "Familles professionnelles", "Intitule\tDescription\tMetiers", "TEXT\tTEXT\tTEXT", fam);
+    table("i.tsv", "Impression", "Impression", "BOOLEAN", {fx.impression ? "True" : "False"});
+    refdb::buildDatabase(files, dir + "/BASEOSTRAL5.MDB");
+    if (drawImages) {
+        QDir().mkpath(dir + "/Images");
+        for (const QString& prefix : {QStringLiteral("f"), QStringLiteral("g"), QStringLiteral("cf"), QStringLiteral("cg")})
+            for (int i = 1; i <= 63; ++i) {
+                QImage img(prefix.startsWith('c') ? QSize(169, 137) : QSize(305, 217), QImage::Format_RGB32);
+                img.fill(QColor::fromHsv((i * 37) % 360, 120, 230));
+                QPainter p(&img);
+                p.drawText(img.rect(), Qt::AlignCenter, prefix + QString::number(i));
+                p.end();
+                img.save(dir + "/Images/" + prefix + QString::number(i) + ".jpg");
+            }
+    } else {
+        QFile::link(QDir(dir + "/../base/Images").absolutePath(), dir + "/Images");
+    }
+}
+
+QTemporaryDir& tmp() {
+    static QTemporaryDir d;
+    return d;
+}
+
+// A database of the given shape, made once per shape.
+QString fixtureDir(const QString& name, const Fixture& fx = {}) {
+    const QString base = tmp().path() + "/base";
+    if (!QFileInfo::exists(base + "/BASEOSTRAL5.MDB")) buildFixture(base, {}, true);
+    if (name == "base") return base;
+    const QString dir = tmp().path() + "/" + name;
+    if (!QFileInfo::exists(dir + "/BASEOSTRAL5.MDB")) buildFixture(dir, fx, false);
+    return dir;
+}
+
+void useFolder(const QString& dir) {
+    QDir::setCurrent(dir);
+    module1().Chemin = dir;
+}
+
+template <class F> F& win() { return Forms::get<F>(); }
+
+std::array<int, 10> chart() { return module1().chartScores(); }
+
+// Answers the statements in order: "B" Beaucoup, "U" Un peu, "P" Pas du
+// tout, "S" je ne sais pas.
+void answerStatements(const QString& answers) {
+    auto& f = win<FrmQuest>();
+    for (QChar a : answers) {
+        if (a == 'S') testing::click(f.LabSaisPas);
+        else testing::click(f.LabReponse[a == 'B' ? 0 : a == 'U' ? 1 : 2]);
+    }
+}
+
+} // namespace
+
+class TestQuest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void scoringByCode_data();
+    void scoringByCode();
+    void barWidths_data();
+    void barWidths();
+    void reportDateInFrench();
+
+    void introSavesCheminAndText();
+    void identificationMessages_data();
+    void identificationMessages();
+    void figureFrameMovesAndNameKeptAsTyped();
+
+    void statementAnswerAndUndo();
+    void smileyFollowsThePointer();
+    void pasDuToutWarning_data();
+    void pasDuToutWarning();
+    void saisPasWarningComesAgainAfterFive();
+    void statementsEndAfterTheFortieth();
+
+    void girlsAndBoysTables_data();
+    void girlsAndBoysTables();
+    void jobUndoAndNonWarningOnce();
+    void jobRestartKeepsStatementScores();
+
+    void choiceTextsAndUndoTakesBackItsOwnPoints();
+    void choicesWithoutFamiliesScoreNothing();
+    void choiceStopsAfterTwenty();
+
+    void wholeRun();
+    void resultsPrintSetting_data();
+    void resultsPrintSetting();
+    void familyDescriptionsAndExtraRows();
+
+    void reportPages();
+    void previewChainUnwinds();
+    void printThisPage();
+    void printFailureShowsMessageOnly();
+    void doubleClickPrintsOnce();
+    void printWholeReport();
+    void printedPageThroughPdf();
+
+    void suiteDataAndGallery();
+};
+
+void TestQuest::initTestCase() {
+    QVERIFY(tmp().isValid());
+    fixtureDir("base");
+}
+
+void TestQuest::init() {
+    testing::resetProgram();
+    module1().reset();
+    useFolder(fixtureDir("base"));
+}
+
+void TestQuest::cleanup() { testing::resetProgram(); }
+
+// ---- Rules ----
+
+void TestQuest::scoringByCode_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("chartRow");  // -1: no family
+    QTest::newRow("AGR") << "AGR" << 0;
+    QTest::newRow("COM") << "COM" << 9;
+    QTest::newRow("SOI") << "SOI" << 8;
+    QTest::newRow("lower case") << "com" << -1;
+    QTest::newRow("trailing blank") << "COM " << -1;
+    QTest::newRow("empty") << "" << -1;
+}
+
+void TestQuest::scoringByCode() {
+    QFETCH(QString, code);
+    QFETCH(int, chartRow);
+    Module1& m = module1();
+    m.addPoints(code, 2);
+    for (int i = 0; i < 10; ++i) QCOMPARE(chart()[i], i == chartRow ? 2 : 0);
+    // Taking back more than was given leaves 0, never less.
+    m.addPoints(code, -4);
+    for (int s : chart()) QCOMPARE(s, 0);
+}
+
+void TestQuest::barWidths_data() {
+    QTest::addColumn<QList<int>>("scores");
+    QTest::addColumn<QList<int>>("widths");
+    QTest::newRow("all zero") << QList<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0} << QList<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    QTest::newRow("best 4") << QList<int>{4, 0, 0, 0, 0, 0, 0, 0, 0, 0} << QList<int>{2456, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    QTest::newRow("best 5, other 3") << QList<int>{0, 5, 3, 0, 0, 0, 0, 0, 0, 0} << QList<int>{0, 6140, 3684, 0, 0, 0, 0, 0, 0, 0};
+    QTest::newRow("best 7, other 3") << QList<int>{3, 0, 0, 0, 0, 0, 0, 0, 0, 7} << QList<int>{2631, 0, 0, 0, 0, 0, 0, 0, 0, 6140};
+    QTest::newRow("two best") << QList<int>{9, 0, 0, 0, 9, 0, 0, 0, 0, 0} << QList<int>{6140, 0, 0, 0, 6140, 0, 0, 0, 0, 0};
+}
+
+void TestQuest::barWidths() {
+    QFETCH(QList<int>, scores);
+    QFETCH(QList<int>, widths);
+    std::array<int, 10> s{};
+    for (int i = 0; i < 10; ++i) s[i] = scores[i];
+    const std::array<int, 10> w = quest::barWidths(s);
+    for (int i = 0; i < 10; ++i) QCOMPARE(w[i], widths[i]);
+}
+
+void TestQuest::reportDateInFrench() {
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    QCOMPARE(reportDate(QDate(2004, 3, 5)), QStringLiteral("5 mars 2004"));
+    QCOMPARE(reportDate(QDate(2026, 12, 31)), QString::fromUtf8("31 décembre 2026"));
+    QLocale::setDefault(QLocale::system());
+}
+
+// ---- Identification ----
+
+void TestQuest::introSavesCheminAndText() {
+    testing::FakeServices fake;
+    module1().Chemin.clear();
+    const bool ok = testing::runScript([] { shell::runActivity(activity()); },
+        {[] {
+             auto& intro = win<shell::FrmIntro>();
+             QCOMPARE(module1().Chemin, QDir::currentPath());
+             QVERIFY(intro.LabInfo->caption().startsWith(QString::fromUtf8("Ce questionnaire a pour but de faire apparaître tes goûts en matière")));
+             QVERIFY(intro.LabInfo->caption().contains(QString::fromUtf8("professionnelles.\r\nTu vas indiquer")));
+             QVERIFY(intro.LabInfo->caption().endsWith(QString::fromUtf8("ce que tu aimes faire.")));
+             testing::click(intro.CmdOK);
+         },
+         [] {
+             QVERIFY(win<FrmIdent>().isVisible());
+             QVERIFY(win<FrmIdent>().TxbNom->hasFocus() || !QApplication::focusWidget());
+             win<FrmIdent>().close();  // the close box ends the run without a question
+         }});
+    QVERIFY(ok);
+    QVERIFY(Program::ending());
+    QVERIFY(fake.messages.isEmpty());
+}
+
+void TestQuest::identificationMessages_data() {
+    QTest::addColumn<int>("figure");  // -1 none
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("nothing") << -1 << "" << QString::fromUtf8("Tu as oublié d'indiquer si tu es un Garçon ou une Fille !");
+    QTest::newRow("name only") << -1 << "Léa" << QString::fromUtf8("Tu as oublié d'indiquer si tu es un Garçon ou une Fille !");
+    QTest::newRow("figure only") << 1 << "" << QString::fromUtf8("Tu as oublié d'indiquer ton prénom !");
+}
+
+void TestQuest::identificationMessages() {
+    QFETCH(int, figure);
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    testing::FakeServices fake;
+    auto& f = win<FrmIdent>();
+    f.show();
+    if (figure >= 0) testing::click(f.LabIdent[figure]);
+    f.TxbNom->setText(name);
+    testing::click(f.CmdSuite);
+    QCOMPARE(fake.messages.size(), 1);
+    QCOMPARE(fake.messages[0].text, message);
+    QCOMPARE(fake.messages[0].title, QString::fromUtf8("Questionnaire d'intérêts"));
+    QCOMPARE(fake.messages[0].buttons, MsgButtons::OK);
+    QVERIFY(f.isVisible());
+    QCOMPARE(f.TxbNom->text(), name);
+    QVERIFY(!Forms::exists<FrmQuest>() || !win<FrmQuest>().isVisible());
+}
+
+void TestQuest::figureFrameMovesAndNameKeptAsTyped() {
+    testing::FakeServices fake;
+    const bool ok = testing::runScript([] { win<FrmIdent>().showModal(); },
+        {[] {
+             auto& f = win<FrmIdent>();
+             testing::click(f.LabIdent[1]);
+             QCOMPARE(module1().Sexe, QStringLiteral("Fille"));
+             QVERIFY(f.LabIdent[1]->border() && !f.LabIdent[0]->border());
+             testing::click(f.LabIdent[0]);
+             QCOMPARE(module1().Sexe, QStringLiteral("Garcon"));
+             QVERIFY(f.LabIdent[0]->border() && !f.LabIdent[1]->border());
+             f.TxbNom->insert(QString::fromUtf8("  Zoé d'Arc "));
+             testing::click(f.CmdSuite);
+         },
+         [] {
+             QVERIFY(win<FrmQuest>().isVisible());
+             QCOMPARE(module1().Prenom, QString::fromUtf8("  Zoé d'Arc "));
+             win<FrmQuest>().close();
+         }});
+    QVERIFY(ok);
+    QVERIFY(!Forms::exists<FrmIdent>() || !win<FrmIdent>().isVisible());
+}
+
+// ---- Statements ----
+
+void TestQuest::statementAnswerAndUndo() {
+    testing::FakeServices fake;
+    auto& f = win<FrmQuest>();
+    f.show();
+    QCOMPARE(f.LabQuest->caption(), QStringLiteral("Phrase 1"));
+    QCOMPARE(f.LabNumItem->caption(), QStringLiteral("1"));
+    QCOMPARE(f.LabTotItem->caption(), QStringLiteral("40"));
+    QVERIFY(!f.LabRectif->visible());
+    testing::click(f.LabReponse[0]);  // Beaucoup, AGR
+    QCOMPARE(f.LabNumItem->caption(), QStringLiteral("2"));
+    QCOMPARE(module1().ScoreAGR, 2);
+    QCOMPARE(module1().NbBeaucoup, 1);
+    QCOMPARE(module1().ActivBeaucoup[1], QStringLiteral("Phrase 1"));
+    QVERIFY(f.LabRectif->visible());
+    testing::click(f.LabRectif);
+    QCOMPARE(f.LabNumItem->caption(), QStringLiteral("1"));
+    QCOMPARE(f.LabQuest->caption(), QStringLiteral("Phrase 1"));
+    QCOMPARE(module1().ScoreAGR, 0);
+    QCOMPARE(module1().NbBeaucoup, 0);
+    QVERIFY(!f.LabRectif->visible());
+    // "Pas du tout" after a "Beaucoup", then undo: no score changes.
+    testing::click(f.LabReponse[1]);     // Un peu, AGR
+    testing::click(f.LabReponse[2]);     // Pas du tout, BA1
+    testing::click(f.LabRectif);
+    QCOMPARE(module1().ScoreAGR, 1);
+    QCOMPARE(module1().ScoreBA1, 0);
+    QCOMPARE(module1().NbPasDuTout, 0);
+    QCOMPARE(module1().NbUnPeu, 1);
+    // A lower-case code, a trailing blank, an empty field: filed, no score.
+    testing::click(f.LabReponse[2]);     // statement 2
+    answerStatements("BBB");             // 3, 4, 5 (ma2)
+    QCOMPARE(module1().NbBeaucoup, 3);
+    QCOMPARE(module1().ActivBeaucoup[3], QStringLiteral("Phrase 5"));
+    QCOMPARE(module1().ScoreMA2, 0);
+    QCOMPARE(module1().ScoreMA1, 2);
+}
+
+void TestQuest::smileyFollowsThePointer() {
+    auto& f = win<FrmQuest>();
+    f.show();
+    for (int i = 0; i < 3; ++i) QVERIFY(!f.PicSmiley[i]->visible());
+    testing::moveTo(f.LabReponse[1]);
+    QVERIFY(f.PicSmiley[1]->visible());
+    testing::moveTo(&f, QPoint(5, 200));
+    for (int i = 0; i < 3; ++i) QVERIFY(!f.PicSmiley[i]->visible());
+}
+
+void TestQuest::pasDuToutWarning_data() {
+    QTest::addColumn<bool>("restart");
+    QTest::newRow("No") << false;
+    QTest::newRow("Yes") << true;
+}
+
+void TestQuest::pasDuToutWarning() {
+    QFETCH(bool, restart);
+    testing::FakeServices fake;
+    fake.answers = {restart ? MsgResult::Yes : MsgResult::No};
+    auto& f = win<FrmQuest>();
+    f.show();
+    answerStatements("BB" + QString(19, 'P'));
+    QCOMPARE(fake.messages.size(), 0);
+    answerStatements("P");  // the 20th
+    QCOMPARE(fake.messages.size(), 1);
+    QCOMPARE(fake.messages[0].title, QStringLiteral("ATTENTION"));
+    QCOMPARE(fake.messages[0].buttons, MsgButtons::YesNo);
+    QCOMPARE(fake.messages[0].text,
+             QString::fromUtf8("Tu as répondu très souvent PAS DU TOUT.\r\nJe ne pourrais faire apparaître tes intérêts que s'il y a "
+                               "suffisamment de réponses BEAUCOUP ou UN PEU.\r\nVeux-tu reprendre au début ?\r\n"
+                               "Clique sur OUI pour recommencer ou NON pour continuer."));
+    if (restart) {
+        QCOMPARE(f.LabNumItem->caption(), QStringLiteral("1"));
+        QCOMPARE(f.LabQuest->caption(), QStringLiteral("Phrase 1"));
+        QVERIFY(!f.LabRectif->visible());
+        QCOMPARE(module1().NbBeaucoup + module1().NbPasDuTout, 0);
+        for (int s : chart()) QCOMPARE(s, 0);
+        // This warning does not come again while the window is open.
+        answerStatements(QString(25, 'P'));
+        QCOMPARE(fake.messages.size(), 1);
+    } else {
+        QCOMPARE(f.LabQuest->caption(), QStringLiteral("Phrase 23"));
+        QCOMPARE(module1().NbPasDuTout, 20);
+        answerStatements(QString(14, 'P'));
+        QCOMPARE(fake.messages.size(), 1);
+        fake.answers = {MsgResult::No};
+        answerStatements("P");  // 15 more
+        QCOMPARE(fake.messages.size(), 2);
+    }
+}
+
+void TestQuest::saisPasWarningComesAgainAfterFive() {
+    testing::FakeServices fake;
+    fake.answers = {MsgResult::No, MsgResult::Yes};
+    auto& f = win<FrmQuest>();
+    f.show();
+    answerStatements(QString(10, 'S'));
+    QCOMPARE(fake.messages.size(), 1);
+    QVERIFY(fake.messages[0].text.startsWith(QString::fromUtf8("Tu as répondu très souvent JE NE SAIS PAS.\r\n")));
+    QCOMPARE(f.LabNumItem->caption(), QStringLiteral("11"));
+    answerStatements(QString(4, 'S'));
+    QCOMPARE(fake.messages.size(), 1);
+    answerStatements("S");  // 5 more: again, and Yes restarts
+    QCOMPARE(fake.messages.size(), 2);
+    QCOMPARE(f.LabNumItem->caption(), QStringLiteral("1"));
+    QCOMPARE(module1().NbSaisPas, 0);
+    // Back at 0: the warning comes after 10 more.
+    answerStatements(QString(9, 'S'));
+    QCOMPARE(fake.messages.size(), 2);
+    fake.answers = {MsgResult::No};
+    answerStatements("S");
+    QCOMPARE(fake.messages.size(), 3);
+}
+
+void TestQuest::statementsEndAfterTheFortieth() {
+    // The table holds 41 rows: the stage ends after the 40th statement.
+    testing::FakeServices fake;
+    QString seen;
+    const bool ok = testing::runScript([] { win<FrmQuest>().showModal(); },
+        {[] { answerStatements(QString(40, 'B')); },
+         [&] {
+             QVERIFY(win<FrmMetier>().isVisible());
+             QVERIFY(!win<FrmQuest>().isVisible());
+             seen = module1().ActivBeaucoup[40];
+             win<FrmMetier>().close();
+         }});
+    QVERIFY2(ok, qPrintable(Program::failures().join(" / ")));
+    QCOMPARE(module1().NbBeaucoup, 40);
+    QCOMPARE(seen, QStringLiteral("Phrase 40"));
+    QVERIFY(fake.messages.isEmpty());
+}
+
+// ---- Job pictures ----
+
+void TestQuest::girlsAndBoysTables_data() {
+    QTest::addColumn<QString>("sexe");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("firstChoice");
+    QTest::newRow("girl") << "Fille" << "Fille 1" << "ChoixF 1";
+    QTest::newRow("boy") << "Garcon" << QString::fromUtf8("Garçon 1") << "ChoixG 1";
+    QTest::newRow("anything else") << "" << QString::fromUtf8("Garçon 1") << "ChoixG 1";
+}
+
+void TestQuest::girlsAndBoysTables() {
+    QFETCH(QString, sexe);
+    QFETCH(QString, first);
+    QFETCH(QString, firstChoice);
+    testing::FakeServices fake;
+    module1().Sexe = sexe;
+    auto& f = win<FrmMetier>();
+    f.show();
+    QCOMPARE(f.LabMetier->caption(), first);
+    QCOMPARE(f.PicMetier->picture().size(), QSize(305, 217));
+    QCOMPARE(f.LabTotImage->caption(), QStringLiteral("/ 40"));
+    f.unload();
+    auto& c = win<FrmMetier2>();
+    c.show();
+    QCOMPARE(c.LabMetier[0]->caption(), firstChoice);
+    QCOMPARE(c.LabTotSerie->caption(), QStringLiteral("/ 20"));
+    QVERIFY2(fake.messages.isEmpty(), qPrintable(Program::failures().join(" / ")));
+}
+
+void TestQuest::jobUndoAndNonWarningOnce() {
+    testing::FakeServices fake;
+    fake.answers = {MsgResult::No};
+    auto& f = win<FrmMetier>();
+    f.show();
+    QVERIFY(!f.LabRectif->visible());
+    testing::click(f.LabReponse[0]);  // Oui, AGR
+    QCOMPARE(module1().ScoreAGR, 2);
+    QCOMPARE(f.LabNumImage->caption(), QStringLiteral("2"));
+    testing::click(f.LabRectif);
+    QCOMPARE(f.LabNumImage->caption(), QStringLiteral("1"));
+    QCOMPARE(f.LabMetier->caption(), QString::fromUtf8("Garçon 1"));
+    QCOMPARE(module1().ScoreAGR, 0);
+    QCOMPARE(module1().NbOui, 0);
+    QVERIFY(!f.LabRectif->visible());
+    for (int i = 0; i < 20; ++i) testing::click(f.LabReponse[1]);
+    QCOMPARE(fake.messages.size(), 1);
+    QVERIFY(fake.messages[0].text.startsWith(QString::fromUtf8("Tu as répondu très souvent NON.\r\n")));
+    QVERIFY(fake.messages[0].text.contains(QString::fromUtf8("quelques réponses OUI à des métiers.\r\n")));
+    for (int i = 0; i < 15; ++i) testing::click(f.LabReponse[1]);
+    QCOMPARE(fake.messages.size(), 1);  // once while the window is open
+    QCOMPARE(module1().NbNon, 35);
+    QCOMPARE(module1().MetierNon[35], QString::fromUtf8("Garçon 35"));
+}
+
+void TestQuest::jobRestartKeepsStatementScores() {
+    testing::FakeServices fake;
+    module1().ScoreREP = 5;
+    module1().ScoreCOM = 1;
+    auto& f = win<FrmMetier>();
+    f.show();
+    for (int i = 0; i < 6; ++i) testing::click(f.LabReponse[0]);  // Oui: AGR .. REP
+    QCOMPARE(module1().ScoreREP, 7);
+    fake.answers = {MsgResult::Yes};
+    for (int i = 0; i < 10; ++i) testing::click(f.LabReponse[2]);
+    QCOMPARE(fake.messages.size(), 1);
+    QCOMPARE(fake.messages[0].text,
+             QString::fromUtf8("Tu as répondu beaucoup JE NE SAIS PAS.\r\nEssaie de répondre par OUI ou par NON \r\n"
+                               "sinon je ne pourrais pas traiter tes réponses.\r\nVeux-tu reprendre au début ?\r\n"
+                               "Clique sur OUI pour recommencer ou NON pour continuer."));
+    QCOMPARE(module1().ScoreREP, 5);
+    QCOMPARE(module1().ScoreCOM, 1);
+    QCOMPARE(module1().ScoreAGR, 0);
+    QCOMPARE(module1().NbOui + module1().NbMetierSaisPas, 0);
+    QCOMPARE(f.LabNumImage->caption(), QStringLiteral("1"));
+    QVERIFY(!f.LabRectif->visible());
+    for (int i = 0; i < 12; ++i) testing::click(f.LabReponse[2]);
+    QCOMPARE(fake.messages.size(), 1);  // never again
+}
+
+// ---- Choices ----
+
+void TestQuest::choiceTextsAndUndoTakesBackItsOwnPoints() {
+    module1().Sexe = QStringLiteral("Fille");
+    auto& f = win<FrmMetier2>();
+    f.show();
+    QCOMPARE(f.LabMetier[1]->caption(), QStringLiteral("ChoixF 2"));
+    QVERIFY(!f.LabRectif->visible());
+    testing::click(f.ImaMetier[1]);  // row 2: BA1
+    QCOMPARE(module1().NumChoix, QStringLiteral("1"));
+    QCOMPARE(module1().MetierChoisi[1], QStringLiteral("ChoixF 2"));
+    QCOMPARE(module1().MetiersAutres[1], QStringLiteral("ChoixF 1 et ChoixF 3"));
+    QCOMPARE(module1().ScoreBA1, 2);
+    QCOMPARE(f.LabNumSerie->caption(), QStringLiteral("2"));
+    QCOMPARE(f.LabMetier[0]->caption(), QStringLiteral("ChoixF 4"));
+    QVERIFY(f.LabRectif->visible());
+    testing::click(f.LabRectif);
+    // The points leave the family they went to; no other family moves.
+    for (int s : chart()) QCOMPARE(s, 0);
+    QCOMPARE(module1().NumChoix, QStringLiteral("0"));
+    QCOMPARE(f.LabNumSerie->caption(), QStringLiteral("1"));
+    QCOMPARE(f.LabMetier[0]->caption(), QStringLiteral("ChoixF 1"));
+    QVERIFY(!f.LabRectif->visible());
+    testing::click(f.ImaMetier[2]);  // row 3: BA2, same slot
+    QCOMPARE(module1().MetierChoisi[1], QStringLiteral("ChoixF 3"));
+    QCOMPARE(module1().MetiersAutres[1], QStringLiteral("ChoixF 1 et ChoixF 2"));
+    QCOMPARE(module1().ScoreBA2, 2);
+    QCOMPARE(module1().ScoreBA1, 0);
+    testing::click(f.ImaMetier[0]);  // row 4: MA1
+    QCOMPARE(module1().MetiersAutres[2], QStringLiteral("ChoixF 5 et ChoixF 6"));
+    QCOMPARE(module1().ScoreMA1, 2);
+}
+
+void TestQuest::choicesWithoutFamiliesScoreNothing() {
+    useFolder(fixtureDir("nofamilies", {.choiceFamilies = false}));
+    auto& f = win<FrmMetier2>();
+    f.show();
+    testing::click(f.ImaMetier[0]);
+    testing::click(f.LabRectif);
+    testing::click(f.ImaMetier[1]);
+    for (int s : chart()) QCOMPARE(s, 0);
+    QCOMPARE(module1().MetierChoisi[1], QStringLiteral("ChoixG 2"));
+    QVERIFY(Program::failures().isEmpty());
+}
+
+void TestQuest::choiceStopsAfterTwenty() {
+    testing::FakeServices fake;
+    QString lastShown;
+    const bool ok = testing::runScript([] { win<FrmMetier2>().showModal(); },
+        {[&] {
+             auto& f = win<FrmMetier2>();
+             for (int k = 1; k < 20; ++k) testing::click(f.ImaMetier[0]);
+             lastShown = f.LabMetier[2]->caption();
+             QCOMPARE(f.LabNumSerie->caption(), QStringLiteral("20"));
+             testing::click(f.ImaMetier[2]);
+         },
+         [] {
+             QVERIFY(win<FrmResultat>().isVisible());
+             testing::click(win<FrmResultat>().CmdQuit);
+         }});
+    QVERIFY2(ok, qPrintable(Program::failures().join(" / ") + QString::number(fake.messages.size())));
+    QCOMPARE(lastShown, QStringLiteral("ChoixG 60"));  // rows past the 60th never shown
+    QCOMPARE(module1().NumChoix, QStringLiteral("20"));
+    QCOMPARE(module1().MetierChoisi[20], QStringLiteral("ChoixG 60"));
+    QVERIFY(!Forms::exists<FrmMetier2>() || !win<FrmMetier2>().isVisible());
+}
+
+// ---- A whole run ----
+
+void TestQuest::wholeRun() {
+    testing::FakeServices fake;
+    fake.answers = {MsgResult::No, MsgResult::No};  // the 10th "je ne sais pas", the 20th "Non"
+    QList<int> widths;
+    const bool ok = testing::runScript([] { win<FrmIdent>().showModal(); },
+        {[] {
+             auto& f = win<FrmIdent>();
+             testing::click(f.LabIdent[0]);
+             f.TxbNom->setText(QStringLiteral("Hugo"));
+             testing::click(f.CmdSuite);
+         },
+         [] { answerStatements(QString(10, 'B') + QString(10, 'U') + QString(10, 'P') + QString(10, 'S')); },
+         [] {
+             auto& f = win<FrmMetier>();
+             for (int i = 0; i < 20; ++i) testing::click(f.LabReponse[0]);
+             for (int i = 0; i < 20; ++i) testing::click(f.LabReponse[1]);
+         },
+         [] {
+             auto& f = win<FrmMetier2>();
+             for (int k = 0; k < 20; ++k) testing::click(f.ImaMetier[0]);
+         },
+         [&] {
+             auto& r = win<FrmResultat>();
+             QVERIFY(r.isVisible());
+             for (int i = 0; i < 10; ++i) widths << static_cast<QWidget*>(r.LabResult[i])->width();
+             testing::click(r.CmdQuit);
+         }});
+    QVERIFY(ok);
+    const Module1& m = module1();
+    // Statements: Beaucoup on rows 1-10, Un peu on 11-20 (rows 5 and 15
+    // carry no valid code); jobs: Oui on 1-20; choices: the first picture,
+    // two per family.
+    const std::array<int, 10> expected{11, 11, 11, 11, 8, 11, 11, 11, 11, 11};
+    QCOMPARE(chart(), expected);
+    QCOMPARE((QList<int>{m.NbBeaucoup, m.NbUnPeu, m.NbPasDuTout, m.NbSaisPas}), (QList<int>{10, 10, 10, 10}));
+    QCOMPARE((QList<int>{m.NbOui, m.NbNon, m.NbMetierSaisPas}), (QList<int>{20, 20, 0}));
+    QCOMPARE(m.ActivSaisPas[10], QStringLiteral("Phrase 40"));
+    QCOMPARE(m.MetierNon[20], QString::fromUtf8("Garçon 40"));
+    QCOMPARE(m.NumChoix, QStringLiteral("20"));
+    QCOMPARE(m.MetierChoisi[20], QStringLiteral("ChoixG 58"));
+    QCOMPARE(m.MetiersAutres[20], QStringLiteral("ChoixG 59 et ChoixG 60"));
+    QList<int> expectedWidths;
+    for (int w : {6140, 6140, 6140, 6140, 4465, 6140, 6140, 6140, 6140, 6140}) expectedWidths << forms::px(w);
+    QCOMPARE(widths, expectedWidths);
+    QCOMPARE(m.Prenom, QStringLiteral("Hugo"));
+    QCOMPARE(fake.messages.size(), 2);
+    QVERIFY(Program::failures().isEmpty());
+}
+
+// ---- Results ----
+
+void TestQuest::resultsPrintSetting_data() {
+    QTest::addColumn<bool>("impression");
+    QTest::newRow("True") << true;
+    QTest::newRow("False") << false;
+}
+
+void TestQuest::resultsPrintSetting() {
+    QFETCH(bool, impression);
+    testing::FakeServices fake;
+    useFolder(fixtureDir(impression ? "base" : "noprint", {.impression = false}));
+    auto& r = win<FrmResultat>();
+    r.show();
+    for (int i = 0; i < 2; ++i) {
+        QCOMPARE(r.CmdImprim[i]->visible(), impression);
+        QCOMPARE(r.PicImpr[i]->visible(), impression);
+    }
+    QCOMPARE(r.CmdImprim[0]->caption(), QString::fromUtf8("           Aperçu avant impression"));
+    QCOMPARE(r.CmdImprim[1]->caption(), QStringLiteral("        Imprimer"));
+    for (int i = 0; i < 10; ++i) QCOMPARE(r.LabResult[i]->width(), 0);
+    QVERIFY2(fake.messages.isEmpty(), qPrintable(Program::failures().join(" / ")));
+}
+
+void TestQuest::familyDescriptionsAndExtraRows() {
+    testing::FakeServices fake;
+    useFolder(fixtureDir("twelve", {.families = 12}));
+    QStringList shown;
+    const bool ok = testing::runScript([] { win<FrmResultat>().showModal(); },
+        {[] { testing::click(win<FrmResultat>().LabFamille[3]); },
+         [&] {
+             auto& d = win<FrmDescription>();
+             shown << d.LabFamille->caption() << d.LabDescription->caption() << d.LabMetier->caption();
+             QVERIFY(win<FrmResultat>().isVisible());
+             testing::click(d.CmdOK);
+         },
+         [] { testing::click(win<FrmResultat>().LabFamille[9]); },
+         [&] {
+             shown << win<FrmDescription>().LabFamille->caption();
+             testing::click(win<FrmDescription>().CmdOK);
+         },
+         [] { testing::click(win<FrmResultat>().CmdQuit); }});
+    QVERIFY(ok);
+    QCOMPARE(shown, (QStringList{"Famille 4", "Description 4", QString::fromUtf8("Métiers 4"), "Famille 10"}));
+    QCOMPARE(module1().IntituleFamille[10], QStringLiteral("Famille 11"));  // the twelfth row left out
+    QVERIFY(Program::failures().isEmpty());
+}
+
+// ---- Report ----
+
+namespace {
+// Twips go through whole pixels: equal to within one pixel.
+bool near(int a, int b) { return qAbs(a - b) <= 15; }
+}
+
+void TestQuest::reportPages() {
+    useFolder(fixtureDir("nulldescription", {.nullDescription = true}));
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    Module1& m = module1();
+    m.Prenom = QString::fromUtf8("Léa");
+    m.ScoreAGR = 7;
+    m.ScoreCOM = 3;
+    m.ActivUnPeu[1] = QStringLiteral("Phrase 9");
+    m.NbUnPeu = 1;
+    m.MetierOui[1] = QStringLiteral("Fille 1");
+    m.MetierOui[2] = QStringLiteral("Fille 2");
+    m.NbOui = 2;
+    m.NumChoix = QStringLiteral("2");
+    m.MetierChoisi[1] = QStringLiteral("A");
+    m.MetiersAutres[1] = QStringLiteral("B et C");
+    m.MetierChoisi[2] = QStringLiteral("D");
+    m.MetiersAutres[2] = QStringLiteral("E et F");
+
+    auto& p1 = win<FrmImpr>();
+    p1.load();
+    QCOMPARE(p1.LabPrenom->caption(), QString::fromUtf8("Léa"));
+    QCOMPARE(p1.LabDate->caption(), QStringLiteral("Date : ") + QLocale().toString(QDate::currentDate(), QStringLiteral("d MMMM yyyy")));
+    auto barPx = [&](int i) { return static_cast<QWidget*>(p1.LabResult[i])->width(); };
+    QCOMPARE(barPx(0), forms::px(6140));
+    QCOMPARE(barPx(9), forms::px(2631));
+    QCOMPARE(barPx(4), 0);
+    QString desc;
+    for (int i = 1; i <= 10; ++i)
+        desc += i == 2 ? QStringLiteral("Famille 2 : \r\n") : QStringLiteral("Famille %1 : Description %1\r\n").arg(i);
+    desc += QStringLiteral("\r\n");
+    QCOMPARE(p1.LabCommentaire->caption(), desc);
+    p1.unload();
+
+    auto& p2 = win<FrmImpr2>();
+    p2.load();
+    QCOMPARE(p2.LabReponse1->caption(), QString::fromUtf8("Tu as répondu que tu aimais BEAUCOUP : \r\n(Aucune activité proposée)"));
+    QCOMPARE(p2.LabReponse2->caption(), QString::fromUtf8("Tu as répondu que tu aimais UN PEU :\r\n\r\nPhrase 9"));
+    QCOMPARE(p2.LabReponse3->caption(),
+             QString::fromUtf8("Tu as répondu que tu n'aimais PAS DU TOUT :\r\n(Aucune activité proposée)\r\n\r\n"
+                               "Tu as répondu que tu ne savais pas :\r\n(Aucune activité proposée)"));
+    QVERIFY(near(p2.Shape1->height(), qMax(p2.LabReponse1->height(), p2.LabReponse2->height()) + 500));
+    QVERIFY(near(p2.LabReponse3->top(), 2520 + p2.Shape1->height() + 300));
+    QVERIFY(near(p2.LabReponse3->left(), 5760));
+    p2.unload();
+
+    auto& p3 = win<FrmImpr3>();
+    p3.load();
+    QCOMPARE(p3.LabReponse[0]->caption(),
+             QString::fromUtf8("Tu as répondu que\r\ntu aimerais exercer ces métiers : \r\n\r\nFille 1\r\nFille 2"));
+    QCOMPARE(p3.LabReponse[1]->caption(),
+             QString::fromUtf8("Tu as répondu que\r\n tu N'aimerais PAS exercer ces métiers :\r\n(Aucun métier proposé)"));
+    QCOMPARE(p3.LabReponse[3]->caption(),
+             QString::fromUtf8("Tu as choisi ce métier plutôt que les deux autres :\r\nA plutôt que B et C\r\nD plutôt que E et F"));
+    int tallest = 0;
+    for (int i = 0; i < 3; ++i) tallest = qMax(tallest, p3.Shape1[i]->height());
+    QVERIFY(near(p3.Shape1[3]->top(), 2520 + tallest + 300));
+    QVERIFY(near(p3.LabReponse[3]->left(), 900));
+    QVERIFY(near(p3.Shape1[3]->height(), p3.LabReponse[3]->height() + 700));
+    p3.unload();
+    QLocale::setDefault(QLocale::system());
+}
+
+void TestQuest::previewChainUnwinds() {
+    testing::FakeServices fake;
+    const bool ok = testing::runScript([] { win<FrmResultat>().showModal(); },
+        {[] { testing::click(win<FrmResultat>().CmdImprim[0]); },
+         [] {
+             QVERIFY(win<FrmImpr>().isVisible());
+             QVERIFY(win<FrmResultat>().isVisible());
+             testing::click(win<FrmImpr>().CmdSuite);
+         },
+         [] {
+             QVERIFY(!win<FrmImpr>().isVisible());
+             testing::click(win<FrmImpr2>().CmdSuite);
+         },
+         [] {
+             QVERIFY(win<FrmImpr3>().isVisible());
+             QVERIFY(!win<FrmImpr3>().CmdSuite);
+             testing::click(win<FrmImpr3>().CmdRetour);
+         },
+         [] {
+             // Back on the results, every page gone.
+             QVERIFY(win<FrmResultat>().isVisible());
+             QVERIFY(!Forms::exists<FrmImpr>() || !win<FrmImpr>().isLoaded());
+             QVERIFY(!Forms::exists<FrmImpr2>() || !win<FrmImpr2>().isLoaded());
+             QVERIFY(!Forms::exists<FrmImpr3>() || !win<FrmImpr3>().isLoaded());
+             testing::click(win<FrmResultat>().CmdQuit);
+         }});
+    QVERIFY(ok);
+}
+
+void TestQuest::printThisPage() {
+    testing::FakeServices fake;
+    module1().Prenom = QStringLiteral("Nina");
+    auto& p = win<FrmImpr2>();
+    p.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&p));
+    QImage noticeShown;
+    fake.onPause = [&](float s) {
+        QCOMPARE(s, 5.0f);
+        noticeShown = testing::shownPixels(&p);
+        QVERIFY(p.FraMessImpr->visible());
+        QVERIFY(!p.CmdImprim->visible() && !p.CmdRetour->visible() && !p.CmdSuite->visible());
+    };
+    testing::click(p.CmdImprim);
+    QCOMPARE(fake.printed.size(), 1);
+    QCOMPARE(fake.pauses, QList<float>{5.0f});
+    QVERIFY(fake.messages.isEmpty());
+    // The notice was on screen during the pause, at its place.
+    const QPoint at = QPoint(forms::px(2280 + 120), forms::px(3960 + 430));
+    QCOMPARE(noticeShown.pixelColor(at), QColor(0x40, 0x40, 0x40));
+    // Buttons back, notice gone; the printed page has neither.
+    QVERIFY(p.CmdImprim->visible() && p.CmdRetour->visible() && p.CmdSuite->visible());
+    QVERIFY(!p.FraMessImpr->visible());
+    const QImage page = fake.printed[0].page;
+    QVERIFY(page.width() >= forms::px(11895) && page.height() >= forms::px(11520));
+    const QRect imprim = forms::pxRect(9360, 6840, 1095, 615);
+    bool blank = true;
+    for (int y = imprim.top(); y < imprim.bottom(); ++y)
+        for (int x = imprim.left(); x < imprim.right(); ++x)
+            if (page.pixelColor(x, y) != Qt::white) blank = false;
+    QVERIFY(blank);
+    QVERIFY(page.pixelColor(at) == Qt::white || page.pixelColor(at) != QColor(0x40, 0x40, 0x40));
+}
+
+void TestQuest::printFailureShowsMessageOnly() {
+    testing::FakeServices fake;
+    fake.failingJobs = {1};
+    auto& p = win<FrmImpr>();
+    p.show();
+    testing::click(p.CmdImprim);
+    QCOMPARE(fake.messages.size(), 1);
+    QCOMPARE(fake.messages[0].text, QStringLiteral("Impossible d'imprimer la page"));
+    QCOMPARE(fake.messages[0].title, QString());  // the program's name
+    QCOMPARE(fake.messages[0].buttons, MsgButtons::OK);
+    QVERIFY(fake.pauses.isEmpty());  // no notice that the page went out
+    QVERIFY(!p.FraMessImpr->visible());
+    QVERIFY(p.CmdImprim->visible() && p.CmdRetour->visible() && p.CmdSuite->visible());
+    // The next try goes out.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    testing::click(p.CmdImprim);
+    QCOMPARE(fake.printed.size(), 1);
+}
+
+void TestQuest::doubleClickPrintsOnce() {
+    testing::FakeServices fake;
+    auto& p = win<FrmImpr3>();
+    p.show();
+    bool posted = false;
+    fake.onPause = [&](float) {
+        if (posted) return;
+        posted = true;
+        testing::postClick(p.CmdImprim);  // the second click of a double click, queued
+    };
+    testing::click(p.CmdImprim);
+    QCoreApplication::processEvents();  // the queued click, then the sequence's end
+    QCoreApplication::processEvents();
+    QCOMPARE(fake.printJobs, 1);
+    // Afterwards, a new click prints again.
+    fake.onPause = nullptr;
+    testing::click(p.CmdImprim);
+    QCOMPARE(fake.printJobs, 2);
+}
+
+void TestQuest::printWholeReport() {
+    testing::FakeServices fake;
+    fake.failingJobs = {2};
+    Module1& m = module1();
+    m.Prenom = QStringLiteral("Sam");
+    for (int i = 1; i <= 40; ++i) m.ActivBeaucoup[i] = QStringLiteral("Phrase %1").arg(i);
+    m.NbBeaucoup = 40;
+    for (int i = 1; i <= 40; ++i) m.MetierOui[i] = QStringLiteral("Métier %1").arg(i);
+    m.NbOui = 40;
+    m.NumChoix = QStringLiteral("20");
+    for (int k = 1; k <= 20; ++k) {
+        m.MetierChoisi[k] = QStringLiteral("Choisi %1").arg(k);
+        m.MetiersAutres[k] = QStringLiteral("X et Y");
+    }
+    const bool ok = testing::runScript([] { win<FrmResultat>().showModal(); },
+        {[] { testing::click(win<FrmResultat>().CmdImprim[1]); },
+         [] {
+             QVERIFY(win<FrmResultat>().isVisible());
+             QVERIFY(!Forms::exists<FrmImpr>() || !win<FrmImpr>().isVisible());
+             testing::click(win<FrmResultat>().CmdQuit);
+         }});
+    QVERIFY(ok);
+    QCOMPARE(fake.printJobs, 3);
+    QCOMPARE(fake.printed.size(), 2);  // page 2 failed
+    QCOMPARE(fake.messages.size(), 1);
+    QCOMPARE(fake.messages[0].text, QStringLiteral("Impossible d'imprimer la page"));
+    QVERIFY(fake.pauses.isEmpty());
+    // Page 3 with 40 jobs and 20 choices runs past its sheet: printed whole.
+    const QImage p3 = fake.printed[1].page;
+    QVERIFY(p3.height() >= forms::px(18525));
+}
+
+void TestQuest::printedPageThroughPdf() {
+    // The page image as a printer would get it, through Qt's PDF output.
+    module1().Prenom = QStringLiteral("Ali");
+    auto& p = win<FrmImpr>();
+    p.load();
+    p.hideButtons();
+    const QImage page = p.pageImage();
+    p.unload();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
+    {
+        QPdfWriter w(pdf);
+        w.setPageSize(QPageSize(QPageSize::A4));
+        QPainter painter(&w);
+        const QRect area = painter.viewport();
+        const QSize s = page.size().scaled(area.size(), Qt::KeepAspectRatio);
+        painter.drawImage(QRect(area.topLeft(), s), page);
+    }
+    QVERIFY(QFileInfo(pdf).size() > 1000);
+    QFile f(pdf);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.read(5) == "%PDF-");
+}
+
+// ---- The suite's data ----
+
+void TestQuest::suiteDataAndGallery() {
+    // The suite's folder: its database and the job pictures built with it.
+    const QString dir = qEnvironmentVariable("OSTRAL_SUITE_DIR");
+    useFolder(dir);
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    testing::FakeServices fake;
+    fake.answers = {MsgResult::No, MsgResult::No};
+    auto snap = [](QWidget* w, const char* state) { testing::snap(w, "Quest", state); };
+    const bool ok = testing::runScript([] { shell::runActivity(activity()); },
+        {[&] {
+             snap(&win<shell::FrmIntro>(), "01-intro");
+             testing::click(win<shell::FrmIntro>().CmdOK);
+         },
+         [&] {
+             auto& f = win<FrmIdent>();
+             snap(&f, "02-ident");
+             testing::click(f.LabIdent[1]);
+             f.TxbNom->setText(QString::fromUtf8("Léa"));
+             snap(&f, "03-ident-girl");
+             testing::click(f.CmdSuite);
+         },
+         [&] {
+             auto& f = win<FrmQuest>();
+             testing::moveTo(f.LabReponse[0]);
+             snap(&f, "04-statement-1");
+             answerStatements("BUBPBUSBBUBBPUBSBUBBPBUBSBBUPBBUBSBUBPBU");
+         },
+         [&] {
+             auto& f = win<FrmMetier>();
+             snap(&f, "05-job-1");
+             for (int i = 0; i < 40; ++i) {
+                 if (i == 7) snap(&f, "06-job-8-undo-shown");
+                 testing::click(f.LabReponse[i % 3 == 1 ? 1 : 0]);
+             }
+         },
+         [&] {
+             auto& f = win<FrmMetier2>();
+             snap(&f, "07-choice-1");
+             testing::click(f.ImaMetier[2]);
+             snap(&f, "08-choice-2-undo-shown");
+             for (int k = 1; k < 20; ++k) testing::click(f.ImaMetier[k % 3]);
+         },
+         [&] {
+             auto& r = win<FrmResultat>();
+             snap(&r, "09-results");
+             testing::click(r.LabFamille[5]);
+         },
+         [&] {
+             snap(&win<FrmDescription>(), "10-family-REP");
+             testing::click(win<FrmDescription>().CmdOK);
+         },
+         [] { testing::click(win<FrmResultat>().LabFamille[8]); },
+         [&] {
+             snap(&win<FrmDescription>(), "11-family-SOI");
+             testing::click(win<FrmDescription>().CmdOK);
+         },
+         [] { testing::click(win<FrmResultat>().CmdImprim[1]); },
+         [&] {
+             QCOMPARE(fake.printed.size(), 3);
+             for (int i = 0; i < 3; ++i) {
+                 QLabel l;
+                 l.setPixmap(QPixmap::fromImage(fake.printed[i].page));
+                 l.resize(fake.printed[i].page.size());
+                 testing::snap(&l, "Quest", QStringLiteral("1%1-printed-page-%2").arg(2 + i).arg(i + 1));
+             }
+             testing::click(win<FrmResultat>().CmdImprim[0]);
+         },
+         [&] {
+             snap(&win<FrmImpr>(), "15-preview-page-1");
+             fake.onPause = [&](float) { snap(&win<FrmImpr>(), "16-preview-page-1-notice"); };
+             testing::click(win<FrmImpr>().CmdImprim);
+             fake.onPause = nullptr;
+             testing::click(win<FrmImpr>().CmdSuite);
+         },
+         [&] {
+             snap(&win<FrmImpr2>(), "17-preview-page-2");
+             testing::click(win<FrmImpr2>().CmdSuite);
+         },
+         [&] {
+             snap(&win<FrmImpr3>(), "18-preview-page-3");
+             testing::click(win<FrmImpr3>().CmdRetour);
+         },
+         [] { testing::click(win<FrmResultat>().CmdQuit); }});
+    QVERIFY(ok);
+    QVERIFY(Program::failures().isEmpty());
+    QCOMPARE(module1().NumChoix, QStringLiteral("20"));
+    int total = 0;
+    for (int s : chart()) {
+        QVERIFY(s >= 0 && s <= 200);
+        total += s;
+    }
+    QVERIFY(total > 0);
+    QLocale::setDefault(QLocale::system());
+}
+
+QTEST_MAIN(TestQuest)
+#include "test_quest.moc"
