@@ -202,10 +202,12 @@ QImage resultat() {
 }
 
 QImage description() {
-    QImage img = surface({583, 388}, 0x44d1);
+    // The family's name lies across the top: the logo stays small, above it.
+    QImage img(583, 388, QImage::Format_RGB32);
+    pics::texture(img, img.rect(), pics::introSurface(), 0x44d1, 12);
     QPainter p(&img);
+    pics::framedLogo(p, QRect(6, 4, 32, 32));
     p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(QRect(0, 0, 583, 72), Qt::transparent);
     title(p, QRect(150, 2, 400, 36), QStringLiteral("Familles professionnelles"), 26, kBlue, true);
     const QRectF text = px(descriptionText()), jobs = px(descriptionJobs());
     const struct { QRectF r; QColor c; const char* head; } panels[2] = {

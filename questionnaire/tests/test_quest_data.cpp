@@ -73,6 +73,7 @@ private slots:
     void choiceSeries_data();
     void choiceSeries();
     void jobsAreJobsOfTheDictionary();
+    void textsFitTheirLabels();
     void everyImageIsDrawnAtItsSize();
     void contactSheet();
 };
@@ -180,6 +181,43 @@ void TestQuestData::jobsAreJobsOfTheDictionary() {
     const QList<Row> f = jobs(QStringLiteral("MetiersF")), g = jobs(QStringLiteral("MetiersG"));
     for (int i = 0; i < f.size(); ++i)
         QVERIFY2(f[i].nom.left(3) == g[i].nom.left(3), qPrintable(f[i].nom + " / " + g[i].nom));
+}
+
+namespace {
+// The height a wrapped text takes in a label of the given width (twips).
+int wrappedHeight(const QFont& f, int widthTwips, const QString& text) {
+    return QFontMetrics(f)
+        .boundingRect(QRect(0, 0, forms::px(widthTwips), 100000), Qt::TextWordWrap | Qt::AlignHCenter, text)
+        .height();
+}
+} // namespace
+
+void TestQuestData::textsFitTheirLabels() {
+    refdb::Connection cn(suiteDb());
+    refdb::Recordset rs;
+    // The statements in the statement box.
+    rs.open(QStringLiteral("Questionnaire"), cn, refdb::Cursor::Static);
+    const QFont statement = forms::font(QStringLiteral("Comic Sans MS"), 18);
+    for (; !rs.eof(); rs.moveNext())
+        QVERIFY2(wrappedHeight(statement, 5895, rs.field("Phrase").text()) <= forms::px(1455), qPrintable(rs.field("Phrase").text()));
+    rs.close();
+    // The families in the description window's panels, and on the first
+    // report page all ten joined.
+    rs.open(QStringLiteral("[Familles professionnelles]"), cn, refdb::Cursor::Static);
+    const QFont title = forms::font(QStringLiteral("Comic Sans MS"), 15.75);
+    const QFont panel = forms::font(QStringLiteral("Comic Sans MS"), 12);
+    QString page;
+    int rows = 0;
+    for (; !rs.eof(); rs.moveNext(), ++rows) {
+        const QString name = rs.field("Intitule").text();
+        QVERIFY2(QFontMetrics(title).horizontalAdvance(name) <= forms::px(7575), qPrintable(name));
+        QVERIFY2(wrappedHeight(panel, 3615, rs.field("Description").text()) <= forms::px(3015), qPrintable(name));
+        QVERIFY2(wrappedHeight(panel, 3015, rs.field("Metiers").text()) <= forms::px(2895), qPrintable(name));
+        page += name + QStringLiteral(" : ") + rs.field("Description").text() + QStringLiteral("\r\n");
+    }
+    QCOMPARE(rows, 10);
+    page += QStringLiteral("\r\n");
+    QVERIFY(wrappedHeight(forms::font(QStringLiteral("MS Sans Serif"), 8.25), 9735, page) <= forms::px(5895));
 }
 
 void TestQuestData::everyImageIsDrawnAtItsSize() {
