@@ -10,10 +10,6 @@ using namespace forms;
 
 namespace quest {
 
-namespace {
-const QString kTitre = QString::fromUtf8("Questionnaire d'intérêts");
-}
-
 FrmMetier2::FrmMetier2()
     : Form({.icon = pics::programIcon(QStringLiteral("Quest")),
             .border = BorderStyle::Sizable,

@@ -13,10 +13,6 @@ using namespace forms;
 
 namespace quest {
 
-namespace {
-const QString kTitre = QString::fromUtf8("Questionnaire d'intérêts");
-}
-
 FrmIdent::FrmIdent()
     : Form({.icon = pics::programIcon(QStringLiteral("Quest")),
             .border = BorderStyle::Sizable,

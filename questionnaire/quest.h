@@ -11,6 +11,9 @@
 
 namespace quest {
 
+// The title of the questionnaire's questions and warnings.
+inline const QString kTitre = QString::fromUtf8("Questionnaire d'intérêts");
+
 // What the stages hand on to one another (the program's Module1).
 struct Module1 {
     QString Chemin;

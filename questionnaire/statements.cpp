@@ -12,7 +12,6 @@ using namespace forms;
 namespace quest {
 
 namespace {
-const QString kTitre = QString::fromUtf8("Questionnaire d'intérêts");
 const QString kBr = QStringLiteral("\r\n");
 }
 
