@@ -1,5 +1,5 @@
 #include "torlin.h"
 
 int main(int argc, char** argv) {
-    return forms::runProgram(argc, argv, QStringLiteral("Torlin"), [] { torlin::run(); });
+    return forms::runProgram(argc, argv, torlin::kProgram, [] { torlin::run(); });
 }

@@ -1,27 +1,34 @@
 // The job dictionary: jobs by initial letter, by sector or by family, read
 // from METIERS, each opening its job sheet with its documentation locker.
+// The menu and the choosers are in torlin.cpp, the two list windows in
+// lists.cpp, the sheet in sheet.cpp.
 #pragma once
 
 #include "refdb/refdb.h"
 #include "shell/activity.h"
+#include "shell/kit.h"
 
 #include <memory>
 
 namespace torlin {
 
+inline const QString kProgram = QStringLiteral("Torlin");
+
 // The program-wide texts through which the windows hand the pupil's
 // choices on; all empty at start.
-struct Module1 {
-    static QString Chemin;
-    static QString TitreMode;
-    static QString LibSecteur, CodeSecteur;
-    static QString LibFamille, CodeFamille;
-    static QString IntituleMetier;
-    static QString CommentairesMetier;
-    static QString EtudesMetier;
-    static QString NumKiosque;
-    static void reset();
+struct ProgramState {
+    QString Chemin;
+    QString TitreMode;
+    QString LibSecteur, CodeSecteur;
+    QString LibFamille, CodeFamille;
+    QString IntituleMetier;
+    QString CommentairesMetier;
+    QString EtudesMetier;
+    QString NumKiosque;
+    // Back to the start of a run (tests run the program several times).
+    void reset() { *this = ProgramState(); }
 };
+inline ProgramState Module1;
 
 extern const QString kTitreSecteur;  // "Secteur professionnel :"
 extern const QString kTitreFamille;  // "Famille professionnelle :"
@@ -83,7 +90,7 @@ private:
 };
 
 // What both list windows share: the connection, the record set and the
-// opening of the job chosen in the list.
+// opening of the job chosen in the list. Both are released at unload.
 class JobList : public forms::Form {
 public:
     forms::ListBox* ListMetier = nullptr;
@@ -93,7 +100,9 @@ public:
     std::unique_ptr<refdb::Recordset> rsListe;
 
 protected:
-    forms::ListBox* makeList(QWidget* parent, const QRect& r);
+    explicit JobList(const forms::WindowSpec& spec) : Form(spec) {}
+    // The row of ListMetier, the same in both windows.
+    forms::Row listMetier(const QRect& twips);
     void openBase();
     void fillList(const QString& statement);
     void ListMetier_Click();
@@ -135,7 +144,8 @@ private:
     void LabChx_Click(int index);
 };
 
-// The job sheet: title, description, diplomas and the locker.
+// The job sheet: title, description, diplomas and the locker. It keeps its
+// instance between jobs.
 class FrmFichMet : public forms::Form {
 public:
     FrmFichMet();
@@ -152,7 +162,6 @@ public:
 protected:
     void design() override;
     void Form_Load() override;
-    void Form_Unload() override;
 
 private:
     void ImaKiosque_Click();

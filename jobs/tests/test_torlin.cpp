@@ -47,7 +47,7 @@ int letterIndex(const QString& letter) {
 
 // The letter list on its own, as the menu would show it.
 void showDico() {
-    Module1::Chemin = QDir::currentPath();
+    Module1.Chemin = QDir::currentPath();
     Forms::get<FrmDico>().showModal();
 }
 
@@ -119,7 +119,7 @@ void TestTorlin::initTestCase() {
 
 void TestTorlin::init() {
     testing::resetProgram();
-    Module1::reset();
+    Module1.reset();
     QDir::setCurrent(kTestDir);
 }
 
@@ -197,7 +197,7 @@ void TestTorlin::lists() {
     steps << [&] {
         auto& m = Forms::get<FrmMenu>();
         QVERIFY(m.isVisible());
-        QCOMPARE(Module1::Chemin, QDir(kTestDir).absolutePath());
+        QCOMPARE(Module1.Chemin, QDir(kTestDir).absolutePath());
         testing::click(m.LabOption[way]);
     };
     if (way == 1) steps << [&] { testing::click(Forms::get<FrmChxSecteur>().LabSecteur[index]); };
@@ -274,14 +274,14 @@ void TestTorlin::familyThenSectorUsesTheNewMode() {
     QCOMPARE(titre, kTitreSecteur + QStringLiteral("|Transport Manutention"));
     QCOMPARE(sectorList, QStringList{QStringLiteral("Transporteur routier")});
     // The family chosen before is kept.
-    QCOMPARE(Module1::LibFamille, QStringLiteral("Alimentation Restauration"));
-    QCOMPARE(Module1::CodeFamille, QStringLiteral("ALI"));
+    QCOMPARE(Module1.LibFamille, QStringLiteral("Alimentation Restauration"));
+    QCOMPARE(Module1.CodeFamille, QStringLiteral("ALI"));
 }
 
 void TestTorlin::letterBandFramesTheLetterUnderTheMouse() {
     testing::FakeServices fake;
     auto& d = Forms::get<FrmDico>();
-    Module1::Chemin = QDir::currentPath();
+    Module1.Chemin = QDir::currentPath();
     d.show();
     QVERIFY(Program::failures().isEmpty());
     for (int i = 0; i < 18; ++i) QVERIFY(!d.LabChx[i]->border());
@@ -748,7 +748,7 @@ void TestTorlin::suiteData() {
             steps << [title] { clickItem(Forms::get<FrmDico>().ListMetier, title); };
             steps << [&, title] {
                 auto& s = Forms::get<FrmFichMet>();
-                const auto idx = refdb::codes::pictogramIndex(Module1::NumKiosque);
+                const auto idx = refdb::codes::pictogramIndex(Module1.NumKiosque);
                 if (s.LabIntitule->caption() != title || !idx || s.ImaKiosque->picture().isNull())
                     mismatches << QStringLiteral("fiche ") + title;
                 testing::click(s.ImaKiosque);
@@ -823,7 +823,7 @@ void TestTorlin::gallery() {
              // The job with the longest description.
              QString longest;
              int most = -1;
-             refdb::Connection cn(refdb::Connection::formA(Module1::Chemin));
+             refdb::Connection cn(refdb::Connection::formA(Module1.Chemin));
              refdb::Recordset rs;
              rs.open(QStringLiteral("METIERS"), cn, refdb::Cursor::ForwardOnly);
              while (!rs.eof()) {

@@ -255,7 +255,7 @@ public:
                     throw std::logic_error("a window row is inside " + row.m_container.toStdString() +
                                            ", which no earlier row made");
             }
-            QObject* o = make(row.m_kind, parent);
+            QObject* o = row.m_make ? row.m_make(parent) : make(row.m_kind, parent);
             if (auto* c = dynamic_cast<Control*>(o)) {
                 c->name = row.m_name;
                 c->index = row.m_index;

@@ -96,6 +96,13 @@ public:
     Row& onTimer(std::function<void()> f);
     Row& onChange(std::function<void()> f);
 
+    // A control of a class derived from the row's kind (the kit's FitLabel
+    // for a label row), made in place of the kind's own class.
+    template <class T> Row& as() {
+        m_make = [](QWidget* parent) -> QObject* { return new T(parent); };
+        return *this;
+    }
+
     // Anything else, on the made control.
     template <class T> Row& then(std::function<void(T*)> f) {
         m_steps.push_back([f](QObject* o) { f(cast<T>(o)); });
@@ -129,6 +136,7 @@ private:
     QString m_name;
     int m_index = -1;
     QString m_container;
+    std::function<QObject*(QWidget*)> m_make;
     std::vector<std::function<void(QObject*)>> m_steps;
     std::function<void(QObject*, int)> m_bind;
     std::function<void()> m_unbind;
