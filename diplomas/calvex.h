@@ -4,6 +4,7 @@
 
 #include "refdb/refdb.h"
 #include "shell/activity.h"
+#include "shell/kit.h"
 
 #include <QStringList>
 #include <memory>
@@ -12,24 +13,27 @@ class QScrollBar;
 
 namespace calvex {
 
+inline const QString kProgram = QStringLiteral("Calvex");
+
 // The program's public strings, through which the windows hand the pupil's
 // choices on. Empty at start; each keeps its last value until overwritten.
-namespace Module1 {
-inline QString Chemin;
-inline QString TypeDpl;
-inline QString IntituleDpl;
-inline QString CommentairesDpl;
-inline QString MatieresDpl;
-inline QString SuiteEtudesDpl;
-inline QString PlusDpl;
-inline QString KiosqueDpl;
-inline QString LibFamille;
-inline QString CodeFamille;
-inline QString LibSecteur;
-inline QString CodeSecteur;
-// Back to the state of a fresh start (a new run in the same process).
-void clear();
-} // namespace Module1
+struct ProgramState {
+    QString Chemin;
+    QString TypeDpl;
+    QString IntituleDpl;
+    QString CommentairesDpl;
+    QString MatieresDpl;
+    QString SuiteEtudesDpl;
+    QString PlusDpl;
+    QString KiosqueDpl;
+    QString LibFamille;
+    QString CodeFamille;
+    QString LibSecteur;
+    QString CodeSecteur;
+    // Back to the start of a run (tests run the program several times).
+    void reset() { *this = ProgramState(); }
+};
+inline ProgramState Module1;
 
 // The two levels the lists offer: zone 0 CAP, zone 1 Bac Pro.
 struct Level {
@@ -50,7 +54,6 @@ public:
 
 protected:
     void design() override;
-    void Form_Unload() override;
 
 private:
     void LabOption_Click(int index);
@@ -143,7 +146,6 @@ private:
     void CmdRares_Click();
     void List1_Click();
     void ChargerListe(const QString& sql);
-    forms::Label* makeLevelLabel(const QRect& r);
 
     ListVariant m_variant;
     std::unique_ptr<refdb::Connection> cnBase;
@@ -218,7 +220,6 @@ public:
 protected:
     void design() override;
     void Form_Load() override;
-    void Form_Unload() override;
 
 private:
     void LabOption_Click(int index);
@@ -227,6 +228,7 @@ private:
     void AjusterCommentaire(const QString& text);
     void setCommentaireSize(double points);
     void setCommentaire(const QString& text);
+    double m_commentairePoints = 12;
 };
 
 // The program's introduction and first window.

@@ -6,17 +6,12 @@
 #include "common/pictures.h"
 #include "diplomas/layout.h"
 #include "diplomas/pictures.h"
-#include "forms/twips.h"
-
-#include <QListWidget>
-#include <QMouseEvent>
 
 using namespace forms;
 
 namespace calvex {
 
 namespace {
-
 
 // The by-type window shows its level label too, above the list, so that the
 // pupil sees which level is listed.
@@ -32,13 +27,9 @@ ListVariant bySector() {
 
 // The look of LabDpl, LabFamille and LabSecteur: yellow on dark red, single
 // border, centred, Arial 15.75 pt bold.
-void levelLook(Label* l) {
-    l->setBackColor(bgr(0x000080));
-    l->setForeColor(bgr(0x00FFFF));
-    l->setBorder(true);
-    l->setAlignment(Align::Center);
-    l->setUseMnemonic(false);
-    l->setLabelFont(forms::font(QStringLiteral("Arial"), 15.75, true));
+Row levelLabel(const QString& name, const QRect& twips) {
+    return label(name).back(0x000080).fore(0x00FFFF).border().centred().noMnemonic().font(kArial, 15.75, Bold)
+        .at(twips);
 }
 
 // A chosen family's or sector's label on one line: a label longer than its
@@ -61,141 +52,89 @@ FrmChxDpl::FrmChxDpl() : FrmListeDpl(byType()) {}
 FrmChxDpl2::FrmChxDpl2() : FrmListeDpl(bySector()) {}
 FrmChxDpl3::FrmChxDpl3() : FrmListeDpl(byFamily()) {}
 
-FrmListeDpl::FrmListeDpl(const ListVariant& variant) : m_variant(variant) {
-    setCaption(QStringLiteral("Ostral5"));
-    setIcon(pics::programIcon(QStringLiteral("Calvex")));
-    setBorder(BorderStyle::FixedSingle);
-    setClientSize(layout::kListWidth, layout::kListHeight);
-    setStartPosition(StartPosition::CenterScreen);
-    setPicture(pictures::listWindow());
+FrmListeDpl::FrmListeDpl(const ListVariant& variant)
+    : Form({.icon = pics::programIcon(kProgram),
+            .client = {layout::kListWidth, layout::kListHeight},
+            .picture = pictures::listWindow(),
+            .releasedAtUnload = true}),
+      m_variant(variant) {
+    LabOptDpl.Click = [this](int i) { LabOptDpl_Click(i); };
 }
 
 FrmListeDpl::~FrmListeDpl() = default;
 
-Label* FrmListeDpl::makeLevelLabel(const QRect& r) {
-    auto* l = new Label(this);
-    levelLook(l);
-    l->move(r);
-    return l;
-}
-
 void FrmListeDpl::design() {
-    LabOptDpl.clear();
-    LabConsi.clear();
-
-    for (int i = 0; i < kLevelCount; ++i) {
-        auto* z = LabOptDpl.add(i, new Label(this));
-        z->name = QStringLiteral("LabOptDpl");
-        z->setTransparent(true);
-        z->setMousePointer(pics::handPointer());
-        z->move(layout::kLevelTab[i]);
-    }
-    LabOptDpl.Click = [this](int i) { LabOptDpl_Click(i); };
-
-    List1 = new ListBox(this);
-    List1->name = QStringLiteral("List1");
-    List1->setFont(forms::font(QStringLiteral("MS Sans Serif"), 9.75, true));
-    QPalette pal = List1->palette();
-    pal.setColor(QPalette::Base, Qt::black);
-    pal.setColor(QPalette::Text, bgr(0xFFFF00));
-    pal.setColor(QPalette::Highlight, bgr(0xFFFF00));
-    pal.setColor(QPalette::HighlightedText, Qt::black);
-    List1->setPalette(pal);
-    List1->setWordWrap(true);
-    List1->move(layout::kList);
-    List1->Click = [this] { List1_Click(); };
-    // A click on the row already selected opens its sheet again.
-    List1->setClickOnSelected(true);
-
-    ImaPtitRat = new Image(this);
-    ImaPtitRat->name = QStringLiteral("ImaPtitRat");
-    ImaPtitRat->setPicture(pics::mascot32());
-    ImaPtitRat->move(layout::kListMascot.x(), layout::kListMascot.y());
-
-    auto* lower = LabConsi.add(1, new Label(this, QString::fromUtf8("Clique sur un diplôme de la liste")));
-    lower->name = QStringLiteral("LabConsi");
-    lower->setTransparent(true);
-    lower->setAlignment(Align::Center);
-    lower->setLabelFont(forms::font(QStringLiteral("Arial"), 11.25, true));
-    lower->setForeColor(bgr(0x000080));
-    lower->move(layout::kListHint);
-
-    LabDpl = makeLevelLabel(m_variant.levelLabel);
-    LabDpl->name = QStringLiteral("LabDpl");
-
+    Rows rows;
+    for (int i = 0; i < kLevelCount; ++i)
+        rows.push_back(shell::hotZone("LabOptDpl").index(i).at(layout::kLevelTab[i]).in(LabOptDpl));
+    rows.insert(rows.end(), {
+        listBox("List1").font(kMsSansSerif, 9.75, Bold)
+            .then<ListBox>([](ListBox* l) {
+                QPalette pal = l->palette();
+                pal.setColor(QPalette::Base, Qt::black);
+                pal.setColor(QPalette::Text, bgr(0xFFFF00));
+                pal.setColor(QPalette::Highlight, bgr(0xFFFF00));
+                pal.setColor(QPalette::HighlightedText, Qt::black);
+                l->setPalette(pal);
+                l->setWordWrap(true);
+                // A click on the row already selected opens its sheet again.
+                l->setClickOnSelected(true);
+            })
+            .at(layout::kList).onClick([this] { List1_Click(); }).to(List1),
+        // The hint frame over the middle of the list: orange panel, hint
+        // text and the mascot facing the text.
+        frame("FraConsi").noBorder().back(0x000080).at(layout::kHintFrame).to(FraConsi),
+        label("LabConsi2").inside("FraConsi").back(0x0080FF).at(layout::kHintPanel).to(LabConsi2),
+        image("ImaPtirat").inside("FraConsi").picture(pictures::mascotFacingLeft())
+            .at(layout::kHintFrameMascot.x(), layout::kHintFrameMascot.y()).to(ImaPtirat),
+        shell::hint("LabConsi", QString::fromUtf8("Clique sur un diplôme dans un rectangle bleu")).index(0)
+            .inside("FraConsi").font(kComicSansMS, 12).at(layout::kHintFrameText).in(LabConsi),
+        shell::mascot().at(layout::kListMascot.x(), layout::kListMascot.y()).to(ImaPtitRat),
+        shell::hint("LabConsi", QString::fromUtf8("Clique sur un diplôme de la liste")).index(1)
+            .at(layout::kListHint).in(LabConsi),
+        levelLabel("LabDpl", m_variant.levelLabel).to(LabDpl),
+        shell::retour(*this).at(layout::kListRetour).to(CmdRetour),
+    });
     switch (m_variant.filter) {
     case ListVariant::Filter::Family:
-    case ListVariant::Filter::Sector: {
-        const bool family = m_variant.filter == ListVariant::Filter::Family;
-        LabTitSecteur = new Label(this, family ? QStringLiteral("Famille") : QStringLiteral("Secteur"));
-        LabTitSecteur->name = QStringLiteral("LabTitSecteur");
-        LabTitSecteur->setTransparent(true);
-        LabTitSecteur->setAlignment(Align::Center);
-        LabTitSecteur->setForeColor(bgr(0x0040C0));
-        LabTitSecteur->setLabelFont(forms::font(QStringLiteral("Arial"), 12, true));
-        LabTitSecteur->move(family ? layout::kFamilyHeading : layout::kSectorHeading);
-        auto* chosen = makeLevelLabel(family ? layout::kFamilyLabel : layout::kSectorLabel);
-        (family ? LabFamille : LabSecteur) = chosen;
-        chosen->name = family ? QStringLiteral("LabFamille") : QStringLiteral("LabSecteur");
+        rows.insert(rows.end(), {
+            label("LabTitSecteur").caption(QStringLiteral("Famille")).fore(0x0040C0).font(kArial, 12, Bold).centred()
+                .transparent().at(layout::kFamilyHeading).to(LabTitSecteur),
+            levelLabel("LabFamille", layout::kFamilyLabel).to(LabFamille),
+        });
         break;
-    }
+    case ListVariant::Filter::Sector:
+        rows.insert(rows.end(), {
+            label("LabTitSecteur").caption(QStringLiteral("Secteur")).fore(0x0040C0).font(kArial, 12, Bold).centred()
+                .transparent().at(layout::kSectorHeading).to(LabTitSecteur),
+            levelLabel("LabSecteur", layout::kSectorLabel).to(LabSecteur),
+        });
+        break;
     case ListVariant::Filter::None:
         break;
     }
-
-    if (m_variant.capButtons) {
-        CmdCourants = new CommandButton(this, QStringLiteral("CAP courants"));
-        CmdCourants->name = QStringLiteral("CmdCourants");
-        CmdCourants->setToolTip(QString::fromUtf8("Plus de 10 établissements en France"));
-        CmdCourants->move(layout::kCourants);
-        CmdCourants->Click = [this] { CmdCourants_Click(); };
-        CmdRares = new CommandButton(this, QStringLiteral("CAP rares"));
-        CmdRares->name = QStringLiteral("CmdRares");
-        CmdRares->setToolTip(QString::fromUtf8("Moins de 10 établissements en France"));
-        CmdRares->move(layout::kRares);
-        CmdRares->Click = [this] { CmdRares_Click(); };
-    }
-
-    // The hint frame over the middle of the list: orange panel, hint text
-    // and the mascot facing the text.
-    FraConsi = new Frame(this);
-    FraConsi->name = QStringLiteral("FraConsi");
-    FraConsi->setBorder(false);
-    FraConsi->setBackColor(bgr(0x000080));
-    FraConsi->move(layout::kHintFrame);
-    LabConsi2 = new Label(FraConsi);
-    LabConsi2->name = QStringLiteral("LabConsi2");
-    LabConsi2->setBackColor(bgr(0x0080FF));
-    LabConsi2->move(layout::kHintPanel);
-    ImaPtirat = new Image(FraConsi);
-    ImaPtirat->name = QStringLiteral("ImaPtirat");
-    ImaPtirat->setPicture(pictures::mascotFacingLeft());
-    ImaPtirat->move(layout::kHintFrameMascot.x(), layout::kHintFrameMascot.y());
-    auto* inFrame = LabConsi.add(0, new Label(FraConsi, QString::fromUtf8("Clique sur un diplôme dans un rectangle bleu")));
-    inFrame->name = QStringLiteral("LabConsi");
-    inFrame->setTransparent(true);
-    inFrame->setAlignment(Align::Center);
-    inFrame->setForeColor(bgr(0x000080));
-    inFrame->setLabelFont(forms::font(QStringLiteral("Comic Sans MS"), 12));
-    inFrame->move(layout::kHintFrameText);
-
-    CmdRetour = new CommandButton(this, QStringLiteral("Retour"));
-    CmdRetour->name = QStringLiteral("CmdRetour");
-    CmdRetour->setPicture(pics::arrowLeft32());
-    CmdRetour->move(layout::kListRetour);
-    CmdRetour->Click = [this] { unload(); };
+    if (m_variant.capButtons)
+        rows.insert(rows.end(), {
+            button("CmdCourants").caption(QStringLiteral("CAP courants"))
+                .tip(QString::fromUtf8("Plus de 10 établissements en France")).at(layout::kCourants)
+                .onClick([this] { CmdCourants_Click(); }).to(CmdCourants),
+            button("CmdRares").caption(QStringLiteral("CAP rares"))
+                .tip(QString::fromUtf8("Moins de 10 établissements en France")).at(layout::kRares)
+                .onClick([this] { CmdRares_Click(); }).to(CmdRares),
+        });
+    build(*this, rows);
 }
 
 void FrmListeDpl::Form_Load() {
     LabDpl->setVisible(false);
-    if (LabFamille) fitCaption(LabFamille, Module1::LibFamille);
-    if (LabSecteur) fitCaption(LabSecteur, Module1::LibSecteur);
+    if (LabFamille) fitCaption(LabFamille, Module1.LibFamille);
+    if (LabSecteur) fitCaption(LabSecteur, Module1.LibSecteur);
     ImaPtitRat->setVisible(false);
     LabConsi[1]->setVisible(false);
     if (CmdCourants) CmdCourants->setVisible(false);
     if (CmdRares) CmdRares->setVisible(false);
     cnBase = std::make_unique<refdb::Connection>();
-    cnBase->open(refdb::Connection::formA(Module1::Chemin));
+    cnBase->open(refdb::Connection::formA(Module1.Chemin));
     rsListe = std::make_unique<refdb::Recordset>();
 }
 
@@ -204,16 +143,15 @@ void FrmListeDpl::Form_Unload() {
     rsListe.reset();
     if (cnBase) cnBase->close();
     cnBase.reset();
-    release();
 }
 
 QString FrmListeDpl::levelQuery(int index) const {
     const QString start = level(index).queryStart;
     switch (m_variant.filter) {
     case ListVariant::Filter::Family:
-        return start + QStringLiteral(" WHERE Famille = '") + Module1::CodeFamille + QStringLiteral("' ");
+        return start + QStringLiteral(" WHERE Famille = '") + Module1.CodeFamille + QStringLiteral("' ");
     case ListVariant::Filter::Sector:
-        return start + QStringLiteral(" WHERE Secteur = '") + Module1::CodeSecteur + QStringLiteral("'");
+        return start + QStringLiteral(" WHERE Secteur = '") + Module1.CodeSecteur + QStringLiteral("'");
     case ListVariant::Filter::None:
         break;
     }
@@ -226,7 +164,7 @@ void FrmListeDpl::LabOptDpl_Click(int index) {
     LabConsi[1]->setVisible(true);
     if (m_variant.showLevelLabel) LabDpl->setVisible(true);
     LabDpl->setCaption(level(index).word);
-    Module1::TypeDpl = level(index).word;
+    Module1.TypeDpl = level(index).word;
     const QString sql = levelQuery(index);
     if (m_variant.capButtons) {
         SqlListe = sql;
@@ -280,14 +218,14 @@ void FrmListeDpl::ChargerListe(const QString& sql) {
 void FrmListeDpl::List1_Click() {
     const int i = List1->listIndex();
     if (i < 0 || i >= TabIntitule.size()) return;
-    Module1::IntituleDpl = TabIntitule[i];
-    Module1::CommentairesDpl = TabCommentaires[i];
-    Module1::MatieresDpl = TabMatieres[i];
-    Module1::SuiteEtudesDpl = TabSuiteEtudes[i];
+    Module1.IntituleDpl = TabIntitule[i];
+    Module1.CommentairesDpl = TabCommentaires[i];
+    Module1.MatieresDpl = TabMatieres[i];
+    Module1.SuiteEtudesDpl = TabSuiteEtudes[i];
     const QString br = QStringLiteral("\r\n");
-    Module1::PlusDpl = QString::fromUtf8("Tu trouveras des documentations sur ce diplôme ") + br + br +
+    Module1.PlusDpl = QString::fromUtf8("Tu trouveras des documentations sur ce diplôme ") + br + br +
                        QStringLiteral("dans le casier du kiosque : ") + br + br;
-    Module1::KiosqueDpl = TabKiosque[i];
+    Module1.KiosqueDpl = TabKiosque[i];
     hide();
     Forms::get<FrmFicheDpl>().showModal();
     showModal();

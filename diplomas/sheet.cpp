@@ -128,120 +128,55 @@ void TextPanel::moveEvent(QMoveEvent* e) {
 
 // ---- FrmFicheDpl ----
 
-FrmFicheDpl::FrmFicheDpl() {
-    setCaption(QStringLiteral("Ostral5"));
-    setIcon(pics::programIcon(QStringLiteral("Calvex")));
-    setBorder(BorderStyle::FixedSingle);
-    setClientSize(layout::kSheetWidth, layout::kSheetHeight);
-    setStartPosition(StartPosition::CenterScreen);
-    setPicture(pictures::sheet());
+FrmFicheDpl::FrmFicheDpl()
+    : Form({.icon = pics::programIcon(kProgram),
+            .client = {layout::kSheetWidth, layout::kSheetHeight},
+            .picture = pictures::sheet(),
+            .releasedAtUnload = true}) {
+    LabOption.Click = [this](int i) { LabOption_Click(i); };
 }
 
 void FrmFicheDpl::design() {
-    LabOption.clear();
-    ImaPicto.clear();
-
-    LabTypDpl = new Label(this);
-    LabTypDpl->name = QStringLiteral("LabTypDpl");
-    LabTypDpl->setTransparent(true);
-    LabTypDpl->setAlignment(Align::Center);
-    LabTypDpl->setForeColor(bgr(0x00FFFF));
-    LabTypDpl->setLabelFont(forms::font(QStringLiteral("Arial"), 14.25, true));
-    LabTypDpl->setUseMnemonic(false);
-    LabTypDpl->move(layout::kSheetType);
-
-    LabIntitule = new Label(this);
-    LabIntitule->name = QStringLiteral("LabIntitule");
-    LabIntitule->setTransparent(true);
-    LabIntitule->setAlignment(Align::Center);
-    LabIntitule->setForeColor(Qt::white);
-    LabIntitule->setLabelFont(forms::font(QStringLiteral("Arial"), 14, true));
-    LabIntitule->setUseMnemonic(false);
-    LabIntitule->move(layout::kSheetTitle);
-
     static const char* tabs[4] = {"Présentation", "Matières", "Poursuite d'études", "Pour en savoir plus"};
-    for (int i = 0; i < 4; ++i) {
-        auto* t = LabOption.add(i, new Label(this, QString::fromUtf8(tabs[i])));
-        t->name = QStringLiteral("LabOption");
-        t->setTransparent(true);
-        t->setAlignment(Align::Center);
-        t->setForeColor(bgr(0xC00000));
-        t->setLabelFont(forms::font(QStringLiteral("Arial"), 11.25, true));
-        t->setMousePointer(pics::handPointer());
-        t->move(layout::sheetTab(i));
-    }
-    LabOption.Click = [this](int i) { LabOption_Click(i); };
-
-    LabCommentaire = new TextPanel(this);
-    LabCommentaire->name = QStringLiteral("LabCommentaire");
-    LabCommentaire->setTransparent(true);
-    LabCommentaire->setAlignment(Align::Center);
-    LabCommentaire->setForeColor(bgr(0x800000));
-    setCommentaireSize(12);
-    LabCommentaire->move(layout::kTextLeft, layout::kTextDesignTop, layout::kTextWidth, layout::kTextHeight);
-    LabCommentaire->setBottomLimit(layout::kTextBottom);
-
+    Rows rows{
+        label("LabTypDpl").transparent().centred().fore(0x00FFFF).font(kArial, 14.25, Bold).noMnemonic()
+            .at(layout::kSheetType).to(LabTypDpl),
+        label("LabIntitule").transparent().centred().fore(0xFFFFFF).font(kArial, 14, Bold).noMnemonic()
+            .at(layout::kSheetTitle).to(LabIntitule),
+        label("LabCommentaire").as<TextPanel>().transparent().centred().fore(0x800000).font(kArial, 12, Bold)
+            .at(layout::kTextLeft, layout::kTextDesignTop, layout::kTextWidth, layout::kTextHeight)
+            .then<TextPanel>([](TextPanel* t) { t->setBottomLimit(layout::kTextBottom); })
+            .to(LabCommentaire),
+    };
+    for (int i = 0; i < 4; ++i)
+        rows.push_back(label("LabOption").index(i).caption(QString::fromUtf8(tabs[i])).transparent().centred()
+                           .fore(0xC00000).font(kArial, 11.25, Bold).pointer(pics::handPointer())
+                           .at(layout::sheetTab(i)).in(LabOption));
+    rows.push_back(image("ImaKiosque").border().at(layout::kLocker).pointer(pics::handPointer())
+                       .onClick([this] { ImaKiosque_Click(); }).to(ImaKiosque));
     // The pictograms of the 18 lockers, kept hidden in two columns.
-    for (int k = 0; k < refdb::codes::lockerCount; ++k) {
-        auto* pic = ImaPicto.add(k, new Image(this));
-        pic->name = QStringLiteral("ImaPicto");
-        pic->setPicture(lockers::pictogram(k + 1, kPictogramSize));
-        pic->move(forms::twips(4 + (k / 9) * 54), forms::twips(4 + (k % 9) * 54));
-        pic->setVisible(false);
-    }
-
-    ImaKiosque = new Image(this);
-    ImaKiosque->name = QStringLiteral("ImaKiosque");
-    ImaKiosque->setBorder(true);
-    ImaKiosque->setStretch(false);
-    ImaKiosque->move(layout::kLocker);
-    ImaKiosque->setMousePointer(pics::handPointer());
-    ImaKiosque->Click = [this] { ImaKiosque_Click(); };
-
-    CadCommad = new Frame(this, QString::fromUtf8("L'intitulé du kiosque :"));
-    CadCommad->name = QStringLiteral("CadCommad");
-    CadCommad->setBackColor(bgr(0xE0E0E0));
-    CadCommad->setForeColor(bgr(0x800000));
-    CadCommad->setFlat(true);
-    CadCommad->move(layout::kLockerFrame);
-    EtiCommad = new Label(CadCommad);
-    EtiCommad->name = QStringLiteral("EtiCommad");
-    EtiCommad->setBackColor(bgr(0xE0E0E0));
-    EtiCommad->setForeColor(bgr(0x800080));
-    EtiCommad->setAlignment(Align::Center);
-    EtiCommad->setUseMnemonic(false);
-    EtiCommad->setLabelFont(forms::font(QStringLiteral("MS Sans Serif"), 9.75, true));
-    EtiCommad->move(layout::kLockerLabel);
-
-    Minuterie1 = new Timer(this, 5000, true);
-    Minuterie1->name = QStringLiteral("Minuterie1");
-    Minuterie1->Timer_ = [this] { Minuterie1_Timer(); };
-
-    LabConsi = new Label(this, QStringLiteral("Clique sur une option"));
-    LabConsi->name = QStringLiteral("LabConsi");
-    LabConsi->setTransparent(true);
-    LabConsi->setAlignment(Align::Center);
-    LabConsi->setForeColor(bgr(0x000080));
-    LabConsi->setLabelFont(forms::font(QStringLiteral("Arial"), 11.25, true));
-    LabConsi->move(layout::kSheetHint);
-
-    ImaPtitRat = new Image(this);
-    ImaPtitRat->name = QStringLiteral("ImaPtitRat");
-    ImaPtitRat->setPicture(pics::mascot32());
-    ImaPtitRat->move(layout::kSheetMascot.x(), layout::kSheetMascot.y());
-
-    CmdRetour = new CommandButton(this, QStringLiteral("Retour"));
-    CmdRetour->name = QStringLiteral("CmdRetour");
-    CmdRetour->setPicture(pics::arrowLeft32());
-    CmdRetour->move(layout::kSheetRetour);
-    CmdRetour->Click = [this] { unload(); };
+    for (int k = 0; k < refdb::codes::lockerCount; ++k)
+        rows.push_back(image("ImaPicto").index(k).picture(lockers::pictogram(k + 1, kPictogramSize))
+                           .at(forms::twips(4 + (k / 9) * 54), forms::twips(4 + (k % 9) * 54)).hidden().in(ImaPicto));
+    rows.insert(rows.end(), {
+        frame("CadCommad").caption(QString::fromUtf8("L'intitulé du kiosque :")).back(0xE0E0E0).fore(0x800000).flat()
+            .at(layout::kLockerFrame).to(CadCommad),
+        label("EtiCommad").inside("CadCommad").back(0xE0E0E0).fore(0x800080).centred().noMnemonic()
+            .font(kMsSansSerif, 9.75, Bold).at(layout::kLockerLabel).to(EtiCommad),
+        timer("Minuterie1").interval(5000).onTimer([this] { Minuterie1_Timer(); }).to(Minuterie1),
+        shell::hint("LabConsi", QStringLiteral("Clique sur une option")).at(layout::kSheetHint).to(LabConsi),
+        shell::mascot().at(layout::kSheetMascot.x(), layout::kSheetMascot.y()).to(ImaPtitRat),
+        shell::retour(*this).at(layout::kSheetRetour).to(CmdRetour),
+    });
+    build(*this, rows);
+    m_commentairePoints = 12;
 }
 
-double FrmFicheDpl::commentairePoints() const { return LabCommentaire->property("points").toDouble(); }
+double FrmFicheDpl::commentairePoints() const { return m_commentairePoints; }
 
 void FrmFicheDpl::setCommentaireSize(double points) {
-    LabCommentaire->setProperty("points", points);
-    LabCommentaire->setLabelFont(forms::font(QStringLiteral("Arial"), points, true));
+    m_commentairePoints = points;
+    LabCommentaire->setLabelFont(forms::font(kArial, points, true));
     LabCommentaire->relayout();
 }
 
@@ -255,15 +190,13 @@ void FrmFicheDpl::setCommentaire(const QString& text) {
 void FrmFicheDpl::Form_Load() {
     CadCommad->setVisible(false);
     ImaKiosque->setVisible(false);
-    LabTypDpl->setCaption(Module1::TypeDpl);
+    LabTypDpl->setCaption(Module1.TypeDpl);
     LabIntitule->setLabelFont(
-        forms::font(QStringLiteral("Arial"), Module1::IntituleDpl.size() <= 34 ? 14 : 12, true));
-    LabIntitule->setCaption(Module1::IntituleDpl);
-    AjusterCommentaire(Module1::CommentairesDpl);
-    setCommentaire(Module1::CommentairesDpl);
+        forms::font(QStringLiteral("Arial"), Module1.IntituleDpl.size() <= 34 ? 14 : 12, true));
+    LabIntitule->setCaption(Module1.IntituleDpl);
+    AjusterCommentaire(Module1.CommentairesDpl);
+    setCommentaire(Module1.CommentairesDpl);
 }
-
-void FrmFicheDpl::Form_Unload() { release(); }
 
 void FrmFicheDpl::AjusterCommentaire(const QString& text) {
     if (text.size() >= 400) {
@@ -282,28 +215,28 @@ void FrmFicheDpl::LabOption_Click(int index) {
     setCommentaireSize(12);
     switch (index) {
     case 0:
-        AjusterCommentaire(Module1::CommentairesDpl);
-        setCommentaire(Module1::CommentairesDpl);
+        AjusterCommentaire(Module1.CommentairesDpl);
+        setCommentaire(Module1.CommentairesDpl);
         break;
     case 1:
-        if (Module1::TypeDpl == QStringLiteral("CAP"))
-            AjusterCommentaire(Module1::MatieresDpl);
+        if (Module1.TypeDpl == QStringLiteral("CAP"))
+            AjusterCommentaire(Module1.MatieresDpl);
         else
             LabCommentaire->move(layout::kTextLeft, 2520);
         setCommentaireSize(10);
-        setCommentaire(Module1::MatieresDpl);
+        setCommentaire(Module1.MatieresDpl);
         break;
     case 2:
-        AjusterCommentaire(Module1::SuiteEtudesDpl);
-        setCommentaire(Module1::SuiteEtudesDpl);
+        AjusterCommentaire(Module1.SuiteEtudesDpl);
+        setCommentaire(Module1.SuiteEtudesDpl);
         break;
     case 3: {
-        AjusterCommentaire(Module1::PlusDpl);
+        AjusterCommentaire(Module1.PlusDpl);
         // A locker number outside 1 to 18 (or none) has no pictogram: the
         // sheet then shows neither pictogram nor label.
-        const auto picto = refdb::codes::pictogramIndex(Module1::KiosqueDpl);
+        const auto picto = refdb::codes::pictogramIndex(Module1.KiosqueDpl);
         if (picto) ImaKiosque->setPicture(ImaPicto[*picto]->picture());
-        setCommentaire(Module1::PlusDpl);
+        setCommentaire(Module1.PlusDpl);
         ImaKiosque->setVisible(picto.has_value());
         break;
     }
@@ -312,7 +245,7 @@ void FrmFicheDpl::LabOption_Click(int index) {
 
 void FrmFicheDpl::ImaKiosque_Click() {
     CadCommad->setVisible(true);
-    fitLockerLabel(EtiCommad, refdb::LibelleKiosque(Module1::KiosqueDpl));
+    fitLockerLabel(EtiCommad, refdb::LibelleKiosque(Module1.KiosqueDpl));
     // Enabling the timer starts its count afresh: the label stays its full
     // five seconds after each click.
     Minuterie1->setEnabled(true);

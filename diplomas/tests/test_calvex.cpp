@@ -33,13 +33,13 @@ void clickRow(ListBox* l, int row) {
 // The sheet shown by itself with the given choice.
 FrmFicheDpl& sheetFor(const QString& type, const QString& title, const QString& commentaires,
                       const QString& matieres = {}, const QString& suite = {}, const QString& kiosque = {}) {
-    Module1::TypeDpl = type;
-    Module1::IntituleDpl = title;
-    Module1::CommentairesDpl = commentaires;
-    Module1::MatieresDpl = matieres;
-    Module1::SuiteEtudesDpl = suite;
-    Module1::KiosqueDpl = kiosque;
-    Module1::PlusDpl = QString::fromUtf8("Tu trouveras des documentations sur ce diplôme \r\n\r\n"
+    Module1.TypeDpl = type;
+    Module1.IntituleDpl = title;
+    Module1.CommentairesDpl = commentaires;
+    Module1.MatieresDpl = matieres;
+    Module1.SuiteEtudesDpl = suite;
+    Module1.KiosqueDpl = kiosque;
+    Module1.PlusDpl = QString::fromUtf8("Tu trouveras des documentations sur ce diplôme \r\n\r\n"
                                          "dans le casier du kiosque : \r\n\r\n");
     auto& f = Forms::get<FrmFicheDpl>();
     f.show();
@@ -95,10 +95,10 @@ private slots:
 
 void TestCalvex::init() {
     testing::resetProgram();
-    Module1::clear();
+    Module1.reset();
     QVERIFY(QFileInfo::exists(kTestDir + QStringLiteral("/BASEOSTRAL5.MDB")));
     QDir::setCurrent(kTestDir);
-    Module1::Chemin = kTestDir;
+    Module1.Chemin = kTestDir;
 }
 
 void TestCalvex::cleanup() { testing::resetProgram(); }
@@ -130,10 +130,10 @@ void TestCalvex::lists() {
     QFETCH(int, level);
     QFETCH(QStringList, titles);
     testing::FakeServices fake;
-    Module1::LibFamille = QStringLiteral("Libellé famille");
-    Module1::LibSecteur = QStringLiteral("Libellé secteur");
-    Module1::CodeFamille = code;
-    Module1::CodeSecteur = code;
+    Module1.LibFamille = QStringLiteral("Libellé famille");
+    Module1.LibSecteur = QStringLiteral("Libellé secteur");
+    Module1.CodeFamille = code;
+    Module1.CodeSecteur = code;
     FrmListeDpl* f = nullptr;
     if (window == 0) f = &Forms::get<FrmChxDpl>();
     if (window == 1) f = &Forms::get<FrmChxDpl3>();
@@ -151,7 +151,7 @@ void TestCalvex::lists() {
     testing::click(f->LabOptDpl[level]);
     QCOMPARE(items(f->List1), titles);
     const QString word = level == 0 ? QStringLiteral("CAP") : QStringLiteral("Bac Pro");
-    QCOMPARE(Module1::TypeDpl, word);
+    QCOMPARE(Module1.TypeDpl, word);
     QCOMPARE(f->LabDpl->caption(), word);
     QVERIFY(f->LabDpl->isVisible());
     QVERIFY(!f->FraConsi->isVisible());
@@ -184,13 +184,13 @@ void TestCalvex::capButtonsFollowTheLevel() {
     testing::click(f.CmdCourants);
     QCOMPARE(f.List1->listCount(), 6);
     QCOMPARE(f.List1->list(0), QStringLiteral("Boulanger"));
-    QCOMPARE(Module1::TypeDpl, QStringLiteral("CAP"));
+    QCOMPARE(Module1.TypeDpl, QStringLiteral("CAP"));
     // Bac Pro: the CAP buttons go, so no CAP can be listed as "Bac Pro".
     testing::click(f.LabOptDpl[1]);
     QVERIFY(!f.CmdCourants->isVisible());
     QVERIFY(!f.CmdRares->isVisible());
     QCOMPARE(f.SqlListe, QStringLiteral("SELECT * FROM DPL_BPRO"));
-    QCOMPARE(Module1::TypeDpl, QStringLiteral("Bac Pro"));
+    QCOMPARE(Module1.TypeDpl, QStringLiteral("Bac Pro"));
     // CAP again brings them back.
     testing::click(f.LabOptDpl[0]);
     QVERIFY(f.CmdCourants->isVisible());
@@ -219,12 +219,12 @@ void TestCalvex::secondPassFillsParallelArrays() {
 
 void TestCalvex::emptyResultKeepsFormerArrays() {
     testing::FakeServices fake;
-    Module1::CodeFamille = QStringLiteral("ALI");
+    Module1.CodeFamille = QStringLiteral("ALI");
     auto& f = Forms::get<FrmChxDpl3>();
     f.show();
     testing::click(f.LabOptDpl[0]);
     QCOMPARE(f.TabIntitule.size(), 3);
-    Module1::CodeFamille = QStringLiteral("AGR");
+    Module1.CodeFamille = QStringLiteral("AGR");
     testing::click(f.LabOptDpl[1]);
     QCOMPARE(f.List1->listCount(), 0);
     QCOMPARE(f.TabIntitule, (QStringList{"Boulanger", "Cuisinier", ""}));
@@ -233,8 +233,8 @@ void TestCalvex::emptyResultKeepsFormerArrays() {
 }
 
 void TestCalvex::queriesOfFamilyAndSector() {
-    Module1::CodeFamille = QStringLiteral("BA1");
-    Module1::CodeSecteur = QStringLiteral("BATI");
+    Module1.CodeFamille = QStringLiteral("BA1");
+    Module1.CodeSecteur = QStringLiteral("BATI");
     QCOMPARE(Forms::get<FrmChxDpl3>().levelQuery(0), QStringLiteral("SELECT * FROM DPL_CAP WHERE Famille = 'BA1' "));
     QCOMPARE(Forms::get<FrmChxDpl2>().levelQuery(1), QStringLiteral("SELECT * FROM DPL_BPRO WHERE Secteur = 'BATI'"));
     QCOMPARE(Forms::get<FrmChxDpl>().levelQuery(1), QStringLiteral("SELECT * FROM DPL_BPRO"));
@@ -257,8 +257,8 @@ void TestCalvex::listClickOpensSheetAndReturnKeepsSelection() {
              QCOMPARE(s.LabIntitule->caption(), QStringLiteral("Agent d'assainissement radioactif"));
              QCOMPARE(s.LabTypDpl->caption(), QStringLiteral("CAP"));
              QCOMPARE(s.LabCommentaire->caption(), QString::fromUtf8("Décontamine."));
-             QCOMPARE(Module1::KiosqueDpl, QStringLiteral("7"));
-             QCOMPARE(Module1::PlusDpl, QString::fromUtf8("Tu trouveras des documentations sur ce diplôme \r\n\r\n"
+             QCOMPARE(Module1.KiosqueDpl, QStringLiteral("7"));
+             QCOMPARE(Module1.PlusDpl, QString::fromUtf8("Tu trouveras des documentations sur ce diplôme \r\n\r\n"
                                                           "dans le casier du kiosque : \r\n\r\n"));
              testing::click(s.CmdRetour);
          },
@@ -290,7 +290,7 @@ void TestCalvex::listClickOpensSheetAndReturnKeepsSelection() {
 void TestCalvex::missingDatabaseStopsWithItsName() {
     testing::FakeServices fake;
     QTemporaryDir empty;
-    Module1::Chemin = empty.path();
+    Module1.Chemin = empty.path();
     Forms::get<FrmChxDpl>().show();
     QVERIFY(Program::ending());
     QVERIFY(Program::exitCode() != 0);
@@ -339,7 +339,7 @@ void TestCalvex::sheetLayout() {
     QCOMPARE(s.commentairePoints(), points);
     QCOMPARE(s.LabCommentaire->left(), 3720);
     QCOMPARE(s.LabCommentaire->width(), 6855);
-    const QString expected = tab == 3 ? Module1::PlusDpl : text;
+    const QString expected = tab == 3 ? Module1.PlusDpl : text;
     QCOMPARE(s.LabCommentaire->caption(), expected);
     QCOMPARE(s.ImaKiosque->isVisible(), tab == 3);
     QVERIFY(!s.CadCommad->isVisible());
@@ -469,7 +469,7 @@ void TestCalvex::lockerOutOfRangeShowsNothing() {
     QFETCH(QString, kiosque);
     auto& s = sheetFor(QStringLiteral("CAP"), QStringLiteral("Coiffure"), QStringLiteral("Coiffe"), {}, {}, kiosque);
     testing::click(s.LabOption[3]);
-    QCOMPARE(s.LabCommentaire->caption(), Module1::PlusDpl);
+    QCOMPARE(s.LabCommentaire->caption(), Module1.PlusDpl);
     QVERIFY(!s.ImaKiosque->isVisible());
     QVERIFY(!s.CadCommad->isVisible());
     QVERIFY(!Program::ending());
@@ -494,7 +494,7 @@ void TestCalvex::timerStopsWhenSheetUnloads() {
 
 void TestCalvex::introSavesCheminAndRetourEndsRun() {
     testing::FakeServices fake;
-    Module1::Chemin.clear();
+    Module1.Chemin.clear();
     bool modeShown = false;
     const bool ok = testing::runScript([] { shell::runActivity(calvex::activity()); },
         {[&] {
@@ -502,7 +502,7 @@ void TestCalvex::introSavesCheminAndRetourEndsRun() {
              QCOMPARE(intro.LabInfo->caption(),
                       QString::fromUtf8("Ce module va te permettre de découvrir les nombreux diplômes professionnels "
                                         "qui existent, du CAP au Bac Professionnel."));
-             QCOMPARE(Module1::Chemin, QDir::currentPath());
+             QCOMPARE(Module1.Chemin, QDir::currentPath());
              testing::click(intro.CmdOK);
          },
          [&] {
@@ -531,8 +531,8 @@ void TestCalvex::familyChooserThenListThenAnotherFamily() {
              auto& l = Forms::get<FrmChxDpl3>();
              QVERIFY(l.isVisible());
              QVERIFY(!Forms::get<FrmChxFamille>().isVisible());
-             QCOMPARE(Module1::LibFamille, QStringLiteral("Alimentation"));
-             QCOMPARE(Module1::CodeFamille, QStringLiteral("ALI"));
+             QCOMPARE(Module1.LibFamille, QStringLiteral("Alimentation"));
+             QCOMPARE(Module1.CodeFamille, QStringLiteral("ALI"));
              QCOMPARE(l.LabFamille->caption(), QStringLiteral("Alimentation"));
              QCOMPARE(l.LabTitSecteur->caption(), QStringLiteral("Famille"));
              testing::click(l.LabOptDpl[0]);
@@ -548,7 +548,7 @@ void TestCalvex::familyChooserThenListThenAnotherFamily() {
              // A fresh list with the new family.
              auto& l = Forms::get<FrmChxDpl3>();
              QCOMPARE(l.LabFamille->caption(), QString::fromUtf8("Bâtiment Gros Oeuvre"));
-             QCOMPARE(Module1::CodeFamille, QStringLiteral("BA1"));
+             QCOMPARE(Module1.CodeFamille, QStringLiteral("BA1"));
              QCOMPARE(l.List1->listCount(), 0);
              QVERIFY(l.FraConsi->isVisible());
              testing::click(l.LabOptDpl[0]);
@@ -562,7 +562,7 @@ void TestCalvex::familyChooserThenListThenAnotherFamily() {
              testing::click(Forms::get<FrmChxMode>().LabOption[0]);
          },
          [] {
-             QCOMPARE(Module1::CodeFamille, QStringLiteral("BA1"));
+             QCOMPARE(Module1.CodeFamille, QStringLiteral("BA1"));
              testing::click(Forms::get<FrmChxDpl>().CmdRetour);
          },
          [] { testing::click(Forms::get<FrmChxMode>().CmdRetour); }});
@@ -578,8 +578,8 @@ void TestCalvex::sectorChooserHandsLongLabel() {
         {[&] { testing::click(chooser.LabSecteur[13]); },
          [&] {
              auto& l = Forms::get<FrmChxDpl2>();
-             QCOMPARE(Module1::LibSecteur, QString::fromUtf8("Secrétariat Comptabilité Commerce"));
-             QCOMPARE(Module1::CodeSecteur, QStringLiteral("TERT"));
+             QCOMPARE(Module1.LibSecteur, QString::fromUtf8("Secrétariat Comptabilité Commerce"));
+             QCOMPARE(Module1.CodeSecteur, QStringLiteral("TERT"));
              QCOMPARE(l.LabSecteur->caption(), QString::fromUtf8("Secrétariat Comptabilité Commerce"));
              // The long label is written on one line, whole.
              QVERIFY(QFontMetrics(l.LabSecteur->font()).horizontalAdvance(l.LabSecteur->caption()) <
@@ -594,7 +594,7 @@ void TestCalvex::sectorChooserHandsLongLabel() {
              testing::click(chooser.LabSecteur[4]);
          },
          [&] {
-             QCOMPARE(Module1::CodeSecteur, QStringLiteral("CHIMI"));
+             QCOMPARE(Module1.CodeSecteur, QStringLiteral("CHIMI"));
              auto& l = Forms::get<FrmChxDpl2>();
              testing::click(l.LabOptDpl[0]);
              QCOMPARE(items(l.List1), QStringList{});
@@ -667,8 +667,8 @@ void TestCalvex::clickTargetsLieOnTop() {
         for (int i = 0; i < 15; ++i) check(&s, s.LabSecteur[i], QStringLiteral("sector zone %1").arg(i));
         check(&s, s.CmdRetour, QStringLiteral("sector Retour"));
     }
-    Module1::CodeFamille = QStringLiteral("ALI");
-    Module1::CodeSecteur = QStringLiteral("HOTE");
+    Module1.CodeFamille = QStringLiteral("ALI");
+    Module1.CodeSecteur = QStringLiteral("HOTE");
     for (FrmListeDpl* l : std::initializer_list<FrmListeDpl*>{&Forms::get<FrmChxDpl>(), &Forms::get<FrmChxDpl3>(),
                                                                &Forms::get<FrmChxDpl2>()}) {
         l->show();
@@ -723,7 +723,7 @@ void TestCalvex::suiteData() {
         QSKIP("the suite's database is not built");
     testing::FakeServices fake;
     QDir::setCurrent(suite);
-    Module1::Chemin = suite;
+    Module1.Chemin = suite;
     refdb::Connection cn(refdb::Connection::formA(suite));
     auto count = [&](const QString& sql) {
         refdb::Recordset rs;
@@ -756,7 +756,7 @@ void TestCalvex::suiteData() {
         const QString table = level == 0 ? QStringLiteral("DPL_CAP") : QStringLiteral("DPL_BPRO");
         int byFamily = 0, bySector = 0;
         for (const auto& fam : refdb::codes::families) {
-            Module1::CodeFamille = QString::fromUtf8(fam.code);
+            Module1.CodeFamille = QString::fromUtf8(fam.code);
             auto& f = Forms::get<FrmChxDpl3>();
             f.show();
             testing::click(f.LabOptDpl[level]);
@@ -764,7 +764,7 @@ void TestCalvex::suiteData() {
             f.unload();
         }
         for (const auto& sec : refdb::codes::sectors) {
-            Module1::CodeSecteur = QString::fromUtf8(sec.code);
+            Module1.CodeSecteur = QString::fromUtf8(sec.code);
             auto& f = Forms::get<FrmChxDpl2>();
             f.show();
             testing::click(f.LabOptDpl[level]);
@@ -782,13 +782,13 @@ void TestCalvex::suiteData() {
         testing::click(f.LabOptDpl[level]);
         const int n = f.List1->listCount();
         for (int i = 0; i < n; ++i) {
-            Module1::TypeDpl = level == 0 ? QStringLiteral("CAP") : QStringLiteral("Bac Pro");
-            Module1::IntituleDpl = f.TabIntitule[i];
-            Module1::CommentairesDpl = f.TabCommentaires[i];
-            Module1::MatieresDpl = f.TabMatieres[i];
-            Module1::SuiteEtudesDpl = f.TabSuiteEtudes[i];
-            Module1::KiosqueDpl = f.TabKiosque[i];
-            Module1::PlusDpl = QStringLiteral("x\r\n\r\ny\r\n\r\n");
+            Module1.TypeDpl = level == 0 ? QStringLiteral("CAP") : QStringLiteral("Bac Pro");
+            Module1.IntituleDpl = f.TabIntitule[i];
+            Module1.CommentairesDpl = f.TabCommentaires[i];
+            Module1.MatieresDpl = f.TabMatieres[i];
+            Module1.SuiteEtudesDpl = f.TabSuiteEtudes[i];
+            Module1.KiosqueDpl = f.TabKiosque[i];
+            Module1.PlusDpl = QStringLiteral("x\r\n\r\ny\r\n\r\n");
             auto& s = Forms::get<FrmFicheDpl>();
             s.show();
             // The title fits its box.
@@ -817,7 +817,7 @@ void TestCalvex::suiteData() {
     auto& s = sheetFor(QStringLiteral("CAP"), QStringLiteral("Casiers"), QString());
     testing::click(s.LabOption[3]);
     for (int n = 1; n <= 18; ++n) {
-        Module1::KiosqueDpl = QString::number(n);
+        Module1.KiosqueDpl = QString::number(n);
         testing::click(s.LabOption[3]);
         testing::click(s.ImaKiosque);
         const QRect box = s.EtiCommad->rect();
