@@ -46,6 +46,12 @@ void DragManager::begin(Control* source, QPoint pressPos) {
     if (m_sourceWidget) {
         m_sourceWasTransparent = m_sourceWidget->testAttribute(Qt::WA_TransparentForMouseEvents);
         m_sourceWidget->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+        // The window system sends the moves of the held mouse to the
+        // pressed control; once that control is hidden (a pointer hidden
+        // while it is carried) they would go nowhere. Its window holds the
+        // mouse until the drop instead.
+        m_grabber = m_sourceWidget->window();
+        m_grabber->grabMouse();
     }
 }
 
@@ -53,6 +59,8 @@ void DragManager::cancel() {
     if (!m_source) return;
     qApp->removeEventFilter(this);
     QApplication::restoreOverrideCursor();
+    if (m_grabber) m_grabber->releaseMouse();
+    m_grabber = nullptr;
     if (m_sourceWidget) m_sourceWidget->setAttribute(Qt::WA_TransparentForMouseEvents, m_sourceWasTransparent);
     m_source = nullptr;
     m_sourceWidget = nullptr;

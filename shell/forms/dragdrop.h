@@ -38,6 +38,7 @@ private:
     void dropAt(const QPoint& global);
     Control* m_source = nullptr;
     QPointer<QWidget> m_sourceWidget;
+    QPointer<QWidget> m_grabber;  // the source's window, which holds the mouse
     bool m_sourceWasTransparent = false;
     QPointer<QWidget> m_lastOverWidget;  // control or window last dragged over
     Control* m_lastOverControl = nullptr;

@@ -136,6 +136,7 @@ private slots:
     void formMouseMoveOnlyOverBareSurface();
     void enterPressesTheFocusedButton();
     void dragOverLeaveInTheLeftTargetsTwips();
+    void dragGoesOnWhenTheSourceHides();
     void doubleClickIsOneClickThenDblClick();
     void drawnControlsLieUnderWindowed();
     void pause_data();
@@ -329,6 +330,33 @@ void TestForms::dragOverLeaveInTheLeftTargetsTwips() {
     QCOMPARE(b.overStates, (QList<int>{0, 2, 1}));
     QCOMPARE(b.lastOver, QPointF(3000, -1200));
     DragManager::instance().cancel();
+}
+
+// The window system sends the moves of the held mouse to the control that
+// was pressed: a control that hides itself once its drag has begun (a
+// pointer hidden while it is carried) still gets its drag over and its drop.
+void TestForms::dragGoesOnWhenTheSourceHides() {
+    testing::FakeServices fake;
+    auto& b = Forms::get<Board>();
+    b.show();
+    b.Source->dragMode = DragMode::Manual;
+    b.Source->MouseDown = [&b](int, int, float, float) {
+        b.Source->drag();
+        b.Source->setVisible(false);
+    };
+    QWindow* win = b.windowHandle();
+    const QPoint onTarget = b.Target->geometry().topLeft() + QPoint(10, 20);
+    QTest::mousePress(win, Qt::LeftButton, {}, b.Source->geometry().center());
+    QVERIFY(DragManager::instance().active());
+    QVERIFY(!b.Source->visible());
+    QTest::mouseMove(win, onTarget - QPoint(4, 0));
+    QTest::mouseMove(win, onTarget);
+    QCOMPARE(b.lastOver, QPointF(150, 300));
+    QTest::mouseRelease(win, Qt::LeftButton, {}, onTarget);
+    QCOMPARE(b.log, QStringList{QStringLiteral("drop source 150 300")});
+    QVERIFY(!DragManager::instance().active());
+    // The mouse is free again once the drop is handled.
+    QVERIFY(!QWidget::mouseGrabber());
 }
 
 // What the window system gives for a double click: press, release, double
