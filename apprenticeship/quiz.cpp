@@ -116,7 +116,6 @@ protected:
         if (e->type() == QEvent::MouseButtonRelease && !m_fired) {
             m_fired = true;
             qApp->removeEventFilter(this);
-            QPointer<ReleaseWatch> self(this);
             QTimer::singleShot(0, this, [this] {
                 m_done();
                 deleteLater();
@@ -198,7 +197,6 @@ void QuizWindow::design() {
 }
 
 void QuizWindow::Form_Load() {
-    m_curseurVisible = true;
     CmdConfirm->setEnabled(false);
     FraReponse->setVisible(false);
     if (m_d.payDisplay) MontantSmic = lireMontantSmic();
@@ -208,24 +206,11 @@ void QuizWindow::ImaPointeur_MouseDown(float x) {
     CmdConfirm->setEnabled(false);
     ImaPointeur->drag();
     new ReleaseWatch([w = QPointer<QuizWindow>(this)] {
-        if (w && w->isLoaded()) w->montrerCurseur();
+        if (w && w->ImaPointeur) w->ImaPointeur->setVisible(true);
     });
-    cacherCurseur();
+    ImaPointeur->setVisible(false);
     DecalX = x;
     HautCurseur = float(ImaPointeur->top());
-}
-
-// While the pupil holds the mouse on the pencil it is hidden by showing
-// nothing: the control itself stays, as the window system keeps sending it
-// the moves of the held mouse.
-void QuizWindow::cacherCurseur() {
-    m_curseurVisible = false;
-    ImaPointeur->setPicture(QPixmap());
-}
-
-void QuizWindow::montrerCurseur() {
-    m_curseurVisible = true;
-    if (ImaPointeur) ImaPointeur->setPicture(pics::picture(QStringLiteral("apprenticeship/pencil")));
 }
 
 void QuizWindow::PicPointeur_DragOver(float x) {
@@ -237,7 +222,7 @@ void QuizWindow::PicPointeur_DragOver(float x) {
     // The pencil stays on the track: left of its edge it is held there.
     const int left = qMax(0, int(std::lround(x)));
     ImaPointeur->move(left, int(HautCurseur));
-    montrerCurseur();
+    ImaPointeur->setVisible(true);
     int width = left - 3100 + L::kBarTop;
     if (m_d.barLimit && width > kBarLimit) {
         width = kBarLimit;
@@ -256,13 +241,13 @@ void QuizWindow::PicPointeur_DragDrop(float x) {
     // Where it was grabbed, kept on the track.
     const int left = qBound(0, int(std::lround(DecalX + x)), m_d.xMax);
     ImaPointeur->move(left, int(HautCurseur));
-    montrerCurseur();
+    ImaPointeur->setVisible(true);
     CmdConfirm->setEnabled(true);
     CmdConfirm->refresh();
 }
 
 void QuizWindow::Form_DragDrop(Control* source, float, float) {
-    if (source == ImaPointeur) montrerCurseur();
+    if (source == ImaPointeur) ImaPointeur->setVisible(true);
 }
 
 void QuizWindow::afficherSalaire() {

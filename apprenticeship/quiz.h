@@ -76,8 +76,6 @@ public:
     forms::Label* LabFranc = nullptr;           // FrmTest2
 
     static const QString kCommentDesign;
-    // The pencil as the pupil sees it (hidden while it is dragged).
-    bool curseurVisible() const { return m_curseurVisible && ImaPointeur && ImaPointeur->visible(); }
 
 protected:
     void design() override;
@@ -94,11 +92,8 @@ private:
     void CmdContinue_Click();
     void CmdQuit_Click();
     void afficherSalaire();
-    void cacherCurseur();
-    void montrerCurseur();
 
     const QuizDescription& m_d;
-    bool m_curseurVisible = true;
 };
 
 class FrmTest0 : public QuizWindow {

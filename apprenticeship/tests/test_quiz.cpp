@@ -29,7 +29,7 @@ QuizWindow& openQuiz(int number) {
     else if (number == 1) w = &Forms::get<FrmTest1>();
     else w = &Forms::get<FrmTest2>();
     w->show();
-    QTest::qWaitForWindowExposed(w);
+    if (!QTest::qWaitForWindowExposed(w)) qWarning("quiz window not exposed");
     return *w;
 }
 
@@ -256,7 +256,7 @@ void TestQuiz::confirmWaitsForDrag() {
     // Grabbing the pencil disables it until the pencil is over the track again.
     QTest::mousePress(w.ImaPointeur, Qt::LeftButton, {}, QPoint(5, 40));
     QVERIFY(!w.CmdConfirm->isEnabled());
-    QVERIFY(!w.curseurVisible());
+    QVERIFY(!w.ImaPointeur->visible());
     QTest::mouseRelease(w.ImaPointeur, Qt::LeftButton, {}, QPoint(5, 40));
     QApplication::processEvents();
 }
@@ -289,7 +289,7 @@ void TestQuiz::barFollowsPencil() {
     QVERIFY2(near(w.LabCtrl1->width(), bar), qPrintable(QString::number(w.LabCtrl1->width())));
     QCOMPARE(w.LabCtrl1->left(), 840);
     QVERIFY(near(w.ImaPointeur->left(), pencil));
-    QVERIFY(w.curseurVisible());
+    QVERIFY(w.ImaPointeur->visible());
     QVERIFY(w.LabCtrl1->width() >= 0);
 }
 
@@ -304,7 +304,7 @@ void TestQuiz::pastFarLimitKeepsBarAndRecordsPosition() {
     over(w, 8200);
     QCOMPARE(w.PosCurseur, 8200.f);
     QCOMPARE(w.ImaPointeur->left(), 8160);
-    QVERIFY(!w.curseurVisible());
+    QVERIFY(!w.ImaPointeur->visible());
     QCOMPARE(w.LabCtrl1->width(), bar);
     QCOMPARE(w.LabCout->caption(), pay);
     QCOMPARE(w.LabFranc->caption(), francs);
@@ -314,7 +314,7 @@ void TestQuiz::pastFarLimitKeepsBarAndRecordsPosition() {
                         Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(w.PicPointeur, &release);
     QApplication::processEvents();
-    QVERIFY(w.curseurVisible());
+    QVERIFY(w.ImaPointeur->visible());
     QVERIFY(w.ImaPointeur->left() <= 8160);
     // Confirming judges the raw position: wrong.
     testing::click(w.CmdConfirm);
@@ -346,7 +346,7 @@ void TestQuiz::pencilDraggedWithMouse() {
     QCOMPARE(w.PosCurseur, 4200.f);
     QVERIFY(near(w.LabCtrl1->width(), 4385));
     QCOMPARE(w.ImaPointeur->left(), 4200 + 150);
-    QVERIFY(w.curseurVisible());
+    QVERIFY(w.ImaPointeur->visible());
     QVERIFY(w.CmdConfirm->isEnabled());
     testing::click(w.CmdConfirm);
     QVERIFY(w.LabBien->visible());
@@ -357,16 +357,16 @@ void TestQuiz::pencilNeverLost() {
     QuizWindow& w = openQuiz(0);
     // Beyond the far limit, released over a button: the pencil comes back.
     dragPencil(w, 5, {300, 560}, w.CmdQuit, QPoint(5, 5));
-    QVERIFY(w.curseurVisible());
+    QVERIFY(w.ImaPointeur->visible());
     QCOMPARE(w.ImaPointeur->left(), 8160);
     QVERIFY(fake.messages.isEmpty());
     // Released over the window's surface: shown where the last move left it.
     dragPencil(w, 5, {100}, &w, QPoint(20, 20));
-    QVERIFY(w.curseurVisible());
+    QVERIFY(w.ImaPointeur->visible());
     QCOMPARE(w.ImaPointeur->left(), 1500);
     // Left off the track's left end, dropped there: on the track.
     dragPencil(w, 20, {-30});
-    QVERIFY(w.curseurVisible());
+    QVERIFY(w.ImaPointeur->visible());
     QVERIFY(w.ImaPointeur->left() >= 0);
     QVERIFY(w.LabCtrl1->width() >= 0);
     // Far right on the track: held within the track.
@@ -383,17 +383,17 @@ void TestQuiz::pencilDraggedThroughWindowSystem() {
     QWindow* win = w.windowHandle();
     const QPoint grab = w.ImaPointeur->mapTo(&w, QPoint(10, 40));
     QTest::mousePress(win, Qt::LeftButton, {}, grab);
-    QVERIFY(!w.curseurVisible());
+    QVERIFY(!w.ImaPointeur->visible());
     const QPoint onTrack = w.PicPointeur->mapTo(&w, QPoint(280, 30));
     QTest::mouseMove(win, onTrack - QPoint(40, 0));
     QTest::mouseMove(win, onTrack);
     QCOMPARE(w.PosCurseur, 4200.f);
-    QVERIFY(w.curseurVisible());
+    QVERIFY(w.ImaPointeur->visible());
     QVERIFY(w.CmdConfirm->isEnabled());
     QTest::mouseRelease(win, Qt::LeftButton, {}, onTrack);
     QApplication::processEvents();
     QCOMPARE(w.ImaPointeur->left(), 4200 + 150);
-    QVERIFY(w.curseurVisible());
+    QVERIFY(w.ImaPointeur->visible());
 }
 
 void TestQuiz::payDisplay() {
