@@ -35,226 +35,142 @@ const Group* ChartDescription::group(const QString& code) const {
 
 namespace {
 
+// The job-label array and the box array of each group code.
+struct GroupArrays {
+    const char* code;
+    const char* labels;
+    const char* boxes;  // the management boxes: as the window's description names them
+    ControlArray<Label> ChartWindow::*labelArray;
+    ControlArray<Label> ChartWindow::*boxArray;
+};
+
+const GroupArrays kGroupArrays[] = {
+    {"Chef", "EtiMChef", "EtiChef", &ChartWindow::EtiMChef, &ChartWindow::EtiChef},
+    {"SEV", "EtiMEV", "EtiSEV", &ChartWindow::EtiMEV, &ChartWindow::EtiSEV},
+    {"ST", "EtiMT", "EtiST", &ChartWindow::EtiMT, &ChartWindow::EtiST},
+    {"SSL", "EtiMSL", "EtiSSL", &ChartWindow::EtiMSL, &ChartWindow::EtiSSL},
+    {"SMS", "EtiMMS", "EtiSMS", &ChartWindow::EtiMMS, &ChartWindow::EtiSMS},
+    {"SC", "EtiMC", "EtiSC", &ChartWindow::EtiMC, &ChartWindow::EtiSC},
+    {"CUI", "EtiMCUI", "EtiSCUI", &ChartWindow::EtiMCUI, &ChartWindow::EtiSCUI},
+    {"HOT", "EtiMHOT", "EtiSHOT", &ChartWindow::EtiMHOT, &ChartWindow::EtiSHOT},
+    {"RES", "EtiMRES", "EtiSRES", &ChartWindow::EtiMRES, &ChartWindow::EtiSRES},
+};
+
+const GroupArrays& arraysOf(const QString& code) {
+    for (const GroupArrays& g : kGroupArrays)
+        if (QLatin1String(g.code) == code) return g;
+    throw Failure("Groupe inconnu : " + code.toStdString());
+}
+
+constexpr int kBoxHeight = 495;
+
+// A job label or a box: white on green, bordered, centred and wrapped, in
+// the window's font.
+Row greenLabel(const QString& name) {
+    return label(name).border().centred().wrap().font(kMsSansSerif, 8.25, Bold)
+        .fore(ChartWindow::kWhite).back(ChartWindow::kGreen);
+}
+
 // A button drawn flat, in the window-background colour.
-CommandButton* flatButton(QWidget* parent, const QString& caption) {
-    auto* b = new CommandButton(parent, caption);
-    b->setFlat(true);
-    b->setBackColor(sysColor(SysColor::WindowBackground));
-    return b;
-}
-
-const QFont& windowFont() {
-    static const QFont f = forms::font(QStringLiteral("MS Sans Serif"), 8.25, true);
-    return f;
-}
-
-void greenLabel(Label* l) {
-    l->setBorder(true);
-    l->setAlignment(Align::Center);
-    l->setWordWrap(true);
-    l->setLabelFont(windowFont());
-    l->setForeColor(bgr(ChartWindow::kWhite));
-    l->setBackColor(bgr(ChartWindow::kGreen));
-}
+Row flatButton(const QString& name) { return button(name).flat().back(SysColor::WindowBackground); }
 
 } // namespace
 
-ChartWindow::ChartWindow(const ChartDescription& description) : m_d(description) {
+ChartWindow::ChartWindow(const ChartDescription& description)
+    : Form({.icon = pics::programIcon(kProgram),
+            .border = BorderStyle::FixedSingle,
+            .client = {description.clientWidth, description.clientHeight},
+            .picture = pictures::background()}),
+      m_d(description) {
     setObjectName(QLatin1String(m_d.formName));
-    setCaption(QStringLiteral("Ostral5"));
-    setIcon(pics::programIcon(QStringLiteral("Organigramme")));
-    setBorder(BorderStyle::FixedSingle);
-    setClientSize(m_d.clientWidth, m_d.clientHeight);
-    setStartPosition(StartPosition::CenterScreen);
-    setFont(windowFont());
-    setPicture(pictures::background());
+    setFont(forms::font(kMsSansSerif, 8.25, true));
+    Service.DragDrop = [this](int, Control* source, float, float) { refuser(source); };
+    for (const Group& g : m_d.groups) {
+        const QString code = QLatin1String(g.code);
+        jobLabels(code).DragOver = [this, code](int i, Control* source, float, float, int) {
+            marquer(code, i, source);
+        };
+        jobLabels(code).DragDrop = [this](int, Control* source, float, float) { refuser(source); };
+        boxes(code).DragDrop = [this, code](int k, Control* source, float, float) { juger(code, k, source); };
+    }
 }
 
-ControlArray<Label>& ChartWindow::jobLabels(const QString& code) {
-    if (code == QLatin1String("Chef")) return EtiMChef;
-    if (code == QLatin1String("SEV")) return EtiMEV;
-    if (code == QLatin1String("ST")) return EtiMT;
-    if (code == QLatin1String("SSL")) return EtiMSL;
-    if (code == QLatin1String("SMS")) return EtiMMS;
-    if (code == QLatin1String("SC")) return EtiMC;
-    if (code == QLatin1String("CUI")) return EtiMCUI;
-    if (code == QLatin1String("HOT")) return EtiMHOT;
-    if (code == QLatin1String("RES")) return EtiMRES;
-    throw Failure("Groupe inconnu : " + code.toStdString());
-}
+ControlArray<Label>& ChartWindow::jobLabels(const QString& code) { return this->*arraysOf(code).labelArray; }
 
 ControlArray<Label>& ChartWindow::boxes(const QString& code) {
-    if (code == QLatin1String("Chef"))
-        return QLatin1String(m_d.chefBoxesName) == QLatin1String("EtiSChef") ? EtiSChef : EtiChef;
-    if (code == QLatin1String("SEV")) return EtiSEV;
-    if (code == QLatin1String("ST")) return EtiST;
-    if (code == QLatin1String("SSL")) return EtiSSL;
-    if (code == QLatin1String("SMS")) return EtiSMS;
-    if (code == QLatin1String("SC")) return EtiSC;
-    if (code == QLatin1String("CUI")) return EtiSCUI;
-    if (code == QLatin1String("HOT")) return EtiSHOT;
-    if (code == QLatin1String("RES")) return EtiSRES;
-    throw Failure("Groupe inconnu : " + code.toStdString());
+    if (code == QLatin1String("Chef") && QLatin1String(m_d.chefBoxesName) == QLatin1String("EtiSChef")) return EtiSChef;
+    return this->*arraysOf(code).boxArray;
 }
 
-void ChartWindow::design() {
-    for (auto* a : {&EtiMChef, &EtiMEV, &EtiMT, &EtiMSL, &EtiMMS, &EtiMC, &EtiMCUI, &EtiMHOT, &EtiMRES, &EtiChef,
-                    &EtiSChef, &EtiSEV, &EtiST, &EtiSSL, &EtiSMS, &EtiSC, &EtiSCUI, &EtiSHOT, &EtiSRES, &Service})
-        a->clear();
-    lignes.clear();
-    Etiquette9 = EtiTitre = nullptr;
-    ComSuivant = nullptr;
+void ChartWindow::design() { build(*this, rows()); }
 
-    // The connecting lines, under everything else.
-    for (const Connector& c : m_d.lines) {
-        auto* l = new Line(this);
-        l->name = QLatin1String(c.name);
-        l->index = c.index;
-        l->setColor(sysColor(SysColor::WindowText));
-        l->setPoints(c.x1, c.y1, c.x2, c.y2);
-        lignes << l;
+// The window's controls in the order of the engine's control table, each
+// read from the window's description; the red frame is made before
+// "ERREUR" so that it lies behind it.
+Rows ChartWindow::rows() {
+    Rows rows;
+    for (const Group& g : m_d.groups) {
+        const QString code = QLatin1String(g.code);
+        for (int i = 0; i < int(g.jobs.size()); ++i) {
+            const Job& j = g.jobs[size_t(i)];
+            rows.push_back(greenLabel(QLatin1String(arraysOf(code).labels)).index(i)
+                               .at(j.labelLeft, j.labelTop, m_d.labelWidth, kBoxHeight)
+                               .caption(QString::fromUtf8(j.caption))
+                               .pointer(pics::handPointer()).dragged(pics::dragCard()).in(jobLabels(code)));
+        }
     }
-
-    // The service boxes.
-    const QFont serviceFont = forms::font(QStringLiteral("MS Sans Serif"), m_d.serviceFontPoints, true);
+    for (const Group& g : m_d.groups) {
+        const QString code = QLatin1String(g.code);
+        const QString name = code == QLatin1String("Chef") ? QLatin1String(m_d.chefBoxesName)
+                                                           : QLatin1String(arraysOf(code).boxes);
+        for (int i = 0; i < int(g.jobs.size()); ++i) {
+            const Job& j = g.jobs[size_t(i)];
+            rows.push_back(greenLabel(name).index(i)
+                               .at(j.boxLeft, j.boxTop, j.boxWidth ? j.boxWidth : m_d.labelWidth, kBoxHeight)
+                               .in(boxes(code)));
+        }
+    }
     for (int i = 0; i < int(m_d.services.size()); ++i) {
         const ServiceBox& s = m_d.services[size_t(i)];
-        auto* b = Service.add(i, new Label(this, QString::fromUtf8(s.caption)));
-        b->name = QStringLiteral("Service");
-        b->setBorder(true);
-        b->setAlignment(Align::Center);
-        b->setWordWrap(true);
-        b->setLabelFont(serviceFont);
-        b->setForeColor(bgr(0x00C0C0));
-        b->setBackColor(bgr(0x800080));
-        b->move(s.left, s.top, s.width, 495);
+        rows.push_back(label("Service").index(i).at(s.left, s.top, s.width, kBoxHeight)
+                           .caption(QString::fromUtf8(s.caption)).border().centred().wrap()
+                           .font(kMsSansSerif, m_d.serviceFontPoints, Bold).fore(0x00C0C0).back(0x800080)
+                           .in(Service));
     }
-    Service.DragDrop = [this](int, Control* source, float, float) { refuser(source); };
-
-    // The boxes of the chart, empty.
-    for (const Group& g : m_d.groups) {
-        const QString code = QLatin1String(g.code);
-        auto& arr = boxes(code);
-        for (int i = 0; i < int(g.jobs.size()); ++i) {
-            const Job& j = g.jobs[size_t(i)];
-            auto* b = arr.add(i, new Label(this));
-            b->name = code == QLatin1String("Chef") ? QLatin1String(m_d.chefBoxesName)
-                                                    : QStringLiteral("EtiS") + code;
-            greenLabel(b);
-            b->move(j.boxLeft, j.boxTop, j.boxWidth ? j.boxWidth : m_d.labelWidth, 495);
-        }
-        arr.DragDrop = [this, code](int k, Control* source, float, float) { juger(code, k, source); };
-    }
-
-    // Title and instruction line.
-    auto* titre = new Label(this, QString::fromUtf8(m_d.title));
-    titre->name = QLatin1String(m_d.titleName);
-    titre->setBorder(true);
-    titre->setAlignment(Align::Center);
-    titre->setWordWrap(true);
-    titre->setLabelFont(forms::font(QStringLiteral("Arial"), 14.25, true));
-    titre->setForeColor(bgr(0xC00000));
-    titre->setBackColor(bgr(0x80FFFF));
-    titre->move(m_d.titleRect.left, m_d.titleRect.top, m_d.titleRect.width, m_d.titleRect.height);
-    if (titre->name == QLatin1String("EtiTitre")) EtiTitre = titre;
-    else Etiquette9 = titre;
-
-    Etiquette8 = new Label(this, kInstruction);
-    Etiquette8->name = QStringLiteral("Etiquette8");
-    Etiquette8->setTransparent(true);
-    Etiquette8->setAlignment(Align::Center);
-    Etiquette8->setWordWrap(true);
-    Etiquette8->setLabelFont(forms::font(QStringLiteral("Arial"), 8.25, true, true));
-    Etiquette8->setForeColor(bgr(0x0000C0));
-    Etiquette8->move(m_d.instructionLeft, 2880, 9495, 375);
-
-    // The error display: the red frame behind "ERREUR", the position line.
-    ShapErreur = new Shape(this, Shape::RoundedRectangle);
-    ShapErreur->name = QStringLiteral("ShapErreur");
-    ShapErreur->setFill(bgr(0x0000FF));
-    ShapErreur->setBorderColor(bgr(0x0000FF));
-    ShapErreur->move(m_d.shapErreur.left, m_d.shapErreur.top, 1695, 735);
-    ShapErreur->setVisible(false);
-
-    EtiErreur = new Label(this, kErreur);
-    EtiErreur->name = QStringLiteral("EtiErreur");
-    EtiErreur->setAlignment(Align::Center);
-    EtiErreur->setWordWrap(true);
-    EtiErreur->setLabelFont(forms::font(QStringLiteral("Arial"), 12, true));
-    EtiErreur->setForeColor(bgr(0x00FFFF));
-    EtiErreur->setBackColor(bgr(0x0000FF));
-    EtiErreur->move(m_d.etiErreur.left, m_d.etiErreur.top, 1335, 375);
-    EtiErreur->setVisible(false);
-
-    EtiErr2 = new Label(this, kErreurPosition);
-    EtiErr2->name = QStringLiteral("EtiErr2");
-    EtiErr2->setTransparent(true);
-    EtiErr2->setAlignment(Align::Center);
-    EtiErr2->setWordWrap(true);
-    EtiErr2->setLabelFont(forms::font(QStringLiteral("MS Sans Serif"), 9.75, true));
-    EtiErr2->setForeColor(bgr(0xFF0000));
-    EtiErr2->move(m_d.etiErr2.left, m_d.etiErr2.top, 2535, 615);
-    EtiErr2->setVisible(false);
-
-    // The exit picture.
-    Dessin1 = new Image(this);
-    Dessin1->name = QStringLiteral("Dessin1");
-    Dessin1->setPicture(m_d.exitPicture == ExitPicture::Stop ? pictures::stopSign32() : pictures::doorFin32());
-    Dessin1->move(m_d.dessin1.left, m_d.dessin1.top, 480, 480);
-    Dessin1->Click = [this] { Dessin1_Click(); };
-
-    // The job labels of the pool, on top of the drawn controls.
-    for (const Group& g : m_d.groups) {
-        const QString code = QLatin1String(g.code);
-        auto& arr = jobLabels(code);
-        for (int i = 0; i < int(g.jobs.size()); ++i) {
-            const Job& j = g.jobs[size_t(i)];
-            auto* l = arr.add(i, new Label(this, QString::fromUtf8(j.caption)));
-            l->name = code == QLatin1String("Chef") ? QStringLiteral("EtiMChef")
-                      : code == QLatin1String("SEV") ? QStringLiteral("EtiMEV")
-                      : code == QLatin1String("ST")  ? QStringLiteral("EtiMT")
-                      : code == QLatin1String("SSL") ? QStringLiteral("EtiMSL")
-                      : code == QLatin1String("SMS") ? QStringLiteral("EtiMMS")
-                      : code == QLatin1String("SC")  ? QStringLiteral("EtiMC")
-                                                     : QStringLiteral("EtiM") + code;
-            greenLabel(l);
-            l->move(j.labelLeft, j.labelTop, m_d.labelWidth, 495);
-            l->dragMode = DragMode::Automatic;
-            l->setMousePointer(pics::handPointer());
-            l->setDragIcon(pics::dragCard());
-        }
-        arr.DragOver = [this, code](int i, Control* source, float, float, int) { marquer(code, i, source); };
-        arr.DragDrop = [this](int, Control* source, float, float) { refuser(source); };
-    }
-
+    const TwipsRect& t = m_d.titleRect;
+    const bool etiTitre = QLatin1String(m_d.titleName) == QLatin1String("EtiTitre");
+    rows.insert(rows.end(), {
+        label(QLatin1String(m_d.titleName)).at(t.left, t.top, t.width, t.height)
+            .caption(QString::fromUtf8(m_d.title)).border().centred().wrap()
+            .font(kArial, 14.25, Bold).fore(0xC00000).back(0x80FFFF).to(etiTitre ? EtiTitre : Etiquette9),
+        label("Etiquette8").at(m_d.instructionLeft, 2880, 9495, 375).caption(kInstruction)
+            .transparent().centred().wrap().font(kArial, 8.25, Bold | Italic).fore(0x0000C0).to(Etiquette8),
+        shape("ShapErreur").at(m_d.shapErreur.left, m_d.shapErreur.top, 1695, 735).shape(Shape::RoundedRectangle)
+            .fill(0x0000FF).borderColor(0x0000FF).hidden().to(ShapErreur),
+        label("EtiErreur").at(m_d.etiErreur.left, m_d.etiErreur.top, 1335, 375).caption(kErreur).centred().wrap()
+            .font(kArial, 12, Bold).fore(0x00FFFF).back(0x0000FF).hidden().to(EtiErreur),
+        label("EtiErr2").at(m_d.etiErr2.left, m_d.etiErr2.top, 2535, 615).caption(kErreurPosition)
+            .transparent().centred().wrap().font(kMsSansSerif, 9.75, Bold).fore(0xFF0000).hidden().to(EtiErr2),
+        frame("CadScore").at(m_d.cadScore.left, m_d.cadScore.top, 3615, 2175).back(0xC0C000).to(CadScore),
+        label("EtiScore").inside("CadScore").at(720, 360, 2175, 975).centred().wrap()
+            .font(kMsSansSerif, 8.25, Bold).fore(0x00FFFF).back(0xFF00FF).to(EtiScore),
+        flatButton("CmdRecom").inside("CadScore").at(240, 1680, 1575, 375).caption(QStringLiteral("Recommencer"))
+            .onClick([this] { CmdRecom_Click(); }).to(CmdRecom),
+        flatButton("CmdSuite").inside("CadScore").at(2160, 1680, 1215, 375)
+            .caption(QString::fromUtf8(m_d.cmdSuiteCaption)).onClick([this] { suivant(); }).to(CmdSuite),
+    });
     if (m_d.hasSuivant) {
-        ComSuivant = flatButton(this, QStringLiteral("Suivant"));
-        ComSuivant->name = QStringLiteral("ComSuivant");
-        ComSuivant->move(m_d.suivant.left, m_d.suivant.top, m_d.suivant.width, m_d.suivant.height);
-        ComSuivant->Click = [this] { suivant(); };
+        const TwipsRect& r = m_d.suivant;
+        rows.push_back(flatButton("ComSuivant").at(r.left, r.top, r.width, r.height)
+                           .caption(QStringLiteral("Suivant")).onClick([this] { suivant(); }).to(ComSuivant));
     }
-
-    // The result frame, over the pool and the top of the chart.
-    CadScore = new Frame(this);
-    CadScore->name = QStringLiteral("CadScore");
-    CadScore->setBackColor(bgr(0xC0C000));
-    CadScore->move(m_d.cadScore.left, m_d.cadScore.top, 3615, 2175);
-    EtiScore = new Label(CadScore);
-    EtiScore->name = QStringLiteral("EtiScore");
-    EtiScore->setAlignment(Align::Center);
-    EtiScore->setWordWrap(true);
-    EtiScore->setLabelFont(windowFont());
-    EtiScore->setForeColor(bgr(0x00FFFF));
-    EtiScore->setBackColor(bgr(0xFF00FF));
-    EtiScore->move(720, 360, 2175, 975);
-    CmdRecom = flatButton(CadScore, QStringLiteral("Recommencer"));
-    CmdRecom->name = QStringLiteral("CmdRecom");
-    CmdRecom->move(240, 1680, 1575, 375);
-    CmdRecom->Click = [this] { CmdRecom_Click(); };
-    CmdSuite = flatButton(CadScore, QString::fromUtf8(m_d.cmdSuiteCaption));
-    CmdSuite->name = QStringLiteral("CmdSuite");
-    CmdSuite->move(2160, 1680, 1215, 375);
-    CmdSuite->Click = [this] { suivant(); };
+    rows.push_back(image("Dessin1").at(m_d.dessin1.left, m_d.dessin1.top, 480, 480)
+                       .picture(m_d.exitPicture == ExitPicture::Stop ? pictures::stopSign32() : pictures::doorFin32())
+                       .onClick([this] { Dessin1_Click(); }).to(Dessin1));
+    for (const Connector& c : m_d.lines)
+        rows.push_back(line(QLatin1String(c.name)).index(c.index).points(c.x1, c.y1, c.x2, c.y2)
+                           .fore(SysColor::WindowText));
+    return rows;
 }
 
 void ChartWindow::Form_Load() {

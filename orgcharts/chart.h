@@ -1,11 +1,13 @@
 // The chart engine shared by the five workplace windows: a pool of job
 // labels to drag onto the empty boxes of an organisation chart, each drop
 // judged at once, and a graded result. A window is described as data
-// (ChartDescription); the engine builds its controls from the description
-// and holds all of its behaviour.
+// (ChartDescription); the engine makes the window's rows from its
+// description and holds all of its behaviour.
 #pragma once
 
+#include "organigr1.h"
 #include "shell/forms/controls.h"
+#include "shell/forms/design.h"
 #include "shell/forms/form.h"
 
 #include <QList>
@@ -142,7 +144,8 @@ public:
     forms::CommandButton* CmdSuite = nullptr;
     forms::CommandButton* ComSuivant = nullptr;  // none on the last window
     forms::Image* Dessin1 = nullptr;
-    QList<forms::Line*> lignes;                   // Ligne1, Ligne2(0) ... by name and index
+    // The connecting lines (Ligne1, Ligne2(0) ...) are drawing only: no
+    // member names them.
 
     forms::ControlArray<forms::Label>& jobLabels(const QString& code);
     forms::ControlArray<forms::Label>& boxes(const QString& code);
@@ -162,6 +165,7 @@ protected:
     virtual void showNext() {}
 
 private:
+    forms::Rows rows();
     void marquer(const QString& code, int index, forms::Control* source);
     void refuser(forms::Control* source);
     void juger(const QString& code, int k, forms::Control* source);

@@ -1,5 +1,5 @@
 #include "organigramme.h"
 
 int main(int argc, char** argv) {
-    return shell::activityMain(argc, argv, QStringLiteral("Organigramme"), organigramme::activity);
+    return shell::activityMain(argc, argv, organigramme::kProgram, organigramme::activity);
 }

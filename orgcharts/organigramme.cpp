@@ -16,7 +16,7 @@ const QString kIntroText =
 
 shell::Activity activity() {
     shell::Activity a;
-    a.program = QStringLiteral("Organigramme");
+    a.program = kProgram;
     a.introText = kIntroText;
     a.showFirstWindow = [] { Forms::get<FrmClg>().showModal(); };
     return a;

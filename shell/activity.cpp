@@ -1,6 +1,7 @@
 #include "activity.h"
 
 #include "common/pictures.h"
+#include "forms/design.h"
 #include "forms/services.h"
 #include "forms/twips.h"
 
@@ -35,14 +36,15 @@ const IntroLayout* introLayout(const QString& program) {
 
 // ---- FrmFond ----
 
-FrmFond::FrmFond() {
-    setCaption(QStringLiteral("Form1"));
-    setBorder(BorderStyle::None);
-    setShowInTaskbar(false);
-    setMaximized(true);
-    setClientSize(11280, 5235);
-    // Beyond the picture, on a screen larger than it, the same green.
-    setBackColor(QColor(0x5E, 0x9C, 0x4A));
+// Beyond the picture, on a screen larger than it, the same green.
+FrmFond::FrmFond()
+    : Form({.caption = QStringLiteral("Form1"),
+            .border = BorderStyle::None,
+            .client = {11280, 5235},
+            .start = StartPosition::Default,
+            .back = 0x4A9C5E,
+            .showInTaskbar = false,
+            .maximized = true}) {
     setBackdrop();
 }
 
@@ -63,14 +65,13 @@ void FrmFond::Form_Load() {
 
 // ---- FrmIntro ----
 
-FrmIntro::FrmIntro() {
-    setCaption(QStringLiteral("Ostral5"));
-    setBorder(BorderStyle::Sizable, false, false);
-    setStartPosition(StartPosition::CenterScreen);
-    // Where the client area is wider or taller than the picture (or the
-    // pupil enlarges the dialog), the picture's own surface goes on.
-    setBackColor(pics::introSurface());
-}
+// Where the client area is wider or taller than the picture (or the pupil
+// enlarges the dialog), the picture's own surface goes on. The program's
+// icon, client size and picture come with its activity.
+FrmIntro::FrmIntro()
+    : Form({.border = BorderStyle::Sizable,
+            .back = toBgr(pics::introSurface()),
+            .releasedAtUnload = true}) {}
 
 void FrmIntro::setActivity(const Activity& a) {
     m_activity = a;
@@ -83,31 +84,19 @@ void FrmIntro::setActivity(const Activity& a) {
 
 void FrmIntro::design() {
     const IntroLayout* l = introLayout(m_activity.program);
-    LabInfo = new Label(this, QStringLiteral("Label1"));
-    LabInfo->name = QStringLiteral("LabInfo");
-    LabInfo->setTransparent(true);
-    LabInfo->setAlignment(Align::Center);
-    LabInfo->setWordWrap(true);
-    LabInfo->move(l->labInfo.x(), l->labInfo.y(), l->labInfo.width(), l->labInfo.height());
-    LabInfo->setLabelFont(forms::font(l->fontFamily, l->fontPoints, l->fontBold));
-    LabInfo->setForeColor(forms::bgr(l->color));
-
-    CmdOK = new CommandButton(this, QStringLiteral("OK"));
-    CmdOK->name = QStringLiteral("CmdOK");
-    CmdOK->setPicture(pics::tick32());
-    CmdOK->move(l->okLeft, l->okTop, l->okWidth, 735);
-    CmdOK->Click = [this] {
-        hide();
-        if (m_activity.showFirstWindow) m_activity.showFirstWindow();
-        unload();
-    };
-
-    CmdAnnul = new CommandButton(this, QStringLiteral("Annuler"));
-    CmdAnnul->name = QStringLiteral("CmdAnnul");
-    CmdAnnul->setPicture(pics::arrowLeft32());
-    CmdAnnul->move(l->annulLeft, l->annulTop, 1815, 735);
-    CmdAnnul->Click = [this] { unload(); };
-
+    build(*this, {
+        label("LabInfo").at(l->labInfo).caption(QStringLiteral("Label1")).transparent().centred().wrap()
+            .font(l->fontFamily, l->fontPoints, l->fontBold ? Bold : Regular).fore(l->color).to(LabInfo),
+        button("CmdOK").at(l->okLeft, l->okTop, l->okWidth, 735).caption(QStringLiteral("OK")).picture(pics::tick32())
+            .onClick([this] {
+                hide();
+                if (m_activity.showFirstWindow) m_activity.showFirstWindow();
+                unload();
+            })
+            .to(CmdOK),
+        button("CmdAnnul").at(l->annulLeft, l->annulTop, 1815, 735).caption(QStringLiteral("Annuler"))
+            .picture(pics::arrowLeft32()).onClick([this] { unload(); }).to(CmdAnnul),
+    });
     setTabOrder(CmdOK, CmdAnnul);
     CmdOK->setFocus();
 }
@@ -116,8 +105,6 @@ void FrmIntro::Form_Load() {
     if (m_activity.saveChemin) m_activity.saveChemin();
     LabInfo->setCaption(m_activity.introText);
 }
-
-void FrmIntro::Form_Unload() { release(); }
 
 // ---- runs ----
 

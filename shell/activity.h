@@ -62,7 +62,6 @@ public:
 protected:
     void design() override;
     void Form_Load() override;
-    void Form_Unload() override;
 
 private:
     Activity m_activity;

@@ -412,7 +412,7 @@ void TestOrganigramme::refusal() {
     else if (target == QLatin1String("bare window")) testing::dragDrop(l, &f, QPoint(5, 5));
     else {
         // A connecting line takes no mouse: the drop goes to the window.
-        Line* line = f.lignes.first();
+        Line* line = f.findChildren<Line*>().first();
         testing::dragDrop(l, line);
     }
     QCOMPARE(fake.beeps, 1);

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QCursor>
+#include <QLine>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMap>
@@ -261,6 +262,8 @@ public:
     void setPoints(int x1, int y1, int x2, int y2);
     void setColor(const QColor& c) { m_color = c; update(); }
     void setWidthPx(int w) { m_width = qMax(1, w); setPoints(m_x1, m_y1, m_x2, m_y2); }
+    // The end points, in twips.
+    QLine points() const { return QLine(m_x1, m_y1, m_x2, m_y2); }
 
 protected:
     void paintEvent(QPaintEvent*) override;

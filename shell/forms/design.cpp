@@ -49,28 +49,23 @@ Row& Row::font(const QString& family, double points, int style) {
     });
 }
 
-Row& Row::fore(quint32 v) {
-    return step([v](QObject* o) {
-        const QColor c = colour(v);
-        if (auto* l = dynamic_cast<Label*>(o)) l->setForeColor(c);
-        else if (auto* f = dynamic_cast<Frame*>(o)) f->setForeColor(c);
-        else on<QWidget>(o, "a fore colour", [&](QWidget* w) {
-            QPalette p = w->palette();
-            p.setColor(QPalette::Text, c);
-            p.setColor(QPalette::WindowText, c);
-            p.setColor(QPalette::ButtonText, c);
-            w->setPalette(p);
-        });
+namespace {
+void setFore(QObject* o, const QColor& c) {
+    if (auto* l = dynamic_cast<Label*>(o)) l->setForeColor(c);
+    else if (auto* f = dynamic_cast<Frame*>(o)) f->setForeColor(c);
+    else if (auto* n = dynamic_cast<Line*>(o)) n->setColor(c);
+    else on<QWidget>(o, "a fore colour", [&](QWidget* w) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::Text, c);
+        p.setColor(QPalette::WindowText, c);
+        p.setColor(QPalette::ButtonText, c);
+        w->setPalette(p);
     });
 }
+} // namespace
 
-Row& Row::fore(SysColor s) {
-    return step([s](QObject* o) {
-        const QColor c = sysColor(s);
-        if (auto* l = dynamic_cast<Label*>(o)) l->setForeColor(c);
-        else if (auto* f = dynamic_cast<Frame*>(o)) f->setForeColor(c);
-    });
-}
+Row& Row::fore(quint32 v) { return step([v](QObject* o) { setFore(o, colour(v)); }); }
+Row& Row::fore(SysColor s) { return step([s](QObject* o) { setFore(o, sysColor(s)); }); }
 
 namespace {
 void setBack(QObject* o, const QColor& c) {
