@@ -5,6 +5,7 @@
 #include "forms/twips.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -157,6 +158,10 @@ void postClick(QWidget* w, QPoint at) {
 void postKey(QWidget* w, int key) {
     QCoreApplication::postEvent(w, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
     QCoreApplication::postEvent(w, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier));
+}
+
+void postCloseBox(QWidget* window) {
+    QCoreApplication::postEvent(window->windowHandle(), new QCloseEvent);
 }
 
 } // namespace testing

@@ -57,6 +57,9 @@ void resetProgram();
 // event queue, as input given during a pause would wait there.
 void postClick(QWidget* w, QPoint at = QPoint(-1, -1));
 void postKey(QWidget* w, int key);
+// Posts a click on the close box of `window` (shown), as the window system
+// delivers it.
+void postCloseBox(QWidget* window);
 
 // Mouse helpers on a widget, at a point in pixels (centre by default).
 void click(QWidget* w, QPoint at = QPoint(-1, -1));

@@ -171,11 +171,14 @@ QPixmap pictureFile(const QString& chemin, const QString& file) {
 }
 
 namespace {
-// Eats user input while the queue is flushed at a stage's end.
+// Eats user input while the queue is flushed at a stage's end, a click on
+// a window's close box included: the window it would unload is still in
+// the middle of the handler that paused.
 class InputDropper : public QObject {
 protected:
     bool eventFilter(QObject*, QEvent* e) override {
         switch (e->type()) {
+        case QEvent::Close:
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:

@@ -67,7 +67,8 @@ QPixmap pictureFile(const QString& chemin, const QString& file);
 
 // The end of a stage or a game, after the pause that ends it: delivers the
 // pending paint and window events and drops the mouse, key and wheel input
-// queued during the pause, so it cannot act on what the pupil has not seen.
+// and the close-box clicks queued during the pause, so they cannot act on
+// what the pupil has not seen nor unload the window under its handler.
 void endOfStage();
 
 // The mouse pointer of the whole screen (the hourglass while printing);

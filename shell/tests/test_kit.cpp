@@ -231,6 +231,20 @@ void TestKit::endOfStageDropsQueuedInput() {
     endOfStage();
     QCoreApplication::processEvents();
     QCOMPARE(w.clicks, 0);
+    // Nor does a click on the close box: the handler that paused goes on
+    // with its window loaded.
+    posted = false;
+    fake.onSleep = [&] {
+        if (posted) return;
+        posted = true;
+        testing::postCloseBox(&w);
+    };
+    Pause(1);
+    endOfStage();
+    QVERIFY(w.isLoaded());
+    QVERIFY(w.CmdOK != nullptr);
+    QCoreApplication::processEvents();
+    QVERIFY(w.isLoaded());
     // Inside a stage, input given during a pause still acts after it.
     posted = false;
     fake.onSleep = [&] {
@@ -244,6 +258,9 @@ void TestKit::endOfStageDropsQueuedInput() {
     // And input after the end of a stage acts as usual.
     testing::click(w.CmdOK);
     QCOMPARE(w.clicks, 2);
+    testing::postCloseBox(&w);
+    QCoreApplication::processEvents();
+    QVERIFY(!Forms::exists<Described>());
 }
 
 void TestKit::dragOverTheDraggedControlReachesWhatIsBeneath() {
