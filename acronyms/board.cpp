@@ -127,10 +127,18 @@ void BoardWindow::examineRows() {
         SigleTrouve[r] = -1;
         ImaInfo[r]->setVisible(true);
         shell::holdMark(ImaInfo[r], ImaSmile->picture(), 2, ImaInter->picture());
-        // A click made on the face meanwhile would open a page the pupil
-        // has not yet been offered.
-        endOfStage();
+        // The board's last row ends the game on this pause: input given
+        // meanwhile must not open a page the pupil has not been offered yet
+        // nor leave the board it has not seen complete. After any other
+        // row, the words dragged meanwhile are judged in turn.
+        if (boardComplete()) endOfStage();
     }
+}
+
+bool BoardWindow::boardComplete() const {
+    for (qint16 found : SigleTrouve)
+        if (found == 0) return false;
+    return true;
 }
 
 void BoardWindow::ImaInfo_Click(int row) {

@@ -120,6 +120,7 @@ private:
     void LabDepose_DragDrop(int index, forms::Control* source);
     void examineRows();
     bool holdsItsWord(int slot) const;
+    bool boardComplete() const;
     void ImaInfo_Click(int row);
     void CmdSuite_Click();
     void CmdQuit_Click();

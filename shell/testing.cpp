@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -158,6 +159,15 @@ void postClick(QWidget* w, QPoint at) {
 void postKey(QWidget* w, int key) {
     QCoreApplication::postEvent(w, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
     QCoreApplication::postEvent(w, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier));
+}
+
+void postDragDrop(QWidget* source, QWidget* target, QPoint at) {
+    // Mouse events made in advance share their point with the ones made
+    // after them (Qt keeps one point per device), so the drag's events are
+    // made when the queue reaches it, as the window system makes them.
+    QPointer<QWidget> from(source), to(target);
+    QMetaObject::invokeMethod(
+        qApp, [from, to, at] { if (from && to) dragDrop(from, to, at); }, Qt::QueuedConnection);
 }
 
 void postCloseBox(QWidget* window) {

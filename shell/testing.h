@@ -57,6 +57,10 @@ void resetProgram();
 // event queue, as input given during a pause would wait there.
 void postClick(QWidget* w, QPoint at = QPoint(-1, -1));
 void postKey(QWidget* w, int key);
+// Posts a whole drag of `source` onto `target` (its centre by default),
+// made when the event queue reaches it, as a drag given during a pause
+// waits there.
+void postDragDrop(QWidget* source, QWidget* target, QPoint at = QPoint(-1, -1));
 // Posts a click on the close box of `window` (shown), as the window system
 // delivers it.
 void postCloseBox(QWidget* window);

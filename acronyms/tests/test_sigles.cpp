@@ -71,7 +71,9 @@ private slots:
     void linkingWordsShowWithBothNeighbours();
     void rowCompletesWithTheLargeSmileThenTheSign();
     void secondBoardRowsWithTheirLinkingWords();
-    void clickOnTheFaceDuringThePauseOpensNothing();
+    void dropsDuringARowsFaceAreJudgedAfterIt();
+    void inputDuringTheLastRowsFaceIsDropped();
+    void closeBoxDuringTheLastRowsFace();
     void dropOutsideTheSlotsDoesNothing();
     void informationPages();
     void quitOnFirstBoard_data();
@@ -387,16 +389,48 @@ void TestSigles::secondBoardRowsWithTheirLinkingWords() {
     }
 }
 
-void TestSigles::clickOnTheFaceDuringThePauseOpensNothing() {
+// Words dragged while a row's face shows are judged after it, in turn.
+void TestSigles::dropsDuringARowsFaceAreJudgedAfterIt() {
     testing::FakeServices fake;
     auto& f = Forms::get<FrmEcran1>();
     f.show();
     drop(f, "Centre", 0);
     drop(f, "Formation", 1);
+    Label* brevet = f.LabEtiq[6];
+    Label* etudes = f.LabEtiq[2];
+    bool posted = false;
     fake.onPause = [&](float s) {
-        if (s == 2.0f) testing::postClick(f.ImaInfo[0]);
+        if (s != 2.0f || posted) return;
+        posted = true;
+        testing::postDragDrop(brevet, f.LabDepose[3]);
+        testing::postDragDrop(etudes, f.LabDepose[4]);
     };
-    // A page opened by the queued click is noted and closed.
+    drop(f, "Apprentis", 2);
+    QCOMPARE(f.SigleTrouve[0], qint16(-1));
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(f.LabMot[3]->caption(), QStringLiteral("Brevet"));
+    QCOMPARE(f.LabMot[4]->caption(), QStringLiteral("Etudes"));
+    QVERIFY(f.LabLiaison[2]->isVisible());
+    QCOMPARE(fake.pauses, (QList<float>{1, 1, 1, 2, 1, 1}));
+}
+
+// The board's last row ends the game on its face: a click on the face
+// (where the sign comes) or on "Quitter" meanwhile does nothing.
+void TestSigles::inputDuringTheLastRowsFaceIsDropped() {
+    testing::FakeServices fake;
+    auto& f = Forms::get<FrmEcran2>();
+    f.show();
+    fillRow(f, {QString::fromUtf8("Lycée"), "Professionnel"}, {0, 1});
+    fillRow(f, {"Centre", "Information", "Orientation"}, {2, 3, 4});
+    fillRow(f, {"Certificat", "Formation", QString::fromUtf8("Générale")}, {5, 6, 7});
+    drop(f, "Outils", 8);
+    fake.onPause = [&](float s) {
+        if (s != 2.0f) return;
+        testing::postClick(f.ImaInfo[3]);
+        testing::postClick(f.CmdQuit);
+    };
+    // A page opened by a queued click is noted and closed.
     bool pageOpened = false;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
@@ -406,16 +440,37 @@ void TestSigles::clickOnTheFaceDuringThePauseOpensNothing() {
         }
     });
     watch.start(5);
-    drop(f, "Apprentis", 2);
+    drop(f, "Orientation", 9);
     QTest::qWait(30);
     watch.stop();
     QVERIFY(!pageOpened);
-    QVERIFY(f.ImaInfo[0]->isVisible());
+    QVERIFY(f.isLoaded());
+    QVERIFY(f.ImaInfo[3]->isVisible());
     // Once the sign is up, a click opens the page.
     watch.start(5);
-    testing::click(f.ImaInfo[0]);
+    testing::click(f.ImaInfo[3]);
     watch.stop();
     QVERIFY(pageOpened);
+}
+
+// A click on the close box during the last row's face does not unload the
+// board under the drop's handler.
+void TestSigles::closeBoxDuringTheLastRowsFace() {
+    testing::FakeServices fake;
+    auto& f = Forms::get<FrmEcran1>();
+    f.show();
+    fillRow(f, kCFA, {0, 1, 2});
+    fillRow(f, {"Brevet", "Etudes", "Professionnel"}, {3, 4, 5});
+    fillRow(f, {"Centre", "Documentation", "Information"}, {6, 7, 8});
+    fillRow(f, {"Certificat", "Aptitudes"}, {9, 10});
+    fake.onPause = [&](float s) {
+        if (s == 2.0f) testing::postCloseBox(&f);
+    };
+    drop(f, "Professionnel", 11);
+    QCoreApplication::processEvents();
+    QVERIFY(f.isLoaded());
+    QCOMPARE(f.SigleTrouve[3], qint16(-1));
+    QCOMPARE(f.ImaInfo[3]->picture().toImage(), f.ImaInter->picture().toImage());
 }
 
 void TestSigles::dropOutsideTheSlotsDoesNothing() {

@@ -51,6 +51,7 @@ private slots:
     void retourAsksFirst();
     void inputQueuedDuringNoticeIsDropped();
     void clickQueuedDuringLastDropIsDropped();
+    void closeBoxDuringLastDrop();
     void introThenBoard();
     void gallery();
 };
@@ -347,7 +348,9 @@ void TestVarnok::inputQueuedDuringNoticeIsDropped() {
     f.show();
     playStage(f, 0, {0, 1, 2, 3, 4});
     fake.onPause = [&](float) {
-        if (f.LabContinu->isVisible()) testing::postClick(f.CmdRetour);
+        if (!f.LabContinu->isVisible()) return;
+        testing::postClick(f.CmdRetour);
+        testing::postDragDrop(f.LabAttrap[6], f.LabRecep[0]);
     };
     drop(f, 5, 5);
     fake.onPause = nullptr;
@@ -355,13 +358,47 @@ void TestVarnok::inputQueuedDuringNoticeIsDropped() {
     QCOMPARE(f.Tour, 1);
     QVERIFY(fake.messages.isEmpty());
     QCOMPARE(fake.pauses.size(), 7);
-    fake.onPause = [&](float) { testing::postClick(f.CmdRetour); };
+    QCOMPARE(f.LabRecep[0]->caption(), QStringLiteral("?"));
+    QVERIFY(f.LabAttrap[6]->visible());
+    // A drag given during a face of the second stage is judged after it.
+    bool posted = false;
+    fake.onPause = [&](float) {
+        if (posted) return;
+        posted = true;
+        testing::postDragDrop(f.LabAttrap[7], f.ImaRecept[1]);
+    };
     drop(f, 6, 0);
+    settle();
+    QCOMPARE(f.LabRecep[1]->caption(), QStringLiteral("Agent d'entretien"));
+    QCOMPARE(fake.pauses.size(), 9);
+    fake.onPause = [&](float) { testing::postClick(f.CmdRetour); };
+    drop(f, 8, 2);
     fake.onPause = nullptr;
     settle();
     QCOMPARE(fake.messages.size(), 1);
     QCOMPARE(fake.messages[0].title, QStringLiteral("Les métiers du collège"));
     QVERIFY(f.isVisible());
+}
+
+// A click on the close box during the last drop's face does not unload the
+// board under the drop's handler: the result shows.
+void TestVarnok::closeBoxDuringLastDrop() {
+    testing::FakeServices fake;
+    auto& f = Forms::get<FrmMain>();
+    f.show();
+    playStage(f, 0, {0, 1, 2, 3, 4, 5});
+    playStage(f, 1, {0, 1, 2, 3, 4});
+    fake.onPause = [&](float) { testing::postCloseBox(&f); };
+    drop(f, 11, 5);
+    fake.onPause = nullptr;
+    settle();
+    QVERIFY(f.isLoaded());
+    QVERIFY(f.FraScore->isVisible());
+    QCOMPARE(f.LabEval->caption(), QStringLiteral("EXCELLENT"));
+    // Afterwards the close box unloads the board as ever.
+    testing::postCloseBox(&f);
+    settle();
+    QVERIFY(!Forms::exists<FrmMain>());
 }
 
 // A click given during the last drop's face would land on the result's

@@ -77,6 +77,7 @@ private slots:
     void scoreHeldThenRestart();
     void noEndsProgram();
     void clicksQueuedAfterLastItemAreDropped();
+    void closeBoxDuringScore();
     void quitAsksFirst();
     void introThenGame();
     void gallery();
@@ -339,6 +340,26 @@ void TestDromel::clicksQueuedAfterLastItemAreDropped() {
     QCOMPARE(f.NbBon, 0);
     QCOMPARE(fake.pauses.size(), 21);
     QCOMPARE(f.LabBesoin->caption(), kItems[0].text);
+}
+
+// A click on the close box while the score is held does not unload the
+// window under the question: Yes still starts a new game.
+void TestDromel::closeBoxDuringScore() {
+    testing::FakeServices fake;
+    fake.answers = {MsgResult::Yes};
+    auto& f = Forms::get<FrmService1>();
+    f.show();
+    fake.onPause = [&](float s) {
+        if (s == 3.0f) testing::postCloseBox(&f);
+    };
+    for (int i = 0; i < 20; ++i) testing::click(f.LabRecept[kItems[i].right1]);
+    fake.onPause = nullptr;
+    QCoreApplication::processEvents();
+    QCOMPARE(fake.messages.size(), 1);
+    QVERIFY(f.isLoaded());
+    QCOMPARE(f.NumBesoin, 0);
+    QCOMPARE(f.LabBesoin->caption(), kItems[0].text);
+    QVERIFY(f.CmdQuit->isEnabled());
 }
 
 void TestDromel::quitAsksFirst() {
