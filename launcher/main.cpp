@@ -3,5 +3,5 @@
 #include "forms/program.h"
 
 int main(int argc, char** argv) {
-    return forms::runProgram(argc, argv, QStringLiteral("Ostral5"), launcher::run);
+    return forms::runProgram(argc, argv, launcher::kProgram, launcher::run);
 }

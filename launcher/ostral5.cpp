@@ -17,17 +17,13 @@ using namespace forms;
 namespace launcher {
 
 namespace {
-const QString kCaption = QStringLiteral("Ostral5");
 const QString kBr = QStringLiteral("\r\n");
-
 } // namespace
 
 // ---- Program start ----
 
-std::function<QString()> programsFolder = [] { return QCoreApplication::applicationDirPath(); };
-
 bool startProgram(const QString& name) {
-    const QDir folder(programsFolder());
+    const QDir folder(state.programsFolder());
     QString path = folder.absoluteFilePath(name);
 #ifdef Q_OS_WIN
     if (!QFileInfo::exists(path)) path += QStringLiteral(".exe");
@@ -36,19 +32,21 @@ bool startProgram(const QString& name) {
     if (services().startProgram(path, QDir::currentPath(), &error)) return true;
     if (error.isEmpty()) error = QStringLiteral("Le programme n'a pas pu démarrer.");
     msgBox(QStringLiteral("Impossible de lancer le programme « %1 ».").arg(name) + kBr + kBr + error, MsgButtons::OK,
-           kCaption, MsgIcon::Exclamation);
+           kProgram, MsgIcon::Exclamation);
     return false;
 }
 
 // ---- FrmMenu ----
 
-FrmMenu::FrmMenu() {
-    setCaption(kCaption);
-    setIcon(pics::programIcon(kCaption));
-    setBorder(BorderStyle::Sizable, false, false);
-    setStartPosition(StartPosition::CenterScreen);
-    setClientSize(kMenuWidth, kMenuHeight);
-    setPicture(pictures::mainMenu());
+FrmMenu::FrmMenu()
+    : Form({.icon = pics::programIcon(kProgram),
+            .border = BorderStyle::Sizable,
+            .client = {kMenuWidth, kMenuHeight},
+            .picture = pictures::mainMenu()}) {
+    // A double click on a zone is one click (and a double click, which the
+    // zones ignore): one menu, or one questionnaire, not two.
+    LabZone.MouseMove = [this](int i, int, int, float, float) { LabZone_MouseMove(i); };
+    LabZone.Click = [this](int i) { LabZone_Click(i); };
 }
 
 QString FrmMenu::hintText(Hint h) {
@@ -70,59 +68,23 @@ QString FrmMenu::hintText(Hint h) {
 QColor FrmMenu::hintColor(Hint h) { return bgr(h == Hint::Invitation ? 0x0000FF : 0xFF0000); }
 
 void FrmMenu::design() {
-    LabZone.clear();
-    ImaDoigt.clear();
-    // Labels, shapes and images lie under the buttons in the order made:
-    // the frames first, then the hot zones, so a zone takes the mouse.
-    auto frame = [this](int k) {
-        auto* s = new Shape(this, Shape::RoundedRectangle);
-        s->name = QStringLiteral("Shape%1").arg(k);
-        s->setBorderColor(bgr(0x0000C0));
-        s->setBorderWidth(2);
-        s->move(frameRect(k));
-        return s;
-    };
-    Shape1 = frame(1);
-    Shape2 = frame(2);
-    Shape3 = frame(3);
-
-    LabInfo = new Label(this, QStringLiteral("Label1"));
-    LabInfo->name = QStringLiteral("LabInfo");
-    LabInfo->setTransparent(true);
-    LabInfo->setAlignment(Align::Center);
-    LabInfo->setWordWrap(true);
-    LabInfo->setLabelFont(forms::font(QStringLiteral("Arial"), 14.25));
-    LabInfo->move(hintRect());
-
-    for (int i = 0; i <= 2; ++i) {
-        auto* f = ImaDoigt.add(i, new Image(this));
-        f->name = QStringLiteral("ImaDoigt");
-        f->setPicture(pictures::finger(i));
-        f->move(fingerRect(i));
-    }
-
-    for (int i = 0; i <= 3; ++i) {
-        // A double click on a zone is one click (and a double click, which
-        // the zones ignore): one menu, or one questionnaire, not two.
-        LabZone.add(i, shell::hotZone(this, zoneRect(i), QStringLiteral("LabZone")));
-    }
-    LabZone.MouseMove = [this](int i, int, int, float, float) { LabZone_MouseMove(i); };
-    LabZone.Click = [this](int i) { LabZone_Click(i); };
-
-    Timer1 = new Timer(this, 800, false);
-    Timer1->name = QStringLiteral("Timer1");
-    Timer1->Timer_ = [this] { Timer1_Timer(); };
-
-    CmdInfo = new CommandButton(this, QStringLiteral("Informations sur le produit"));
-    CmdInfo->name = QStringLiteral("CmdInfo");
-    CmdInfo->move(infoButtonRect());
-    CmdInfo->Click = [] { Forms::get<FrmInfo>().showModal(); };
-
-    CmdQuit = new CommandButton(this, QStringLiteral("Quitter"));
-    CmdQuit->name = QStringLiteral("CmdQuit");
-    CmdQuit->setPicture(pics::door32());
-    CmdQuit->move(quitButtonRect());
-    CmdQuit->Click = [] { Program::end(); };
+    Rows rows;
+    for (int i = 0; i <= 3; ++i) rows.push_back(shell::hotZone("LabZone").index(i).at(zoneRect(i)).in(LabZone));
+    for (auto [k, frame] : {std::pair{1, &Shape1}, {2, &Shape2}, {3, &Shape3}})
+        rows.push_back(shape(QStringLiteral("Shape%1").arg(k)).at(frameRect(k)).shape(Shape::RoundedRectangle)
+                           .borderColor(0x0000C0).borderWidth(2).to(*frame));
+    for (int i : {2, 1, 0})
+        rows.push_back(image("ImaDoigt").index(i).at(fingerRect(i)).picture(pictures::finger(i)).in(ImaDoigt));
+    rows.insert(rows.end(), {
+        label("LabInfo").at(hintRect()).caption(QStringLiteral("Label1")).transparent().centred().wrap()
+            .font(kArial, 14.25).to(LabInfo),
+        timer("Timer1").interval(800).disabled().onTimer([this] { Timer1_Timer(); }).to(Timer1),
+        button("CmdInfo").at(infoButtonRect()).caption(QStringLiteral("Informations sur le produit"))
+            .onClick([] { Forms::get<FrmInfo>().showModal(); }).to(CmdInfo),
+        button("CmdQuit").at(quitButtonRect()).caption(QStringLiteral("Quitter")).picture(pics::door32())
+            .onClick([] { Program::end(); }).to(CmdQuit),
+    });
+    build(*this, rows);
 }
 
 void FrmMenu::Form_Load() {
@@ -177,48 +139,35 @@ void FrmMenu::LabZone_Click(int index) {
 
 // ---- Activity menus ----
 
-ActivityMenu::ActivityMenu(QList<Option> options, const QRect& retour)
-    : m_options(std::move(options)), m_retour(retour) {
-    setIcon(pics::programIcon(kCaption));
-    setBorder(BorderStyle::Sizable, false, false);
-    setStartPosition(StartPosition::CenterScreen);
+ActivityMenu::ActivityMenu(const WindowSpec& spec, QList<Option> options, const QRect& retour, double fontPoints)
+    : Form(spec), m_options(std::move(options)), m_retour(retour), m_fontPoints(fontPoints) {
+    CmdOption.Click = [this](int i) { CmdOption_Click(i); };
 }
 
 QString ActivityMenu::programOf(int index) const {
     return index >= 0 && index < m_options.size() ? m_options[index].program : QString();
 }
 
-void ActivityMenu::designOptions(const QFont& font) {
-    CmdOption.clear();
-    for (int i = 0; i < m_options.size(); ++i) {
-        auto* b = CmdOption.add(i, new CommandButton(this, m_options[i].caption));
-        b->name = QStringLiteral("CmdOption");
-        b->setButtonFont(font);
-        b->move(m_options[i].button);
-    }
-    CmdOption.Click = [this](int i) { CmdOption_Click(i); };
-    CmdRetour = new CommandButton(this, QStringLiteral("Retour"));
-    CmdRetour->name = QStringLiteral("CmdRetour");
-    CmdRetour->setButtonFont(font);
-    CmdRetour->setPicture(pics::arrowLeft32());
-    CmdRetour->move(m_retour);
-    CmdRetour->Click = [this] { unload(); };
+Rows ActivityMenu::buttonRows() {
+    Rows rows;
+    for (int i = 0; i < m_options.size(); ++i)
+        rows.push_back(button("CmdOption").index(i).at(m_options[i].button).caption(m_options[i].caption).in(CmdOption));
+    rows.push_back(shell::retour(*this).at(m_retour).to(CmdRetour));
+    if (m_fontPoints > 0)
+        for (Row& r : rows) r.font(kMsSansSerif, m_fontPoints);
+    return rows;
 }
 
-PictureBox* ActivityMenu::iconBox(const QRect& box, const QString& program) {
-    auto* pic = new PictureBox(this);
-    pic->setBorder(false);
-    pic->move(box);
+Row ActivityMenu::iconBox(const QString& name, int index, const QRect& box, const QString& program) {
     // The 32 x 32 icon in the middle of its box.
     const QPixmap icon = pics::programIcon(program);
-    QPixmap face(pic->QWidget::size());
+    QPixmap face(px(box.width()), px(box.height()));
     face.fill(sysColor(SysColor::ButtonFace));
     {
         QPainter p(&face);
         p.drawPixmap((face.width() - icon.width()) / 2, (face.height() - icon.height()) / 2, icon);
     }
-    pic->setPicture(face);
-    return pic;
+    return pictureBox(name).index(index).at(box).noBorder().picture(face);
 }
 
 void ActivityMenu::CmdOption_Click(int index) {
@@ -227,89 +176,69 @@ void ActivityMenu::CmdOption_Click(int index) {
 }
 
 FrmMenuMetier::FrmMenuMetier()
-    : ActivityMenu({{QStringLiteral("    Le Torlin"), QStringLiteral("Torlin"), jobsOptionRect(0)},
+    : ActivityMenu({.caption = QStringLiteral("Ostral"),
+                    .icon = pics::programIcon(kProgram),
+                    .border = BorderStyle::Sizable,
+                    .client = {kJobsWidth, kJobsHeight},
+                    .picture = pictures::jobsMenu()},
+                   {{QStringLiteral("    Le Torlin"), QStringLiteral("Torlin"), jobsOptionRect(0)},
                     {QStringLiteral("             Les métiers du collège"), QStringLiteral("Varnok"), jobsOptionRect(1)},
                     {QStringLiteral("          Quel métier ? Quel diplôme ?  "), QStringLiteral("Pellor"),
                      jobsOptionRect(2)},
                     {QStringLiteral("             L'organigramme"), QStringLiteral("Organigramme"), jobsOptionRect(3)},
                     {QStringLiteral("            Services en ville"), QStringLiteral("Dromel"), jobsOptionRect(4)}},
-                   jobsRetourRect()) {
-    setCaption(QStringLiteral("Ostral"));
-    setClientSize(kJobsWidth, kJobsHeight);
-    setPicture(pictures::jobsMenu());
-}
+                   jobsRetourRect(), 9.75) {}
 
 void FrmMenuMetier::design() {
-    designOptions(forms::font(QStringLiteral("MS Sans Serif"), 9.75));
-    PictOption.clear();
-    for (int i = 0; i < 5; ++i) {
-        auto* box = PictOption.add(i, iconBox(jobsIconRect(i), programOf(jobsIconOption(i))));
-        box->name = QStringLiteral("PictOption");
-    }
+    Rows rows = buttonRows();
+    for (int i = 0; i < 5; ++i)
+        rows.push_back(iconBox("PictOption", i, jobsIconRect(i), programOf(jobsIconOption(i))).in(PictOption));
+    build(*this, rows);
 }
 
 FrmMenuEcole::FrmMenuEcole()
-    : ActivityMenu({{QStringLiteral("          Après la 3ème"), QStringLiteral("Mirtal"), schoolOptionRect(0)},
+    : ActivityMenu({.icon = pics::programIcon(kProgram),
+                    .border = BorderStyle::Sizable,
+                    .client = {kSchoolWidth, kSchoolHeight},
+                    .picture = pictures::schoolMenu()},
+                   {{QStringLiteral("          Après la 3ème"), QStringLiteral("Mirtal"), schoolOptionRect(0)},
                     {QStringLiteral("            La boite à diplôme"), QStringLiteral("Calvex"), schoolOptionRect(1)},
                     {QStringLiteral("            Le classement de la doc"), QStringLiteral("Sibrat"),
                      schoolOptionRect(2)},
                     {QStringLiteral("            Le jeu des sigles"), QStringLiteral("Sigles"), schoolOptionRect(3)},
                     {QStringLiteral("            L'apprentissage"), QStringLiteral("Apprenti"), schoolOptionRect(4)},
                     {QStringLiteral("            Les tests d'aptitudes"), QStringLiteral("Tests"), schoolOptionRect(5)}},
-                   schoolRetourRect()) {
-    setCaption(kCaption);
-    setClientSize(kSchoolWidth, kSchoolHeight);
-    setPicture(pictures::schoolMenu());
-}
+                   schoolRetourRect(), 0) {}
 
 void FrmMenuEcole::design() {
-    designOptions(forms::defaultFont());
-    PicOption.clear();
-    for (int i = 0; i < 6; ++i) {
-        auto* box = PicOption.add(i, iconBox(schoolIconRect(i), programOf(i)));
-        box->name = QStringLiteral("PicOption");
-    }
+    Rows rows = buttonRows();
+    for (int i = 0; i < 6; ++i) rows.push_back(iconBox("PicOption", i, schoolIconRect(i), programOf(i)).in(PicOption));
+    build(*this, rows);
 }
 
 // ---- FrmInfo ----
 
-FrmInfo::FrmInfo() {
-    setCaption(kCaption);
-    setIcon(pics::programIcon(kCaption));
-    setBorder(BorderStyle::FixedDialog, false, false);
-    setShowInTaskbar(false);
-    setStartPosition(StartPosition::CenterScreen);
-    setClientSize(kInfoWidth, kInfoHeight);
-}
+FrmInfo::FrmInfo()
+    : Form({.icon = pics::programIcon(kProgram),
+            .border = BorderStyle::FixedDialog,
+            .client = {kInfoWidth, kInfoHeight},
+            .showInTaskbar = false,
+            .releasedAtUnload = true}) {}
 
 void FrmInfo::design() {
-    LabInfo.clear();
-    Image1 = new Image(this);
-    Image1->name = QStringLiteral("Image1");
-    Image1->setPicture(pics::logo50());
-    Image1->move(120, 120, 750, 750);
-
-    auto label = [this](const QString& caption, const QRect& r) {
-        auto* l = new Label(this, caption);
-        l->move(r);
-        return l;
-    };
-    LabInfo.add(10, label(QStringLiteral("Logiciel d'aide à l'orientation vers les formations professionnelles de niveau V"),
-                          {1560, 360, 5655, 255}))->name = QStringLiteral("LabInfo");
-    LabInfo.add(8, label(QStringLiteral("Version :"), {1560, 600, 735, 255}))->name = QStringLiteral("LabInfo");
-    LabVersion = label(QStringLiteral("Label1"), {2280, 600, 1575, 255});
-    LabVersion->name = QStringLiteral("LabVersion");
-    LabVersion->setForeColor(bgr(0x800000));
-    LabInfo.add(9, label(QStringLiteral("Date dernière mise à jour des données :"), {1560, 840, 2895, 255}))->name =
-        QStringLiteral("LabInfo");
-    LabDateMaj = label(QStringLiteral("Label1"), {4440, 840, 1455, 255});
-    LabDateMaj->name = QStringLiteral("LabDateMaj");
-    LabDateMaj->setForeColor(bgr(0x800000));
-
-    Command1 = new CommandButton(this, QStringLiteral("OK"));
-    Command1->name = QStringLiteral("Command1");
-    Command1->move(6360, 2280, 735, 375);
-    Command1->Click = [this] { unload(); };
+    build(*this, {
+        image("Image1").at(120, 120, 750, 750).picture(pics::logo50()).to(Image1),
+        label("LabInfo").index(10).at(1560, 360, 5655, 255)
+            .caption(QStringLiteral("Logiciel d'aide à l'orientation vers les formations professionnelles de niveau V"))
+            .in(LabInfo),
+        label("LabInfo").index(8).at(1560, 600, 735, 255).caption(QStringLiteral("Version :")).in(LabInfo),
+        label("LabVersion").at(2280, 600, 1575, 255).caption(QStringLiteral("Label1")).fore(0x800000).to(LabVersion),
+        label("LabInfo").index(9).at(1560, 840, 2895, 255)
+            .caption(QStringLiteral("Date dernière mise à jour des données :")).in(LabInfo),
+        label("LabDateMaj").at(4440, 840, 1455, 255).caption(QStringLiteral("Label1")).fore(0x800000).to(LabDateMaj),
+        button("Command1").at(6360, 2280, 735, 375).caption(QStringLiteral("OK")).onClick([this] { unload(); })
+            .to(Command1),
+    });
 }
 
 void FrmInfo::Form_Load() {
@@ -327,12 +256,10 @@ void FrmInfo::Form_Load() {
     } catch (const std::exception& e) {
         msgBox(QStringLiteral("Les informations sur les données ne peuvent pas être lues.") + kBr + kBr +
                    QString::fromUtf8(e.what()),
-               MsgButtons::OK, kCaption, MsgIcon::Exclamation);
+               MsgButtons::OK, kProgram, MsgIcon::Exclamation);
         unload();
     }
 }
-
-void FrmInfo::Form_Unload() { release(); }
 
 // ---- Run ----
 

@@ -4,14 +4,24 @@
 #pragma once
 
 #include "shell/activity.h"
+#include "shell/forms/design.h"
 
+#include <QCoreApplication>
 #include <functional>
 
 namespace launcher {
 
-// The folder the activity programs are looked up in: the launcher's own
-// (never the search path). Tests point it at a folder of their own.
-extern std::function<QString()> programsFolder;
+inline const QString kProgram = QStringLiteral("Ostral5");
+
+// The launcher's program-wide state.
+struct ProgramState {
+    // The folder the activity programs are looked up in: the launcher's own
+    // (never the search path). Tests point it at a folder of their own.
+    std::function<QString()> programsFolder = [] { return QCoreApplication::applicationDirPath(); };
+    // Back to the start of a run (tests run the program several times).
+    void reset() { *this = ProgramState(); }
+};
+inline ProgramState state;
 
 // Starts the activity program `name` (a bare file name) from the programs'
 // folder as a separate process, with no argument, in the current folder,
@@ -55,7 +65,8 @@ private:
 };
 
 // The two activity menus: option buttons with the icon of the program each
-// starts laid over their left end, and "Retour".
+// starts laid over their left end, and "Retour". Each menu is its table of
+// options.
 class ActivityMenu : public forms::Form {
 public:
     struct Option {
@@ -69,15 +80,18 @@ public:
     QString programOf(int index) const;
 
 protected:
-    ActivityMenu(QList<Option> options, const QRect& retour);
-    void designOptions(const QFont& font);
-    // Lays the icon box `box` (twips) holding the icon of `program`.
-    forms::PictureBox* iconBox(const QRect& box, const QString& program);
-    void CmdOption_Click(int index);
+    // `fontPoints`: the buttons' MS Sans Serif size; 0 for the default font.
+    ActivityMenu(const forms::WindowSpec& spec, QList<Option> options, const QRect& retour, double fontPoints);
+    // The option buttons and "Retour", in the order of the menu's table.
+    forms::Rows buttonRows();
+    // The borderless box `box` (twips) holding the icon of `program`.
+    static forms::Row iconBox(const QString& name, int index, const QRect& box, const QString& program);
 
 private:
+    void CmdOption_Click(int index);
     QList<Option> m_options;
     QRect m_retour;
+    double m_fontPoints;
 };
 
 class FrmMenuMetier : public ActivityMenu {
@@ -110,7 +124,6 @@ public:
 protected:
     void design() override;
     void Form_Load() override;
-    void Form_Unload() override;
 };
 
 // The launcher's run: the backdrop, then the main menu; ends when the main

@@ -37,11 +37,9 @@ struct SuiteFolder {
     explicit SuiteFolder(const QStringList& programs = kPrograms) {
         log = dir.filePath(QStringLiteral("started.txt"));
         for (const QString& name : programs) add(name);
-        launcher::programsFolder = [this] { return dir.path(); };
+        launcher::state.programsFolder = [this] { return dir.path(); };
     }
-    ~SuiteFolder() {
-        launcher::programsFolder = [] { return QCoreApplication::applicationDirPath(); };
-    }
+    ~SuiteFolder() { launcher::state.reset(); }
     void add(const QString& name, const QString& extra = QString()) const {
         QFile f(dir.filePath(name));
         f.open(QIODevice::WriteOnly);
@@ -113,7 +111,10 @@ private slots:
         forms::installFonts();
         QApplication::setFont(forms::defaultFont());
     }
-    void init() { testing::resetProgram(); }
+    void init() {
+        testing::resetProgram();
+        launcher::state.reset();
+    }
 
     void loadShowsInvitationThenFingerCycles();
     void hoverZone_data();
@@ -499,7 +500,7 @@ void TestOstral5::realStartIgnoresSearchPath() {
     SuiteFolder suite(QStringList{"Mirtal"});
     // A Quest on the search path, none in the launcher's folder.
     SuiteFolder onPath(QStringList{"Quest"});
-    launcher::programsFolder = [&] { return suite.dir.path(); };
+    launcher::state.programsFolder = [&] { return suite.dir.path(); };
     const QByteArray savedPath = qgetenv("PATH");
     qputenv("PATH", onPath.dir.path().toUtf8() + ':' + savedPath);
     const bool started = launcher::startProgram(QStringLiteral("Quest"));
