@@ -14,9 +14,11 @@ using namespace forms;
 
 namespace sigles {
 
+namespace {
 const QString kConsigne =
-    QString::fromUtf8("Déplace les étiquettes à l'aide de la souris en maintenant le bouton gauche appuyé");
+    QStringLiteral("Déplace les étiquettes à l'aide de la souris en maintenant le bouton gauche appuyé");
 const QString kQuitTitle = QStringLiteral("Le jeu des sigles");
+} // namespace
 
 BoardWindow::BoardWindow(const BoardDescription& d)
     : Form({.caption = QStringLiteral("Ostral5"),

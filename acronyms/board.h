@@ -80,15 +80,9 @@ struct BoardDescription {
 const BoardDescription& firstBoard();
 const BoardDescription& secondBoard();
 
-// The instruction under the pool.
-extern const QString kConsigne;
-// The title of the quit question.
-extern const QString kQuitTitle;
-
 class BoardWindow : public forms::Form {
 public:
     explicit BoardWindow(const BoardDescription& description);
-    const BoardDescription& description() const { return m_d; }
 
     // Per row: 0 while incomplete, -1 once its completion has been shown.
     qint16 SigleTrouve[4] = {};

@@ -48,14 +48,11 @@ void FrmInfo::Form_Load() {
     if (!text.isEmpty()) LabMessage->setCaption(text);
 }
 
-const QString kIntroText =
-    QString::fromUtf8("Le monde de l'école comporte beaucoup de sigles : CAP, CFG, LP...") + QStringLiteral("\r\n\r\n") +
-    QString::fromUtf8("A toi de jouer pour retrouver ce qu'ils signifient !");
-
 shell::Activity activity() {
     shell::Activity a;
     a.program = QStringLiteral("Sigles");
-    a.introText = kIntroText;
+    a.introText = QStringLiteral("Le monde de l'école comporte beaucoup de sigles : CAP, CFG, LP...") +
+                  QStringLiteral("\r\n\r\n") + QStringLiteral("A toi de jouer pour retrouver ce qu'ils signifient !");
     a.showFirstWindow = [] { Forms::get<FrmEcran1>().showModal(); };
     return a;
 }

@@ -40,6 +40,5 @@ protected:
 
 // The program's introduction and first window.
 shell::Activity activity();
-extern const QString kIntroText;
 
 } // namespace sigles

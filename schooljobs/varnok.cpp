@@ -75,22 +75,25 @@ FrmMain::FrmMain()
 void FrmMain::design() {
     const QPixmap question = pictures::question();
     Rows rows;
-    for (int i = 0; i < kPersonCount; ++i) {
+    // The arrays, each made after the one it lies over: the handles over
+    // the portraits and names, the faces over the name bands.
+    for (int i = 0; i < kPersonCount; ++i)
         rows.push_back(image("ImaPerso").index(i).at(portraitRect(i)).picture(pictures::person(i)).in(ImaPerso));
+    for (int i = 0; i < kPersonCount; ++i)
         rows.push_back(label("LabPerso").index(i).at(personNameRect(i)).caption(QString::fromUtf8(kJobs[i]))
                            .border().centred().fore(0x00FFFF).back(0xC00000).in(LabPerso));
-    }
     for (int i = 0; i < kPersonCount; ++i)
-        rows.push_back(label("LabAttrap").index(i).at(handleRect(i)).caption(QString()).transparent()
+        rows.push_back(label("LabAttrap").index(i).at(handleRect(i)).transparent()
                            .dragged(pics::dragCard()).pointer(pics::handPointer()).in(LabAttrap));
-    for (int k = 0; k < kBoxCount; ++k) {
+    for (int k = 0; k < kBoxCount; ++k)
         rows.push_back(image("ImaRecept").index(k).at(boxPortraitRect(k)).picture(question).in(ImaRecept));
+    for (int k = 0; k < kBoxCount; ++k)
         rows.push_back(label("LabRecep").index(k).at(boxNameRect(k)).caption(kEmpty).centred().fore(0x00FFFF)
                            .back(0xC00000).in(LabRecep));
-        rows.push_back(image("ImaCtrl").index(k).at(boxFaceRect(k)).in(ImaCtrl));
-        rows.push_back(label("LabInfo").index(k).at(boxInfoRect(k)).caption(QString()).centred().fore(0x00FFFF)
-                           .back(0x000080).in(LabInfo));
-    }
+    for (int k = 0; k < kBoxCount; ++k) rows.push_back(image("ImaCtrl").index(k).at(boxFaceRect(k)).in(ImaCtrl));
+    for (int k = 0; k < kBoxCount; ++k)
+        rows.push_back(label("LabInfo").index(k).at(boxInfoRect(k)).centred().fore(0x00FFFF).back(0x000080)
+                           .in(LabInfo));
     rows.insert(rows.end(), {
         image("ImaQuest").at(1680, 3960, 480, 480).picture(question).to(ImaQuest),
         image("ImaBon").at(3600, 3960, 525, 510).picture(pictures::smiling())

@@ -666,6 +666,7 @@ void TestSigles::gallery() {
     snapPage(g, 3, "11-page-OSTRAL");
     snapPage(g, 0, "12-page-LP");
     snapPage(g, 1, "13-page-CIO");
+    snapPage(g, 2, "14-page-CFG");
 }
 
 QTEST_MAIN(TestSigles)
