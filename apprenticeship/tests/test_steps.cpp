@@ -20,7 +20,7 @@ const QList<QPair<int, int>> kRightOrder = {{0, 0}, {8, 1}, {1, 2}, {2, 3}, {4, 
 FrmTest3& openBoard() {
     auto& w = Forms::get<FrmTest3>();
     w.show();
-    QTest::qWaitForWindowExposed(&w);
+    if (!QTest::qWaitForWindowExposed(&w)) qWarning("the step board was not exposed");
     return w;
 }
 

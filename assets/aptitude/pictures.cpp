@@ -129,7 +129,7 @@ QImage menu() {
     // Each area ends just below its pair of buttons.
     const QRectF num0 = twF(menuNumButton(0)), num1 = twF(menuNumButton(1));
     const QRectF fig0 = twF(menuIntrusButton(0)), fig1 = twF(menuIntrusButton(1));
-    const QRectF verb0 = twF(menuVerbalButton(0)), verb1 = twF(menuVerbalButton(1));
+    const QRectF verb0 = twF(menuVerbalButton(0));
     const QRect numArea = QRectF(num0.left() - 18, 92, num1.right() - num0.left() + 36, num0.bottom() + 12 - 92).toRect();
     const QRect figArea = QRectF(fig0.left() - 20, 92, fig1.right() - fig0.left() + 32, fig0.bottom() + 12 - 92).toRect();
     const QRect verbArea(figArea.left(), figArea.bottom() + 16, figArea.width(),

@@ -240,7 +240,7 @@ class TestFuzz : public QObject {
     for (int pages = 1; pages <= cuts; ++pages) {
       const QByteArray& r = results[size_t((pages - 1) % workers)];
       const qsizetype at = (pages - 1) / workers;
-      const char outcome = at < r.size() ? r[at] : Crashed;
+      const char outcome = at < r.size() ? r[at] : char(Crashed);
       ++counts[outcome];
       if (outcome != Refused && outcome != Whole)
         wrong << QStringLiteral("%1 pages: %2").arg(pages).arg(QLatin1Char(outcome));
