@@ -24,8 +24,9 @@ QPoint px(const QPoint& twips) { return pics::tw(twips.x(), twips.y(), 0, 0).top
 // ending at a small head marked with a question mark.
 void bubble(QPainter& p, const QRect& texte) {
     const QRect item = px(kItemRect);
-    const QRect body(qMin(texte.left(), item.left()) - 30, item.top() - 16,
-                     texte.width() + 60, texte.bottom() - item.top() + 16 + 30);
+    // Narrower on the right, where the instructions begin.
+    const int left = qMin(texte.left(), item.left()) - 30;
+    const QRect body(left, item.top() - 16, texte.right() + 15 - left, texte.bottom() - item.top() + 16 + 30);
     const QPointF head(body.left() + 26, body.bottom() + 62);
     QPainterPath path;
     path.addRoundedRect(body, 46, 46);

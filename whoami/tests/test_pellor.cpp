@@ -105,6 +105,8 @@ private slots:
     void keysEmptyTheBox();
     void hostileText_data();
     void hostileText();
+    void longTitlesShownWhole_data();
+    void longTitlesShownWhole();
     void wrongAnswersCountAndKeepTheClue();
     void rightAnswerShowsNextClue();
     void refillRaisesNoClick();
@@ -336,6 +338,38 @@ void TestPellor::hostileText() {
     // The game goes on.
     answerRight(f);
     QCOMPARE(f.NumItem, 2);
+}
+
+// Titles that begin alike and differ only at their end (option A, option
+// B) are each shown whole, over two lines where they need it.
+void TestPellor::longTitlesShownWhole_data() {
+    QTest::addColumn<bool>("jobs");
+    QTest::addColumn<QString>("letter");
+    QTest::newRow("diplomas M") << false << "m";
+    QTest::newRow("diplomas R") << false << "r";
+    QTest::newRow("jobs C") << true << "c";
+}
+
+void TestPellor::longTitlesShownWhole() {
+    QFETCH(bool, jobs);
+    QFETCH(QString, letter);
+    useDatabase(QString());
+    testing::FakeServices fake;
+    ClueWindow& f = jobs ? static_cast<ClueWindow&>(Forms::get<FrmMain>()) : Forms::get<FrmMain2>();
+    f.show();
+    typeChar(f, letter.at(0));
+    QApplication::processEvents();  // the list lays its items out
+    const QFontMetrics fm(f.List->font());
+    const int width = f.List->viewport()->width();
+    bool twoLines = false;
+    for (int row = 0; row < f.List->listCount(); ++row) {
+        const QRect r = f.List->visualItemRect(f.List->item(row));
+        const QRect text = fm.boundingRect(QRect(0, 0, width - 6, 10000), Qt::TextWordWrap, f.List->list(row));
+        const int lines = qRound(double(text.height()) / fm.lineSpacing());
+        QVERIFY2(r.height() >= lines * fm.height() && text.width() <= width, qPrintable(f.List->list(row)));
+        twoLines = twoLines || lines > 1;
+    }
+    QVERIFY(twoLines);
 }
 
 // ---- Judging ----
@@ -743,6 +777,9 @@ void TestPellor::gallery() {
     testing::snap(&g, QStringLiteral("Pellor"), QStringLiteral("FrmMain2-2-letter-help"));
     fake.onPause = [&](float) { testing::snap(&g, QStringLiteral("Pellor"), QStringLiteral("FrmMain2-3-right")); };
     clickTitle(g, g.BonneReponse);
+    fake.onPause = nullptr;
+    typeChar(g, QChar::fromLatin1('m'));
+    testing::snap(&g, QStringLiteral("Pellor"), QStringLiteral("FrmMain2-4-long-titles"));
     // The introduction dialog of the program.
     auto& intro = Forms::get<shell::FrmIntro>();
     intro.setActivity(activity());
