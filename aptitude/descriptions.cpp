@@ -1,6 +1,6 @@
 // The three tests as the engine reads them: the figure test of the menu's
 // "Intrus figuré", and the numerical and verbal tests with their authored
-// items (assets/aptitude/items.cpp, drawn from the same table).
+// items (assets/aptitude/items.h, the table their pictures are drawn from).
 #include "tests.h"
 
 #include "aptitude/items.h"

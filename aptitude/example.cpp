@@ -7,6 +7,7 @@
 #include "common/pictures.h"
 #include "forms/design.h"
 #include "forms/services.h"
+#include "shell/kit.h"
 
 using namespace forms;
 
@@ -34,6 +35,7 @@ void ExampleWindow::design() {
         frame("FraInfo").at(exampleFrameAtLoad()).back(0x800080).to(FraInfo),
         label("LabInfo").inside("FraInfo").at(exampleFrameText()).centred().transparent().wrap()
             .font(kComicSansMS, 14.25).fore(0x00FFFF).to(LabInfo),
+        // Enabling the running timer would restart its period.
         button("CmdSuite").at(exampleSuite()).caption("Suite >>>").onClick([this] {
             if (!Timer1->enabled()) Timer1->setEnabled(true);
         }).to(CmdSuite),
@@ -41,7 +43,7 @@ void ExampleWindow::design() {
     };
     for (int k = 0; k < 6; ++k)
         rows.push_back(image("ImaRecept").index(k).at(exampleZone(k)).pointer(pics::handPointer()).in(ImaRecept));
-    rows.push_back(image("ImaPtitRat").at(exampleMouse()).picture(pics::mascot32()).hidden().to(ImaPtitRat));
+    rows.push_back(shell::mascot("ImaPtitRat").at(exampleMouse()).hidden().to(ImaPtitRat));
     rows.push_back(line("Line1").points(ends.x(), ends.y(), ends.width(), ends.height()).borderWidth(2)
                        .then<Line>([](Line* l) { l->setColor(bgr(0xFF0000)); })
                        .hidden().to(Line1));
@@ -65,7 +67,6 @@ void ExampleWindow::Form_Load() {
 }
 
 void ExampleWindow::Timer1_Timer() {
-    if (Etape > 1) return;
     FraInfo->move(FraInfo->left(), FraInfo->top() + kStep, FraInfo->width(), FraInfo->height() - kStep);
     if (Etape == 0) {
         if (FraInfo->top() > kFirstSlideEnd) {
@@ -85,9 +86,7 @@ void ExampleWindow::Timer1_Timer() {
     }
 }
 
-void ExampleWindow::ImaRecept_MouseMove(int index) {
-    for (int k = 0; k < 6; ++k) ImaRecept[k]->setBorder(k == index);
-}
+void ExampleWindow::ImaRecept_MouseMove(int index) { shell::frameOnly(ImaRecept, index); }
 
 void ExampleWindow::ImaRecept_Click(int index) {
     if (index != m_d.exampleRight) {

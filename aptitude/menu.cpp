@@ -5,6 +5,7 @@
 #include "common/pictures.h"
 #include "forms/design.h"
 #include "forms/services.h"
+#include "shell/kit.h"
 
 #include <QDir>
 
@@ -66,7 +67,7 @@ void FrmMenu::design() {
         button("CmdRetour").at(menuRetour()).caption("Retour").onClick([this] { unload(); }).to(CmdRetour),
         label("LabConsi").at(menuHint()).centred().transparent().wrap().font(kComicSansMS, 12).fore(0x0000C0)
             .to(LabConsi),
-        image("ImaPtiRat").at(menuMouse()).picture(pics::mascot32()).to(ImaPtiRat),
+        shell::mascot("ImaPtiRat").at(menuMouse()).to(ImaPtiRat),
         pictureBox("Picture1").at(menuArrow()).noBorder().picture(pics::picture("aptitude/retour")).to(Picture1),
     });
 }

@@ -7,6 +7,7 @@
 #include "shell/activity.h"
 #include "shell/forms/controls.h"
 #include "shell/forms/form.h"
+#include "shell/forms/services.h"
 
 #include <QPixmap>
 #include <QString>
@@ -97,7 +98,7 @@ public:
     int NbBonnes = 0;
     int Minutes = 0;
     int Secondes = 0;
-    int Reponse = 0;   // the reply to the review question
+    forms::MsgResult Reponse = forms::MsgResult::No;   // the reply to the review question
 
 protected:
     void design() override;
@@ -114,7 +115,6 @@ private:
     void endOfTest(const QString& text);
 
     const TestDescription& m_d;
-    bool m_over = false;        // the test has ended: no more answers
     bool m_asking = false;      // the quit question is open
     bool m_timeUp = false;      // the time ran out while it was
 };

@@ -4,8 +4,8 @@
 #include "aptitude/layout.h"
 #include "common/pictures.h"
 #include "forms/design.h"
-#include "forms/pause.h"
 #include "forms/services.h"
+#include "shell/kit.h"
 
 using namespace forms;
 
@@ -17,19 +17,13 @@ namespace {
 // item number and the chrono.
 void itemRows(Rows& rows, Image*& item, ControlArray<Label>& zones, Label*& counter, Label*& count, Label*& chrono) {
     rows.push_back(image("ImaItem").at(kItemLeft, kItemTop).border().to(item));
-    for (int k = 0; k < 6; ++k)
-        rows.push_back(label("LabRecept").index(k).at(zoneRect(k)).transparent().pointer(pics::handPointer()).in(zones));
+    for (int k = 0; k < 6; ++k) rows.push_back(shell::hotZone("LabRecept").index(k).at(zoneRect(k)).in(zones));
     rows.push_back(label("LabCompteur").at(counterRect()).caption("1").centred().transparent()
                        .font(kArial, 12, Bold).fore(0xC00000).to(counter));
     rows.push_back(label("LabNbrItem").at(itemCountRect()).caption("/ 20").transparent()
                        .font(kArial, 12, Bold).fore(0xC00000).to(count));
     rows.push_back(label("LabChrono").at(chronoRect()).caption("00:00").centred().transparent()
                        .font(kArial, 14.25).fore(0x00FFFF).to(chrono));
-}
-
-// The zone at `position` (1 to 6) framed, the five others not.
-void frameZone(ControlArray<Label>& zones, int position) {
-    for (int k = 0; k < 6; ++k) zones[k]->setBorder(k == position - 1);
 }
 
 } // namespace
@@ -54,7 +48,7 @@ void TrialWindow::design() {
     rows.push_back(image("ImaMauvais").at(faceRect()).picture(pics::picture("aptitude/sad")).hidden().to(ImaMauvais));
     rows.push_back(label("LabConsi").at(testHint()).caption(m_d.consigne).transparent()
                        .font(kComicSansMS, 12).fore(0x000080).to(LabConsi));
-    rows.push_back(image("Image1").at(testMouse()).picture(pics::mascot32()).to(Image1));
+    rows.push_back(shell::mascot("Image1").at(testMouse()).to(Image1));
     rows.push_back(button("CmdRetour").at(testRetour()).caption("Retour").onClick([this] { quitQuestion(); })
                        .to(CmdRetour));
     rows.push_back(pictureBox("PicQuit").at(testArrow()).noBorder().picture(pics::picture("aptitude/retour"))
@@ -69,17 +63,17 @@ void TrialWindow::Form_Load() {
     Minutes = 0;
     Secondes = 0;
     NumItem = 1;
-    m_over = m_asking = m_timeUp = false;
+    m_asking = m_timeUp = false;
     LabCompteur->setCaption(QStringLiteral("1"));
     ImaItem->setPicture(m_d.item(1));
     Timer1->setEnabled(true);
 }
 
-void TrialWindow::LabRecept_MouseMove(int index) { frameZone(LabRecept, index + 1); }
+void TrialWindow::LabRecept_MouseMove(int index) { shell::frameOnly(LabRecept, index); }
 
 void TrialWindow::LabRecept_Click(int index) {
-    // A click given during the last answer's pause comes after the end.
-    if (m_over) return;
+    // The twentieth answer ends the test: no click is judged after it.
+    if (NumItem > kItems) return;
     NumReponse = index + 1;
     VerifierReponse();
 }
@@ -87,11 +81,7 @@ void TrialWindow::LabRecept_Click(int index) {
 void TrialWindow::VerifierReponse() {
     const bool right = NumItem >= 1 && NumItem <= kItems && NumReponse == m_d.key[NumItem - 1];
     if (right) ++NbBonnes;
-    Image* face = right ? ImaBon : ImaMauvais;
-    face->setVisible(true);
-    face->refresh();
-    Pause(1);
-    face->setVisible(false);
+    shell::holdShown(right ? ImaBon : ImaMauvais, 1);
     ++NumItem;
     if (NumItem != kItems + 1) {
         LabCompteur->setCaption(QString::number(NumItem));
@@ -120,30 +110,22 @@ void TrialWindow::Timer1_Timer() {
 }
 
 void TrialWindow::quitQuestion() {
-    if (m_over) return;
     m_asking = true;
-    const bool yes = shell::confirmQuit(m_d.quitTitle);
+    const bool quit = shell::confirmQuit(m_d.quitTitle);
     m_asking = false;
-    if (yes) {
-        m_over = true;
-        Timer1->setEnabled(false);
-        unload();
-        return;
-    }
-    if (m_timeUp) endOfTest(timeUpText(m_d, NbBonnes));
+    if (quit) unload();
+    else if (m_timeUp) endOfTest(timeUpText(m_d, NbBonnes));
 }
 
 void TrialWindow::endOfTest(const QString& text) {
-    m_over = true;
     endOfStage();
     msgBox(text, MsgButtons::OK, kEndTitle);
     if (NbBonnes == kItems) {
         unload();
         return;
     }
-    const MsgResult reply = msgBox(kReviewQuestion, MsgButtons::YesNo, kReviewTitle);
-    Reponse = reply == MsgResult::Yes ? 6 : 7;
-    if (reply == MsgResult::Yes) {
+    Reponse = msgBox(kReviewQuestion, MsgButtons::YesNo, kReviewTitle);
+    if (Reponse == MsgResult::Yes) {
         hide();
         showReview();
     }
@@ -208,7 +190,7 @@ void ReviewWindow::AfficherCorrection() {
     PictPointeur->refresh();
 }
 
-void ReviewWindow::EncadrerReponse(int position) { frameZone(LabRecept, position); }
+void ReviewWindow::EncadrerReponse(int position) { shell::frameOnly(LabRecept, position - 1); }
 
 void ReviewWindow::quitQuestion() {
     if (shell::confirmQuit(m_d.quitTitle)) unload();

@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -36,19 +35,10 @@ void whenReady(const std::function<bool()>& ready, const std::function<void()>& 
 
 QRect twipsOf(Control* c) { return QRect(c->left(), c->top(), c->width(), c->height()); }
 
-// Posts a click on a widget as the window system queues it: handled when
-// the program next serves its input.
-void postClick(QWidget* w) {
-    const QPoint at = w->rect().center();
-    QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton,
-                                                   Qt::LeftButton, Qt::NoModifier));
-    QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton,
-                                                   Qt::NoButton, Qt::NoModifier));
-}
-
-// How many pixels of a window's painted area are close to a colour.
+// How many pixels of what a window shows, inside a twips rectangle, are
+// close to a colour.
 int pixelsNear(QWidget* window, const QRect& twips, const QColor& colour, int tolerance = 60) {
-    const QImage img = window->grab(pxRect(twips.x(), twips.y(), twips.width(), twips.height())).toImage();
+    const QImage img = testing::shownPixels(window).copy(pxRect(twips.x(), twips.y(), twips.width(), twips.height()));
     int n = 0;
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x) {
@@ -83,8 +73,10 @@ private slots:
     void quitNonKeepsEverything();
     void clickDuringFaceGoesToNextItem();
     void clicksQueuedAfterLastItemAreDropped();
+    void closeBoxQueuedAfterLastItemIsDropped();
     void hoverFrameStays();
     void secondRunStartsAfresh();
+    void missingItemPictureStops_data();
     void missingItemPictureStops();
     void exampleSlides_data();
     void exampleSlides();
@@ -94,6 +86,8 @@ private slots:
     void exampleRightZoneStopsTheSlide();
     void authoredItems();
     void suitePictures();
+    void numericalAndVerbalTrials_data();
+    void numericalAndVerbalTrials();
     void introThenMenuRetourEndsRun();
     void gallery();
 
@@ -257,6 +251,7 @@ void TestTests::faceShownDuringPause() {
     testing::FakeServices fake;
     auto& f = Forms::get<FrmFigure>();
     f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
     const QRect face(5520, 1320, 480, 480);
     const QColor yellow(0xFF, 0xCC, 0x4D), red(0xE0, 0x20, 0x20);
     QCOMPARE(pixelsNear(&f, face, yellow), 0);
@@ -449,7 +444,7 @@ void TestTests::clickDuringFaceGoesToNextItem() {
     f.show();
     bool posted = false;
     fake.onPause = [&](float) {
-        if (!posted) postClick(f.LabRecept[4]);  // item 2's answer: position 5
+        if (!posted) testing::postClick(f.LabRecept[4]);  // item 2's answer: position 5
         posted = true;
     };
     testing::click(f.LabRecept[0]);  // item 1: wrong
@@ -470,8 +465,8 @@ void TestTests::clicksQueuedAfterLastItemAreDropped() {
     steps << [&] {
         fake.onPause = [&](float) {
             if (f.NumItem == 20) {
-                postClick(f.LabRecept[2]);
-                postClick(f.LabRecept[0]);
+                testing::postClick(f.LabRecept[2]);
+                testing::postClick(f.LabRecept[0]);
             }
         };
         for (int i = 0; i < 20; ++i) testing::click(f.LabRecept[key[i] - 1]);
@@ -481,6 +476,35 @@ void TestTests::clicksQueuedAfterLastItemAreDropped() {
     QCOMPARE(fake.pauses.size(), 20);
     QCOMPARE(fake.messages.size(), 1);
     QCOMPARE(fake.messages[0].text, QString::fromUtf8("Tu as 20 bonnes réponses sur 20\r\nen 00:00 minutes."));
+    QVERIFY(!Forms::exists<FrmFigure>());
+}
+
+// A close box given during the twentieth answer's pause was given before
+// the pupil saw the end: the end box, the review question and the review
+// follow as usual, and the test window goes once the review is over.
+void TestTests::closeBoxQueuedAfterLastItemIsDropped() {
+    testing::FakeServices fake;
+    fake.answers = {MsgResult::OK, MsgResult::Yes};
+    auto& f = Forms::get<FrmFigure>();
+    bool trialBehindReview = false;
+    QList<std::function<void()>> steps;
+    steps << [&] {
+        fake.onPause = [&](float) {
+            if (f.NumItem == 20) testing::postCloseBox(&f);
+        };
+        for (int i = 0; i < 20; ++i) testing::click(f.LabRecept[0]);
+    };
+    steps << [&] {
+        whenReady([] { return Forms::exists<FrmFigureRep>() && Forms::get<FrmFigureRep>().isVisible(); }, [&] {
+            trialBehindReview = Forms::exists<FrmFigure>() && !Forms::get<FrmFigure>().isVisible();
+            Forms::get<FrmFigureRep>().unload();
+        });
+    };
+    QVERIFY(testing::runScript([&] { f.showModal(); }, steps));
+    QVERIFY(trialBehindReview);
+    QCOMPARE(fake.messages.size(), 2);
+    QCOMPARE(fake.messages[0].text, QString::fromUtf8("Tu as 1 bonnes réponses sur 20\r\nen 00:00 minutes."));
+    QCOMPARE(fake.messages[1].text, QString::fromUtf8("Veux-tu voir les bonnes réponses ?"));
     QVERIFY(!Forms::exists<FrmFigure>());
 }
 
@@ -512,16 +536,53 @@ void TestTests::secondRunStartsAfresh() {
     QCOMPARE(g.LabChrono->caption(), QStringLiteral("00:00"));
 }
 
-// A missing item picture stops the program with a message naming it.
+// A missing or unreadable item picture stops the program with a message
+// naming the file; nothing goes on behind that message, the chrono neither.
+void TestTests::missingItemPictureStops_data() {
+    QTest::addColumn<int>("item");
+    QTest::addColumn<bool>("unreadable");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("first missing") << 1 << false << QString::fromUtf8("Fichier image introuvable : ");
+    QTest::newRow("third unreadable") << 3 << true << QString::fromUtf8("Fichier image illisible : ");
+    QTest::newRow("last missing") << 20 << false << QString::fromUtf8("Fichier image introuvable : ");
+}
+
 void TestTests::missingItemPictureStops() {
+    QFETCH(int, item);
+    QFETCH(bool, unreadable);
+    QFETCH(QString, message);
+    QTemporaryDir suite;
+    QDir(suite.path()).mkpath(QStringLiteral("Images"));
+    for (int n = 1; n <= 20; ++n) {
+        const QString file = QStringLiteral("Images/Intrus%1.jpg").arg(n);
+        if (n != item) QVERIFY(QFile::copy(m_suite.filePath(file), suite.filePath(file)));
+    }
+    const QString broken = QDir::toNativeSeparators(suite.filePath(QStringLiteral("Images/Intrus%1.jpg").arg(item)));
+    if (unreadable) {
+        QFile f(broken);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("ceci n'est pas une image");
+    }
+    Chemin = suite.path();
     testing::FakeServices fake;
-    QTemporaryDir empty;
-    Chemin = empty.path();
-    Forms::get<FrmFigure>().show();
+    auto& f = Forms::get<FrmFigure>();
+    QString chronoBehind;
+    services().messageBox = [&](const MessageRequest& r) {
+        fake.messages << r;
+        if (Forms::exists<FrmFigure>() && f.Timer1) {
+            f.Timer1->fire();
+            chronoBehind = f.LabChrono->caption();
+        }
+        return MsgResult::OK;
+    };
+    f.show();
+    for (int i = 1; i < item && !Program::ending(); ++i) testing::click(f.LabRecept[0]);
     QVERIFY(Program::ending());
     QCOMPARE(Program::exitCode(), 1);
     QCOMPARE(fake.messages.size(), 1);
-    QVERIFY(fake.messages[0].text.contains(QStringLiteral("Intrus1.jpg")));
+    QCOMPARE(fake.messages[0].text, message + broken);
+    QVERIFY(fake.messages[0].icon == MsgIcon::Critical);
+    QCOMPARE(chronoBehind, QStringLiteral("00:00"));
 }
 
 void TestTests::exampleSlides_data() {
@@ -684,14 +745,89 @@ void TestTests::authoredItems() {
     }
 }
 
-// The suite folder holds the twenty item pictures at the size of the item.
+// The suite folder holds the twenty item pictures at the size of the item,
+// each with a figure under each of the six zones and nothing where the
+// review's bubble lies over the picture.
 void TestTests::suitePictures() {
     const QDir suite(qEnvironmentVariable("OSTRAL_SUITE_DIR"));
+    // The picture's first pixel inside its border, and the bubble's top.
+    const QPoint inside(795 / 15 + 1, 1995 / 15 + 1);
+    const int bubbleRow = 3960 / 15 - inside.y();
+    const QRect zones[] = {{1470, 2520, 1335, 1335}, {2880, 2520, 1350, 1365}, {4320, 2520, 1395, 1365},
+                           {5790, 2520, 1395, 1365}, {7260, 2520, 1335, 1365}, {8715, 2520, 1380, 1365}};
+    auto near = [](QRgb c, QRgb to) {
+        return qAbs(qRed(c) - qRed(to)) + qAbs(qGreen(c) - qGreen(to)) + qAbs(qBlue(c) - qBlue(to)) < 60;
+    };
     for (int n = 1; n <= 20; ++n) {
         const QString path = suite.filePath(QStringLiteral("Images/Intrus%1.jpg").arg(n));
-        QImage img(path);
+        const QImage img = QImage(path).convertToFormat(QImage::Format_RGB32);
         QCOMPARE(img.size(), QSize(661, 164));
+        for (int k = 0; k < 6; ++k) {
+            // Inside the zone, clear of the cell's edge: what is not the
+            // cell's pale ground is the figure.
+            const QRect zone = pxRect(zones[k].x(), zones[k].y(), zones[k].width(), zones[k].height())
+                                   .translated(-inside).adjusted(8, 8, -8, -8);
+            const QRgb ground = img.pixel(zone.topLeft());
+            int figure = 0;
+            for (int y = zone.top(); y <= zone.bottom(); ++y)
+                for (int x = zone.left(); x <= zone.right(); ++x) figure += !near(img.pixel(x, y), ground);
+            QVERIFY2(figure > 150, qPrintable(QStringLiteral("Intrus%1, figure %2: %3").arg(n).arg(k + 1).arg(figure)));
+        }
+        for (int y = bubbleRow; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                QVERIFY2(near(img.pixel(x, y), qRgb(255, 255, 255)), qPrintable(QStringLiteral("Intrus%1 at %2, %3").arg(n).arg(x).arg(y)));
     }
+}
+
+// The numerical and verbal trials judge by their own keys (typed here from
+// their items), count, end and offer their review like the figure test.
+void TestTests::numericalAndVerbalTrials_data() {
+    QTest::addColumn<int>("test");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("firstWhy");
+    QTest::newRow("numerical") << 1 << QStringLiteral("3 1 5 2 6 4 3 5 1 6 2 4 3 5 2 3 6 4 1 5")
+                               << QString::fromUtf8("On ajoute 2 à chaque fois : 10 + 2 = 12.");
+    QTest::newRow("verbal") << 2 << QStringLiteral("4 2 6 3 5 1 3 6 4 2 5 4 2 6 1 4 5 4 3 5")
+                            << QString::fromUtf8("Tous sont des jours de la semaine sauf janvier, qui est un mois.");
+}
+
+void TestTests::numericalAndVerbalTrials() {
+    QFETCH(int, test);
+    QFETCH(QString, key);
+    QFETCH(QString, firstWhy);
+    QList<int> positions;
+    for (const QString& k : key.split(QLatin1Char(' '))) positions << k.toInt();
+    testing::FakeServices fake;
+    fake.answers = {MsgResult::OK, MsgResult::Yes};
+    TrialWindow* w = test == 1 ? static_cast<TrialWindow*>(&Forms::get<FrmNum>())
+                               : static_cast<TrialWindow*>(&Forms::get<FrmVerbal>());
+    QList<int> framed;
+    QString why;
+    QList<std::function<void()>> steps;
+    steps << [&] {
+        // Right on the odd items, wrong (the next zone) on the even ones.
+        for (int i = 0; i < 20; ++i) testing::click(w->LabRecept[(positions[i] - 1 + i % 2) % 6]);
+    };
+    steps << [&] {
+        auto reviewShown = [test]() -> ReviewWindow* {
+            if (test == 1) return Forms::exists<FrmNumRep>() ? &Forms::get<FrmNumRep>() : nullptr;
+            return Forms::exists<FrmVerbalRep>() ? &Forms::get<FrmVerbalRep>() : nullptr;
+        };
+        whenReady([=] { return reviewShown() && reviewShown()->isVisible(); }, [&, reviewShown] {
+            ReviewWindow* r = reviewShown();
+            why = r->LabRep->caption();
+            for (int i = 0; i < 20; ++i) {
+                for (int k = 0; k < 6; ++k)
+                    if (r->LabRecept[k]->border()) framed << k + 1;
+                testing::click(r->CmdSuivant);
+            }
+        });
+    };
+    QVERIFY(testing::runScript([&] { w->showModal(); }, steps));
+    QCOMPARE(fake.messages.size(), 2);
+    QCOMPARE(fake.messages[0].text, QString::fromUtf8("Tu as 10 bonnes réponses sur 20\r\nen 00:00 minutes."));
+    QCOMPARE(framed, positions);
+    QCOMPARE(why, firstWhy);
 }
 
 void TestTests::introThenMenuRetourEndsRun() {

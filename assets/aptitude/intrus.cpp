@@ -48,30 +48,8 @@ QPolygonF rectAround(QPointF c, qreal w, qreal h) {
     return QPolygonF(QRectF(c.x() - w / 2, c.y() - h / 2, w, h));
 }
 
-// A block arrow of `length` pointing at `deg` (0 = right, 90 = up).
-QPainterPath blockArrow(QPointF c, qreal deg, qreal length, qreal shaft) {
-    const qreal head = shaft * 2.2, headLength = length * 0.42;
-    QPainterPath p;
-    p.moveTo(-length / 2, -shaft / 2);
-    p.lineTo(length / 2 - headLength, -shaft / 2);
-    p.lineTo(length / 2 - headLength, -head / 2);
-    p.lineTo(length / 2, 0);
-    p.lineTo(length / 2 - headLength, head / 2);
-    p.lineTo(length / 2 - headLength, shaft / 2);
-    p.lineTo(-length / 2, shaft / 2);
-    p.closeSubpath();
-    QTransform t;
-    t.translate(c.x(), c.y());
-    t.rotate(-deg);
-    return t.map(p);
-}
-
 Figure arrowFigure(qreal deg, qreal length, qreal shaft, QColor colour) {
-    return [=](QPainter& p, QPointF c) {
-        p.setPen(QPen(colour.darker(140), 1.5));
-        p.setBrush(colour);
-        p.drawPath(blockArrow(c, deg, length, shaft));
-    };
+    return [=](QPainter& p, QPointF c) { blockArrow(p, c, deg, length, shaft, colour); };
 }
 
 // A thin arrow: a line with an open head.
@@ -85,23 +63,6 @@ Figure lineArrowFigure(qreal deg, qreal length, QColor colour) {
         p.drawLine(QPointF(length / 2, 0), QPointF(length / 2 - 16, -13));
         p.drawLine(QPointF(length / 2, 0), QPointF(length / 2 - 16, 13));
         p.restore();
-    };
-}
-
-// A curved arrow turning round from the lower left to the right.
-Figure curvedArrowFigure(QColor colour) {
-    return [=](QPainter& p, QPointF c) {
-        QPainterPath arc;
-        arc.moveTo(c + QPointF(-26, 18));
-        arc.cubicTo(c + QPointF(-26, -26), c + QPointF(18, -30), c + QPointF(20, 2));
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(colour, 7, Qt::SolidLine, Qt::FlatCap));
-        p.drawPath(arc);
-        QPolygonF head;
-        head << c + QPointF(20, 20) << c + QPointF(6, -2) << c + QPointF(33, -3);
-        p.setPen(Qt::NoPen);
-        p.setBrush(colour);
-        p.drawPolygon(head);
     };
 }
 
@@ -262,8 +223,8 @@ std::vector<Figure> emojis(std::initializer_list<const char*> codes) {
 Item item(int n) {
     const QPointF o(0, 0);
     switch (n) {
-    case 1:  // arrows, and a heart
-        return {{arrowFigure(0, 66, 14, kRed), lineArrowFigure(135, 66, kGreen), curvedArrowFigure(kBlue),
+    case 1:  // arrows, block and thin, and a heart
+        return {{arrowFigure(0, 66, 14, kRed), lineArrowFigure(135, 66, kGreen), arrowFigure(200, 60, 16, kBlue),
                  [](QPainter& p, QPointF c) {
                      p.setPen(QPen(kRed.darker(140), 1.5));
                      p.setBrush(kRed);
@@ -281,8 +242,8 @@ Item item(int n) {
         return {{patterned(circlePath(32), kBlue, 0), patterned(pathOf(rectAround(o, 56, 56)), kRed, -1),
                  patterned(pathOf(polygon(o, 38, 3)), kGreen, 90), patterned(pathOf(polygon(o, 33, 6, 0)), kPurple, 45),
                  patterned(pathOf(rectAround(o, 50, 62)), kOrange, 135), patterned(pathOf(polygon(o, 35, 4)), kTeal, 0)}};
-    case 5:  // arrows going right, and one going left
-        return {{arrowFigure(0, 68, 14, kRed), arrowFigure(30, 64, 12, kGreen), arrowFigure(-35, 60, 16, kBlue),
+    case 5:  // arrows going right, block and thin, and one going left
+        return {{arrowFigure(0, 68, 14, kRed), lineArrowFigure(30, 64, kGreen), arrowFigure(-35, 60, 16, kBlue),
                  arrowFigure(180, 66, 14, kOrange), lineArrowFigure(0, 64, kPurple), arrowFigure(15, 54, 12, kOrange)}};
     case 6:  // straight sides, and a disc
         return {{filled(polygon(o, 36, 3), kOrange), filled(star(o, 36, 15), kYellow), filled(rectAround(o, 54, 54), kBlue),
@@ -309,7 +270,7 @@ Item item(int n) {
     case 11:  // DIY tools, and a fork and knife
         return {emojis({"1f528", "1f374", "1fa9b", "1f527", "1fa9a", "1f5dc"})};
     case 12:  // time, and a compass
-        return {emojis({"23f0", "231b", "231a", "1f4c5", "1f9ed", "1f570"})};
+        return {emojis({"23f0", "231b", "231a", "23f1", "1f9ed", "1f570"})};
     case 13:  // summer heat, and a scarf
         return {emojis({"2600", "1f3d6", "1f366", "1f9e3", "1f576", "1fa73"})};
     case 14:  // school, and a beach parasol
@@ -332,6 +293,25 @@ Item item(int n) {
 }
 
 } // namespace
+
+void blockArrow(QPainter& p, QPointF centre, qreal deg, qreal length, qreal shaft, const QColor& colour) {
+    const qreal head = shaft * 2.2, headLength = length * 0.42;
+    QPainterPath a;
+    a.moveTo(-length / 2, -shaft / 2);
+    a.lineTo(length / 2 - headLength, -shaft / 2);
+    a.lineTo(length / 2 - headLength, -head / 2);
+    a.lineTo(length / 2, 0);
+    a.lineTo(length / 2 - headLength, head / 2);
+    a.lineTo(length / 2 - headLength, shaft / 2);
+    a.lineTo(-length / 2, shaft / 2);
+    a.closeSubpath();
+    QTransform t;
+    t.translate(centre.x(), centre.y());
+    t.rotate(-deg);
+    p.setPen(QPen(colour.darker(140), 1.5));
+    p.setBrush(colour);
+    p.drawPath(t.map(a));
+}
 
 QImage itemFrame() {
     QImage img(kItemWidthPx, kItemHeightPx, QImage::Format_RGB32);

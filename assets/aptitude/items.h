@@ -26,11 +26,7 @@ struct WordsItem {
 
 constexpr int kItemCount = 20;
 
-// The twenty items of each trial, from easy to harder; the worked item of
-// each explanation; the position (1 to 6) of a series' answer among its
-// choices (0 if it is not there exactly once).
-
-
+// The twenty number series of the numerical trial, from easy to harder.
 inline const std::array<SeriesItem, kItemCount>& seriesItems() {
     static const std::array<SeriesItem, kItemCount> items{{
         {{2, 4, 6, 8, 10}, {11, 14, 12, 16, 20, 13}, 12, "On ajoute 2 à chaque fois : 10 + 2 = 12."},
@@ -57,6 +53,7 @@ inline const std::array<SeriesItem, kItemCount>& seriesItems() {
     return items;
 }
 
+// The twenty word lists of the verbal trial, from easy to harder.
 inline const std::array<WordsItem, kItemCount>& wordsItems() {
     static const std::array<WordsItem, kItemCount> items{{
         {{"Lundi", "Mardi", "Jeudi", "Janvier", "Samedi", "Dimanche"}, 4,
@@ -76,16 +73,16 @@ inline const std::array<WordsItem, kItemCount>& wordsItems() {
         {{"Boulanger", "Plombier", "Maçon", "Coiffeur", "Électricien", "Boulangerie"}, 6,
          "Tous sont des métiers sauf boulangerie, qui est un magasin."},
         {{"Grand", "Immense", "Énorme", "Petit", "Géant", "Gigantesque"}, 4,
-         "Tous veulent dire « très grand » sauf petit, qui dit le contraire."},
+         "Tous disent « grand » ou « très grand » sauf petit, qui dit le contraire."},
         {{"Heureux", "Triste", "Joyeux", "Content", "Ravi", "Gai"}, 2,
          "Tous expriment la joie sauf triste."},
-        {{"Cuivre", "Fer", "Zinc", "Plomb", "Bois", "Acier"}, 5,
+        {{"Cuivre", "Fer", "Zinc", "Plomb", "Bois", "Aluminium"}, 5,
          "Tous sont des métaux sauf le bois."},
         {{"Carotte", "Navet", "Radis", "Salade", "Betterave", "Pomme de terre"}, 4,
          "Tous poussent sous la terre sauf la salade, dont on mange les feuilles."},
         {{"Kilomètre", "Litre", "Mètre", "Centimètre", "Millimètre", "Décimètre"}, 2,
          "Tous mesurent des longueurs sauf le litre, qui mesure un volume."},
-        {{"Coeur", "Poumon", "Foie", "Rein", "Estomac", "Coude"}, 6,
+        {{"Cœur", "Poumon", "Foie", "Rein", "Estomac", "Coude"}, 6,
          "Tous sont des organes à l'intérieur du corps sauf le coude."},
         {{"Avocat", "Infirmier", "Médecin", "Pharmacien", "Dentiste", "Chirurgien"}, 1,
          "Tous soignent les malades sauf l'avocat, qui défend en justice."},
@@ -103,6 +100,7 @@ inline const std::array<WordsItem, kItemCount>& wordsItems() {
     return items;
 }
 
+// The worked item of each explanation.
 inline const SeriesItem& seriesExample() {
     static const SeriesItem item{{1, 2, 3, 4, 5}, {7, 10, 5, 6, 8, 9}, 6, "On ajoute 1 à chaque fois : 5 + 1 = 6."};
     return item;
@@ -114,6 +112,8 @@ inline const WordsItem& wordsExample() {
     return item;
 }
 
+// The position (1 to 6) of a series' answer among its choices; 0 if it is
+// not there exactly once.
 inline int answerPosition(const SeriesItem& item) {
     int found = 0;
     for (int k = 0; k < 6; ++k) {

@@ -302,22 +302,7 @@ QImage curvedArrow() {
 enum class ExampleKind { Figures, Series, Words };
 
 void exampleArrow(QPainter& p, QPointF c, qreal deg, const QColor& colour) {
-    QPainterPath a;
-    const qreal len = 64, shaft = 14, head = 32, headLen = 26;
-    a.moveTo(-len / 2, -shaft / 2);
-    a.lineTo(len / 2 - headLen, -shaft / 2);
-    a.lineTo(len / 2 - headLen, -head / 2);
-    a.lineTo(len / 2, 0);
-    a.lineTo(len / 2 - headLen, head / 2);
-    a.lineTo(len / 2 - headLen, shaft / 2);
-    a.lineTo(-len / 2, shaft / 2);
-    a.closeSubpath();
-    QTransform t;
-    t.translate(c.x(), c.y());
-    t.rotate(-deg);
-    p.setPen(QPen(colour.darker(150), 1.5));
-    p.setBrush(colour);
-    p.drawPath(t.map(a));
+    pictures::blockArrow(p, c, deg, 64, 14, colour);
 }
 
 QImage example(ExampleKind kind) {

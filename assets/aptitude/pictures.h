@@ -5,6 +5,7 @@
 #include "catalogue.h"
 
 #include <QImage>
+#include <QPainter>
 
 namespace aptitude {
 
@@ -15,6 +16,9 @@ namespace pictures {
 
 QImage itemFrame();          // 661 x 164: the six empty cells
 QImage intrus(int n);        // 661 x 164: odd-one-out item n of 1 to 20
+// A filled block arrow centred on `centre`, pointing at `deg` (0 = right,
+// 90 = up).
+void blockArrow(QPainter& p, QPointF centre, qreal deg, qreal length, qreal shaft, const QColor& colour);
 
 } // namespace pictures
 } // namespace aptitude

@@ -11,6 +11,7 @@ namespace forms {
 
 namespace {
 bool g_ending = false;
+bool g_failing = false;   // a failure's message is on screen
 int g_exitCode = 0;
 QStringList g_failures;
 } // namespace
@@ -26,14 +27,17 @@ void Program::end(int code) {
 
 void Program::fail(const QString& message) {
     g_failures << message;
-    if (!g_ending) {
+    if (!g_ending && !g_failing) {
+        // The program does not go on behind its failure's message: a timer
+        // that falls due meanwhile runs no handler.
+        g_failing = true;
         msgBox(message, MsgButtons::OK, programName(), MsgIcon::Critical);
     }
     end(1);
 }
 
 void Program::guard(const std::function<void()>& handler) {
-    if (!handler) return;
+    if (!handler || g_failing) return;
     try {
         handler();
     } catch (const std::exception& e) {
@@ -45,6 +49,7 @@ void Program::guard(const std::function<void()>& handler) {
 
 void Program::reset() {
     g_ending = false;
+    g_failing = false;
     g_exitCode = 0;
     g_failures.clear();
 }

@@ -24,7 +24,8 @@ public:
     // non-zero status.
     static void fail(const QString& message);
     // Runs a handler, turning any exception into fail(). Every event handler
-    // of the forms layer is called through it.
+    // of the forms layer is called through it; none runs while a failure's
+    // message is on screen.
     static void guard(const std::function<void()>& handler);
     // Resets the run state (tests run several programs in one process).
     static void reset();

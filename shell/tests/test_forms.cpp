@@ -105,7 +105,9 @@ protected:
 class Failing : public Form {
 public:
     CommandButton* Go = nullptr;
+    Timer* Tick = nullptr;
     bool after = false;
+    int ticks = 0;
 
 protected:
     void design() override {
@@ -115,6 +117,8 @@ protected:
             throw Failure("Le fichier BASEOSTRAL5.MDB est introuvable.");
             after = true;
         };
+        Tick = new Timer(this, 1000, false);
+        Tick->Timer_ = [this] { ++ticks; };
     }
 };
 
@@ -146,6 +150,7 @@ private slots:
     void timerDueDuringPauseTicksOnce();
     void pauseRealTime();
     void failureShowsMessageAndEnds();
+    void nothingRunsBehindAFailureMessage();
     void endUnwindsEveryModalShow();
     void listAndTextBoxes();
     void labelsAutoSizeAndWrap();
@@ -481,6 +486,27 @@ void TestForms::failureShowsMessageAndEnds() {
     QCOMPARE(fake.messages.size(), 1);
     QCOMPARE(fake.messages[0].text, QStringLiteral("Le fichier BASEOSTRAL5.MDB est introuvable."));
     QVERIFY(Program::ending());
+    QCOMPARE(Program::exitCode(), 1);
+}
+
+// While the failure's message waits for OK, a timer falling due and a click
+// on the window run no handler: the program does not go on.
+void TestForms::nothingRunsBehindAFailureMessage() {
+    testing::FakeServices fake;
+    auto& f = Forms::get<Failing>();
+    int clicksDuring = -1;
+    services().messageBox = [&](const MessageRequest& r) {
+        fake.messages << r;
+        f.Tick->fire();
+        testing::click(f.Go);
+        clicksDuring = fake.messages.size();
+        return MsgResult::OK;
+    };
+    const bool ok = testing::runScript([&] { f.showModal(); }, {[&] { testing::click(f.Go); }});
+    QVERIFY(ok);
+    QCOMPARE(f.ticks, 0);
+    QCOMPARE(clicksDuring, 1);
+    QCOMPARE(fake.messages.size(), 1);
     QCOMPARE(Program::exitCode(), 1);
 }
 
