@@ -9,8 +9,6 @@
 #include <QStringList>
 #include <memory>
 
-class QScrollBar;
-
 namespace calvex {
 
 inline const QString kProgram = QStringLiteral("Calvex");
@@ -116,10 +114,11 @@ public:
     forms::Image* ImaPtitRat = nullptr;
     forms::Label* LabDpl = nullptr;
     forms::CommandButton* CmdRetour = nullptr;
-    // By family / by sector only.
+    // By family / by sector only; the chosen label is written smaller
+    // rather than cut off.
     forms::Label* LabTitSecteur = nullptr;
-    forms::Label* LabFamille = nullptr;
-    forms::Label* LabSecteur = nullptr;
+    shell::FitLabel* LabFamille = nullptr;
+    shell::FitLabel* LabSecteur = nullptr;
     // By type only.
     forms::CommandButton* CmdCourants = nullptr;
     forms::CommandButton* CmdRares = nullptr;
@@ -170,46 +169,14 @@ public:
 
 // ---- The diploma sheet ----
 
-// The sheet's text panel: a word-wrapped label that, when its text runs
-// past the bottom of the blue panel, shows a scroll bar and scrolls with it
-// and with the mouse wheel.
-class TextPanel : public forms::Label {
-public:
-    explicit TextPanel(QWidget* parent);
-    // The lowest point (twips, in the window) the text may reach.
-    void setBottomLimit(int twips);
-    // Whether the text, at its current font and place, needs scrolling.
-    bool overflows() const;
-    int scrollOffset() const;
-    QScrollBar* scrollBar() const { return m_bar; }
-    // Lays the scroll bar out again (after a caption, font or place change).
-    void relayout();
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-    void wheelEvent(QWheelEvent*) override;
-    void resizeEvent(QResizeEvent*) override;
-    void moveEvent(QMoveEvent*) override;
-
-private:
-    int visibleHeight() const;
-    int textHeight() const;
-    int m_bottomLimit = 0;
-    QScrollBar* m_bar = nullptr;
-};
-
-class FrmFicheDpl : public forms::Form {
+class FrmFicheDpl : public forms::Form, public shell::LockerPanel {
 public:
     FrmFicheDpl();
     forms::Label* LabTypDpl = nullptr;
     forms::Label* LabIntitule = nullptr;
-    TextPanel* LabCommentaire = nullptr;
+    // The tab's text; a text too long for the blue panel scrolls.
+    shell::FitLabel* LabCommentaire = nullptr;
     forms::ControlArray<forms::Label> LabOption;  // 0..3, the tabs
-    forms::Image* ImaKiosque = nullptr;
-    forms::ControlArray<forms::Image> ImaPicto;   // 0..17, never shown
-    forms::Frame* CadCommad = nullptr;
-    forms::Label* EtiCommad = nullptr;
-    forms::Timer* Minuterie1 = nullptr;
     forms::Label* LabConsi = nullptr;
     forms::Image* ImaPtitRat = nullptr;
     forms::CommandButton* CmdRetour = nullptr;
@@ -223,8 +190,6 @@ protected:
 
 private:
     void LabOption_Click(int index);
-    void ImaKiosque_Click();
-    void Minuterie1_Timer();
     void AjusterCommentaire(const QString& text);
     void setCommentaireSize(double points);
     void setCommentaire(const QString& text);

@@ -27,23 +27,14 @@ ListVariant bySector() {
 
 // The look of LabDpl, LabFamille and LabSecteur: yellow on dark red, single
 // border, centred, Arial 15.75 pt bold.
-Row levelLabel(const QString& name, const QRect& twips) {
-    return label(name).back(0x000080).fore(0x00FFFF).border().centred().noMnemonic().font(kArial, 15.75, Bold)
-        .at(twips);
+Row levelLook(Row row, const QRect& twips) {
+    return row.back(0x000080).fore(0x00FFFF).border().centred().noMnemonic().font(kArial, 15.75, Bold).at(twips);
 }
 
-// A chosen family's or sector's label on one line: a label longer than its
-// box is written smaller rather than cut off.
-void fitCaption(Label* l, const QString& text) {
-    double points = 15.75;
-    const int room = l->QWidget::width() - 6;
-    QFont f = forms::font(QStringLiteral("Arial"), points, true);
-    while (points > 9 && QFontMetrics(f).horizontalAdvance(text) > room) {
-        points -= 0.75;
-        f = forms::font(QStringLiteral("Arial"), points, true);
-    }
-    l->setLabelFont(f);
-    l->setCaption(text);
+// A chosen family's or sector's label: on one line, written smaller rather
+// than cut off.
+Row chosenLabel(const QString& name, const QRect& twips) {
+    return levelLook(shell::fitLabel(name, shell::FitLabel::Fit::ShrinkOneLine), twips);
 }
 
 } // namespace
@@ -68,14 +59,8 @@ void FrmListeDpl::design() {
     for (int i = 0; i < kLevelCount; ++i)
         rows.push_back(shell::hotZone("LabOptDpl").index(i).at(layout::kLevelTab[i]).in(LabOptDpl));
     rows.insert(rows.end(), {
-        listBox("List1").font(kMsSansSerif, 9.75, Bold)
+        listBox("List1").font(kMsSansSerif, 9.75, Bold).back(0x000000).fore(0xFFFF00).selection(0xFFFF00, 0x000000)
             .then<ListBox>([](ListBox* l) {
-                QPalette pal = l->palette();
-                pal.setColor(QPalette::Base, Qt::black);
-                pal.setColor(QPalette::Text, bgr(0xFFFF00));
-                pal.setColor(QPalette::Highlight, bgr(0xFFFF00));
-                pal.setColor(QPalette::HighlightedText, Qt::black);
-                l->setPalette(pal);
                 l->setWordWrap(true);
                 // A click on the row already selected opens its sheet again.
                 l->setClickOnSelected(true);
@@ -92,7 +77,7 @@ void FrmListeDpl::design() {
         shell::mascot().at(layout::kListMascot.x(), layout::kListMascot.y()).to(ImaPtitRat),
         shell::hint("LabConsi", QString::fromUtf8("Clique sur un diplôme de la liste")).index(1)
             .at(layout::kListHint).in(LabConsi),
-        levelLabel("LabDpl", m_variant.levelLabel).to(LabDpl),
+        levelLook(label("LabDpl"), m_variant.levelLabel).to(LabDpl),
         shell::retour(*this).at(layout::kListRetour).to(CmdRetour),
     });
     switch (m_variant.filter) {
@@ -100,14 +85,14 @@ void FrmListeDpl::design() {
         rows.insert(rows.end(), {
             label("LabTitSecteur").caption(QStringLiteral("Famille")).fore(0x0040C0).font(kArial, 12, Bold).centred()
                 .transparent().at(layout::kFamilyHeading).to(LabTitSecteur),
-            levelLabel("LabFamille", layout::kFamilyLabel).to(LabFamille),
+            chosenLabel("LabFamille", layout::kFamilyLabel).to(LabFamille),
         });
         break;
     case ListVariant::Filter::Sector:
         rows.insert(rows.end(), {
             label("LabTitSecteur").caption(QStringLiteral("Secteur")).fore(0x0040C0).font(kArial, 12, Bold).centred()
                 .transparent().at(layout::kSectorHeading).to(LabTitSecteur),
-            levelLabel("LabSecteur", layout::kSectorLabel).to(LabSecteur),
+            chosenLabel("LabSecteur", layout::kSectorLabel).to(LabSecteur),
         });
         break;
     case ListVariant::Filter::None:
@@ -127,8 +112,8 @@ void FrmListeDpl::design() {
 
 void FrmListeDpl::Form_Load() {
     LabDpl->setVisible(false);
-    if (LabFamille) fitCaption(LabFamille, Module1.LibFamille);
-    if (LabSecteur) fitCaption(LabSecteur, Module1.LibSecteur);
+    if (LabFamille) LabFamille->setCaption(Module1.LibFamille);
+    if (LabSecteur) LabSecteur->setCaption(Module1.LibSecteur);
     ImaPtitRat->setVisible(false);
     LabConsi[1]->setVisible(false);
     if (CmdCourants) CmdCourants->setVisible(false);

@@ -146,27 +146,17 @@ private:
 
 // The job sheet: title, description, diplomas and the locker. It keeps its
 // instance between jobs.
-class FrmFichMet : public forms::Form {
+class FrmFichMet : public forms::Form, public shell::LockerPanel {
 public:
     FrmFichMet();
-    forms::Label* LabIntitule = nullptr;
-    forms::Label* LabComm = nullptr;
-    forms::Label* LabDpl = nullptr;
-    forms::Image* ImaKiosque = nullptr;
-    forms::ControlArray<forms::Image> ImaPicto;  // 0..17, hidden
-    forms::Frame* CadCommad = nullptr;
-    forms::Label* EtiCommad = nullptr;
-    forms::Timer* Minuterie1 = nullptr;
+    shell::FitLabel* LabIntitule = nullptr;
+    shell::FitLabel* LabComm = nullptr;
+    shell::FitLabel* LabDpl = nullptr;
     forms::CommandButton* CmdRetour = nullptr;
 
 protected:
     void design() override;
     void Form_Load() override;
-
-private:
-    void ImaKiosque_Click();
-    void Minuterie1_Timer();
-    bool m_hasLocker = false;
 };
 
 // The program's run: the backdrop opens the menu.

@@ -20,6 +20,10 @@ Row retour(Form& window, const QString& name) {
     return button(name).caption(QStringLiteral("Retour")).picture(pics::arrowLeft32()).onClick([w] { w->unload(); });
 }
 
+Row fitLabel(const QString& name, FitLabel::Fit how, double leastPoints) {
+    return label(name).as<FitLabel>().then<FitLabel>([how, leastPoints](FitLabel* l) { l->setFit(how, leastPoints); });
+}
+
 Label* hotZone(QWidget* parent, const QRect& twips, const QString& name) {
     auto* l = new Label(parent);
     l->name = name;

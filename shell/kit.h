@@ -1,11 +1,14 @@
 // What many windows of the suite share: click zones over drawn words, the
-// hint with its mascot, "Retour", the feedback marks held through a pause,
-// the frame of one control of an array, and counts written in French.
+// hint with its mascot, "Retour", the label that fits long texts, the
+// documentation locker of the sheets, the feedback marks held through a
+// pause, the frame of one control of an array, and counts written in French.
 #pragma once
 
+#include "fitlabel.h"
 #include "forms/controls.h"
 #include "forms/design.h"
 #include "forms/form.h"
+#include "locker.h"
 
 #include <QPixmap>
 
@@ -22,6 +25,10 @@ forms::Row hint(const QString& name, const QString& text);
 forms::Row mascot(const QString& name = QStringLiteral("ImaPtitRat"));
 // "Retour" with its red arrow; unloads `window` when clicked.
 forms::Row retour(forms::Form& window, const QString& name = QStringLiteral("CmdRetour"));
+// A label that fits its text (see FitLabel): by default wrapped, smaller
+// down to 9 pt, then scrolling.
+forms::Row fitLabel(const QString& name, FitLabel::Fit how = FitLabel::Fit::Shrink,
+                    double leastPoints = FitLabel::kLeastPoints);
 
 // The same zone made at once, for windows that add zones by program.
 forms::Label* hotZone(QWidget* parent, const QRect& twips, const QString& name = QString());

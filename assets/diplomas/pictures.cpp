@@ -2,9 +2,11 @@
 
 #include "common/paint.h"
 #include "diplomas/layout.h"
+#include "forms/twips.h"
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QWidget>
 
 namespace calvex::drawings {
 
@@ -19,20 +21,16 @@ QRect px(const QRect& twips) { return pics::tw(twips.x(), twips.y(), twips.width
 // Logo in a white framed square, top left, and the title beside it.
 void header(QPainter& p, int width, const QString& title, const QColor& colour, int height = 70) {
     pics::framedLogo(p, QRect(10, 8, 62, 62));
-    int size = 46;
-    QFont f = pics::pxFont(QStringLiteral("Comic Sans MS"), size, true);
     const QRect box(82, 4, width - 92, height);
-    while (size > 20 && QFontMetrics(f).horizontalAdvance(title) > box.width() - 10) f.setPixelSize(--size);
+    const QFont f = forms::fittedFont(pics::pxFont(QStringLiteral("Comic Sans MS"), 46, true), title,
+                                      QSize(box.width() - 10, QWIDGETSIZE_MAX), 0, 20);
     pics::titleText(p, box, title, f, colour, Qt::white, Qt::AlignCenter);
 }
 
 // Largest font (pixels, at most `maxPx`) with which `text` fits `width` on
 // one line.
 QFont fitted(const QString& family, const QString& text, int width, int maxPx, bool bold = true) {
-    QFont f = pics::pxFont(family, maxPx, bold);
-    int size = maxPx;
-    while (size > 9 && QFontMetrics(f).horizontalAdvance(text) > width) f.setPixelSize(--size);
-    return f;
+    return forms::fittedFont(pics::pxFont(family, maxPx, bold), text, QSize(width, QWIDGETSIZE_MAX), 0, 9);
 }
 
 // A rounded bar with a glossy gradient, an optional emoji at its left and

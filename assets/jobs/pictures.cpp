@@ -1,6 +1,7 @@
 #include "jobs/pictures.h"
 
 #include "common/paint.h"
+#include "forms/twips.h"
 #include "jobs/layout.h"
 
 #include <QLinearGradient>
@@ -40,13 +41,8 @@ void logoBox(QPainter& p, int x = 10, int y = 8, int size = 64) {
 // The largest pixel size (down to `minPx`) at which `text` fits `r`.
 QFont fitted(const QString& family, int maxPx, int minPx, bool bold, const QRect& r, const QString& text,
              bool wrap = false) {
-    QFont f = pics::pxFont(family, maxPx, bold);
-    for (int s = maxPx; s >= minPx; --s) {
-        f.setPixelSize(s);
-        const QRect b = QFontMetrics(f).boundingRect(r, Qt::AlignCenter | (wrap ? Qt::TextWordWrap : 0), text);
-        if (b.width() <= r.width() && b.height() <= r.height()) break;
-    }
-    return f;
+    return forms::fittedFont(pics::pxFont(family, maxPx, bold), text, r.size(),
+                             Qt::AlignCenter | (wrap ? Qt::TextWordWrap : 0), minPx);
 }
 
 // Text with a thin dark outline, for light letters on coloured bars.

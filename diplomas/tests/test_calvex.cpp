@@ -376,7 +376,7 @@ void TestCalvex::longTextScrolls() {
         longText += QStringLiteral("Phrase %1 d'un texte bien trop long pour tenir dans le panneau. ").arg(i);
     auto& s = sheetFor(QStringLiteral("CAP"), QStringLiteral("Long"), longText, QStringLiteral("court"),
                        longText + longText);
-    QVERIFY(s.LabCommentaire->overflows());
+    QVERIFY(s.LabCommentaire->scrolls());
     QScrollBar* bar = s.LabCommentaire->scrollBar();
     QVERIFY(bar->isVisible());
     // The bar stays within the blue panel and reaches the end of the text.
@@ -394,7 +394,7 @@ void TestCalvex::longTextScrolls() {
     QVERIFY(s.LabCommentaire->scrollOffset() > 0);
     // A short text shows no bar.
     testing::click(s.LabOption[1]);
-    QVERIFY(!s.LabCommentaire->overflows());
+    QVERIFY(!s.LabCommentaire->scrolls());
     QVERIFY(!bar->isVisible());
     QCOMPARE(s.LabCommentaire->scrollOffset(), 0);
 }
@@ -582,7 +582,7 @@ void TestCalvex::sectorChooserHandsLongLabel() {
              QCOMPARE(Module1.CodeSecteur, QStringLiteral("TERT"));
              QCOMPARE(l.LabSecteur->caption(), QString::fromUtf8("Secrétariat Comptabilité Commerce"));
              // The long label is written on one line, whole.
-             QVERIFY(QFontMetrics(l.LabSecteur->font()).horizontalAdvance(l.LabSecteur->caption()) <
+             QVERIFY(QFontMetrics(l.LabSecteur->shownFont()).horizontalAdvance(l.LabSecteur->caption()) <
                      l.LabSecteur->QWidget::width());
              QCOMPARE(l.LabTitSecteur->caption(), QStringLiteral("Secteur"));
              testing::click(l.LabOptDpl[1]);
@@ -799,7 +799,7 @@ void TestCalvex::suiteData() {
             for (int tab = 0; tab < 4; ++tab) {
                 testing::click(s.LabOption[tab]);
                 longest = qMax(longest, int(s.LabCommentaire->caption().size()));
-                if (s.LabCommentaire->overflows()) {
+                if (s.LabCommentaire->scrolls()) {
                     ++scrolled;
                     QVERIFY(s.LabCommentaire->scrollBar()->isVisible());
                 }
@@ -821,7 +821,7 @@ void TestCalvex::suiteData() {
         testing::click(s.LabOption[3]);
         testing::click(s.ImaKiosque);
         const QRect box = s.EtiCommad->rect();
-        const QRect need = QFontMetrics(s.EtiCommad->font())
+        const QRect need = QFontMetrics(s.EtiCommad->shownFont())
                                .boundingRect(box, Qt::AlignHCenter | Qt::TextWordWrap, s.EtiCommad->caption());
         QVERIFY2(!s.EtiCommad->caption().isEmpty() && need.height() <= box.height() && need.width() <= box.width(),
                  qPrintable(s.EtiCommad->caption()));

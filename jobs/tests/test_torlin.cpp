@@ -6,7 +6,6 @@
 #include "lockers/pictures.h"
 #include "refdb/refdb.h"
 #include "shell/testing.h"
-#include "textfit.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -595,10 +594,10 @@ void TestTorlin::longTextsStayReadable() {
          [] {
              auto& s = Forms::get<FrmFichMet>();
              for (Label* l : {s.LabComm, s.LabDpl}) {
-                 auto* fit = dynamic_cast<fitting::FitLabel*>(l);
+                 auto* fit = dynamic_cast<shell::FitLabel*>(l);
                  QVERIFY(fit);
                  const QFont f = fit->shownFont();
-                 QVERIFY(f.pixelSize() >= fitting::FitLabel::kMinPixels);
+                 QVERIFY(f.pixelSize() >= shell::FitLabel::kLeastPixels);
                  const int barW = fit->scrolls() ? fit->scrollBar()->width() + 2 : 0;
                  const int h = QFontMetrics(f)
                                    .boundingRect(QRect(0, 0, fit->QWidget::width() - barW, 100000),
@@ -623,7 +622,7 @@ void TestTorlin::longTextsStayReadable() {
          [] { QVERIFY(clickItem(Forms::get<FrmDico>().ListMetier, QStringLiteral("Cuisinier"))); },
          [] {
              auto& s = Forms::get<FrmFichMet>();
-             auto* fit = dynamic_cast<fitting::FitLabel*>(s.LabComm);
+             auto* fit = dynamic_cast<shell::FitLabel*>(s.LabComm);
              QCOMPARE(fit->shownFont().pixelSize(), 16);  // 12 points
              QVERIFY(!fit->scrolls());
              QVERIFY(fit->scrollBar()->isHidden());

@@ -157,6 +157,7 @@ void Label::setCaption(const QString& c) {
     m_caption = c;
     autoSizeNow();
     update();
+    captionChanged();
 }
 
 QString Label::displayText() const {
@@ -493,6 +494,27 @@ void ListBox::clear() {
     m_clearing = true;
     QListWidget::clear();
     m_clearing = false;
+}
+
+namespace {
+void setRole(QWidget* w, QPalette::ColorRole role, const QColor& c) {
+    QPalette p = w->palette();
+    p.setColor(role, c);  // every state of the window
+    w->setPalette(p);
+}
+} // namespace
+
+void ListBox::setBackColor(const QColor& c) {
+    setRole(this, QPalette::Base, c);
+    // The line just inside the sunken border is drawn from the window
+    // colour: the same colour, so that the list's face reaches its border.
+    setRole(this, QPalette::Window, c);
+}
+void ListBox::setForeColor(const QColor& c) { setRole(this, QPalette::Text, c); }
+
+void ListBox::setSelectionColors(const QColor& back, const QColor& fore) {
+    setRole(this, QPalette::Highlight, back);
+    setRole(this, QPalette::HighlightedText, fore);
 }
 
 // ---- TextBox ----

@@ -137,10 +137,14 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override { onRelease(e); }
     void mouseMoveEvent(QMouseEvent* e) override { onMove(e); }
     void mouseDoubleClickEvent(QMouseEvent* e) override { onDouble(e); }
+    // Told once the caption has changed (a label that lays its text out
+    // itself follows it).
+    virtual void captionChanged() {}
+    // How the caption is drawn: alignment, word wrap, access keys.
+    int textFlags() const;
 
 private:
     void autoSizeNow();
-    int textFlags() const;
     QString m_caption;
     Align m_align = Align::Left;
     bool m_transparent = false, m_border = false, m_wrap = false, m_autoSize = false, m_mnemonic = true;
@@ -316,6 +320,11 @@ public:
     // on the item already selected gives Click too (a list the pupil comes
     // back to, its last choice still selected).
     void setClickOnSelected(bool on) { m_clickOnSelected = on; }
+    // The list's own colours (not its scroll bar's): the background and
+    // text, and those of the selected row.
+    void setBackColor(const QColor& c);
+    void setForeColor(const QColor& c);
+    void setSelectionColors(const QColor& back, const QColor& fore);
 
 protected:
     // The move is the list's own: the window under it does not see it.

@@ -54,6 +54,7 @@ void setFore(QObject* o, const QColor& c) {
     if (auto* l = dynamic_cast<Label*>(o)) l->setForeColor(c);
     else if (auto* f = dynamic_cast<Frame*>(o)) f->setForeColor(c);
     else if (auto* n = dynamic_cast<Line*>(o)) n->setColor(c);
+    else if (auto* b = dynamic_cast<ListBox*>(o)) b->setForeColor(c);
     else on<QWidget>(o, "a fore colour", [&](QWidget* w) {
         QPalette p = w->palette();
         p.setColor(QPalette::Text, c);
@@ -74,6 +75,7 @@ void setBack(QObject* o, const QColor& c) {
     else if (auto* p = dynamic_cast<PictureBox*>(o)) p->setBackColor(c);
     else if (auto* f = dynamic_cast<Frame*>(o)) f->setBackColor(c);
     else if (auto* s = dynamic_cast<Shape*>(o)) s->setBackColor(c);
+    else if (auto* l = dynamic_cast<ListBox*>(o)) l->setBackColor(c);
     else on<QWidget>(o, "a back colour", [&](QWidget* w) {
         QPalette p = w->palette();
         p.setColor(QPalette::Base, c);
@@ -86,6 +88,12 @@ void setBack(QObject* o, const QColor& c) {
 
 Row& Row::back(quint32 v) { return step([v](QObject* o) { setBack(o, colour(v)); }); }
 Row& Row::back(SysColor s) { return step([s](QObject* o) { setBack(o, sysColor(s)); }); }
+
+Row& Row::selection(quint32 back, quint32 fore) {
+    return step([=](QObject* o) {
+        on<ListBox>(o, "selection colours", [&](ListBox* l) { l->setSelectionColors(colour(back), colour(fore)); });
+    });
+}
 
 Row& Row::align(Align a) {
     return step([a](QObject* o) { on<Label>(o, "an alignment", [&](Label* l) { l->setAlignment(a); }); });

@@ -61,6 +61,8 @@ public:
     Row& fore(SysColor c);
     Row& back(quint32 bgr);
     Row& back(SysColor c);
+    // A list's selected row: its background and text.
+    Row& selection(quint32 back, quint32 fore);
     Row& align(Align a);
     Row& centred() { return align(Align::Center); }
     Row& transparent();

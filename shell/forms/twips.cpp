@@ -1,6 +1,7 @@
 #include "twips.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QFile>
 #include <QtMath>
 
@@ -35,6 +36,26 @@ QFont font(const QString& family, double points, bool bold, bool italic, bool un
     // little narrower: narrowed by 5 %, captions take the room they were
     // laid out for.
     if (family.compare(QStringLiteral("MS Sans Serif"), Qt::CaseInsensitive) == 0) f.setStretch(95);
+    return f;
+}
+
+bool textFits(const QFont& font, const QString& text, const QSize& room, int flags) {
+    const QRect need = QFontMetrics(font).boundingRect(QRect(QPoint(0, 0), room), flags, text);
+    return need.width() <= room.width() && need.height() <= room.height();
+}
+
+int pixelSize(const QFont& font) {
+    return font.pixelSize() > 0 ? font.pixelSize() : qRound(font.pointSizeF() * 96.0 / 72.0);
+}
+
+QFont fittedFont(const QFont& font, const QString& text, const QSize& room, int flags, int leastPixels) {
+    QFont f = font;
+    const int own = pixelSize(font);
+    for (int size = own; size > leastPixels; --size) {
+        f.setPixelSize(size);
+        if (textFits(f, text, room, flags)) return f;
+    }
+    f.setPixelSize(qMin(own, leastPixels));
     return f;
 }
 

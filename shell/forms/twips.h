@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QFont>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 namespace forms {
@@ -41,6 +42,15 @@ QColor sysColor(SysColor c);
 // installFonts() maps them to the free fonts installed here.
 QFont font(const QString& family, double points, bool bold = false, bool italic = false,
            bool underline = false);
+// Whether `text`, laid out with `flags` (Qt::TextWordWrap for several lines)
+// in `font`, fits `room` (pixels).
+bool textFits(const QFont& font, const QString& text, const QSize& room, int flags);
+// The largest size, from `font`'s own down to `leastPixels`, at which `text`
+// fits `room` laid out with `flags`; the least size when none does. A room
+// of unlimited height (QWIDGETSIZE_MAX) fits the text to its width only.
+QFont fittedFont(const QFont& font, const QString& text, const QSize& room, int flags, int leastPixels);
+// The size of a font in pixels (96 dpi).
+int pixelSize(const QFont& font);
 // The default font of windows and controls: MS Sans Serif 8.25 pt.
 QFont defaultFont();
 // Registers the substitutions; called once by the program start.

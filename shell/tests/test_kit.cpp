@@ -115,6 +115,43 @@ private:
     }
 };
 
+// One label of each way of fitting, 6000 x 900 twips (400 x 60 pixels),
+// Arial 12 pt (16 pixels) bold, and a coloured list.
+class Fitting : public Form {
+public:
+    Fitting() : Form({.client = {9000, 6000}}) {}
+    shell::FitLabel* Shrunk = nullptr;
+    shell::FitLabel* OneLine = nullptr;
+    shell::FitLabel* Scrolled = nullptr;
+    ListBox* Liste = nullptr;
+
+protected:
+    void design() override {
+        build(*this, {
+            shell::fitLabel("Shrunk").at(150, 150, 6000, 900).font(kArial, 12, Bold).centred().to(Shrunk),
+            shell::fitLabel("OneLine", shell::FitLabel::Fit::ShrinkOneLine).at(150, 1200, 6000, 900)
+                .font(kArial, 12, Bold).border().centred().to(OneLine),
+            // Its lower half lies below the limit: the text stays above.
+            shell::fitLabel("Scrolled", shell::FitLabel::Fit::Scroll).at(150, 2250, 6000, 1800)
+                .font(kArial, 12, Bold).centred()
+                .then<shell::FitLabel>([](shell::FitLabel* l) { l->setBottomLimit(3150); }).to(Scrolled),
+            listBox("Liste").at(150, 4200, 3000, 1500).back(0x000000).fore(0xFFFF00).selection(0xFFFF00, 0x000000)
+                .to(Liste),
+        });
+    }
+};
+
+QString words(int n) {
+    QStringList w;
+    for (int i = 0; i < n; ++i) w << QStringLiteral("mot%1").arg(i);
+    return w.join(u' ');
+}
+
+// The height of `text` wrapped in `width` pixels.
+int wrappedHeight(const QFont& f, int width, const QString& text) {
+    return QFontMetrics(f).boundingRect(QRect(0, 0, width, 100000), Qt::AlignHCenter | Qt::TextWordWrap, text).height();
+}
+
 } // namespace
 
 class TestKit : public QObject {
@@ -134,6 +171,11 @@ private slots:
     void listComesBackAsThePupilLeftIt();
     void countText_data();
     void countText();
+    void fitLabelShrinksThenScrolls_data();
+    void fitLabelShrinksThenScrolls();
+    void fitLabelOnOneLine();
+    void fitLabelScrollsAboveItsLimit();
+    void listColours();
 };
 
 void TestKit::rowsMakeTheControlsOfTheTable() {
@@ -420,6 +462,111 @@ void TestKit::countText() {
     QFETCH(int, n);
     QFETCH(QString, expected);
     QCOMPARE(shell::countText(n, QStringLiteral("erreur"), QStringLiteral("erreurs")), expected);
+}
+
+// Short, long and very long texts in the shrinking label: the own size when
+// the text fits, else the largest size at which it fits, else 9 points and
+// a scroll bar that reaches the end of the text.
+void TestKit::fitLabelShrinksThenScrolls_data() {
+    QTest::addColumn<int>("wordCount");
+    QTest::addColumn<QString>("expected");  // own, smaller, scrolls
+    QTest::newRow("short") << 3 << "own";
+    QTest::newRow("long") << 40 << "smaller";
+    QTest::newRow("very long") << 400 << "scrolls";
+}
+
+void TestKit::fitLabelShrinksThenScrolls() {
+    QFETCH(int, wordCount);
+    QFETCH(QString, expected);
+    auto& w = Forms::get<Fitting>();
+    w.show();
+    shell::FitLabel* l = w.Shrunk;
+    l->setCaption(words(wordCount));
+    const QFont shown = l->shownFont();
+    const int width = l->QWidget::width(), height = l->QWidget::height();
+    QCOMPARE(l->font().pixelSize(), 16);  // the design size stays the label's
+    if (expected == QLatin1String("own")) {
+        QCOMPARE(shown.pixelSize(), 16);
+        QVERIFY(!l->scrolls());
+    } else if (expected == QLatin1String("smaller")) {
+        QVERIFY(!l->scrolls());
+        QVERIFY(shown.pixelSize() < 16 && shown.pixelSize() > 12);
+        QVERIFY(wrappedHeight(shown, width, l->caption()) <= height);
+        QFont bigger = shown;
+        bigger.setPixelSize(shown.pixelSize() + 1);
+        QVERIFY(wrappedHeight(bigger, width, l->caption()) > height);
+    } else {
+        QVERIFY(l->scrolls());
+        QCOMPARE(shown.pixelSize(), 12);
+        QScrollBar* bar = l->scrollBar();
+        QVERIFY(bar->isVisible());
+        QCOMPARE(bar->maximum(), wrappedHeight(shown, width - bar->width() - 2, l->caption()) - height);
+        QWheelEvent wheel(QPointF(20, 20), l->mapToGlobal(QPointF(20, 20)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(l, &wheel);
+        QCOMPARE(l->scrollOffset(), 3 * QFontMetrics(shown).lineSpacing());
+        // A new text is read from its beginning.
+        l->setCaption(words(wordCount + 1));
+        QCOMPARE(l->scrollOffset(), 0);
+    }
+    // A short text again: no bar.
+    l->setCaption(QStringLiteral("court"));
+    QVERIFY(!l->scrolls());
+    QVERIFY(l->scrollBar()->isHidden());
+    QCOMPARE(l->shownFont().pixelSize(), 16);
+}
+
+void TestKit::fitLabelOnOneLine() {
+    auto& w = Forms::get<Fitting>();
+    w.show();
+    shell::FitLabel* l = w.OneLine;
+    l->setCaption(QStringLiteral("Court"));
+    QCOMPARE(l->shownFont().pixelSize(), 16);
+    const QString longer = words(11);
+    l->setCaption(longer);
+    const QFont shown = l->shownFont();
+    QVERIFY(shown.pixelSize() < 16);
+    // Inside the border, with a blank of two pixels each side.
+    QVERIFY(QFontMetrics(shown).horizontalAdvance(longer) <= l->QWidget::width() - 6);
+    QVERIFY(!l->scrolls());
+    // Too long even at 9 points: 9 points, cut rather than scrolled.
+    l->setCaption(words(60));
+    QCOMPARE(l->shownFont().pixelSize(), 12);
+    QVERIFY(!l->scrolls());
+}
+
+// A label that runs below what the pupil reads keeps its text and its bar
+// above the limit; its font never shrinks.
+void TestKit::fitLabelScrollsAboveItsLimit() {
+    auto& w = Forms::get<Fitting>();
+    w.show();
+    shell::FitLabel* l = w.Scrolled;
+    const int limit = px(3150);
+    l->setCaption(words(20));
+    QVERIFY(!l->scrolls());
+    l->setCaption(words(120));
+    QVERIFY(l->scrolls());
+    QCOMPARE(l->shownFont().pixelSize(), 16);
+    QCOMPARE(l->y() + l->scrollBar()->geometry().bottom() + 1, limit);
+    // Nothing is painted below the limit.
+    const QImage shown = l->grab().toImage();
+    for (int y = limit - l->y(); y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            QCOMPARE(shown.pixelColor(x, y), w.backColor());
+}
+
+void TestKit::listColours() {
+    auto& w = Forms::get<Fitting>();
+    w.show();
+    const QPalette p = w.Liste->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        QCOMPARE(p.color(group, QPalette::Base), QColor(0, 0, 0));
+        QCOMPARE(p.color(group, QPalette::Text), QColor(0, 255, 255));
+        QCOMPARE(p.color(group, QPalette::Highlight), QColor(0, 255, 255));
+        QCOMPARE(p.color(group, QPalette::HighlightedText), QColor(0, 0, 0));
+    }
+    // The scroll bar keeps the system's colours.
+    QCOMPARE(p.color(QPalette::ButtonText), QApplication::palette().color(QPalette::ButtonText));
 }
 
 QTEST_MAIN(TestKit)
