@@ -21,10 +21,10 @@ namespace refdb {
 // Throws refdb::Error "file:line: reason" on the first malformed line or row
 // out of order. Returns the number of rows written per table, in file order.
 struct BuiltTable {
-  QString name;
-  int rows = 0;
+    QString name;
+    int rows = 0;
 };
 QList<BuiltTable> buildDatabase(const QStringList& tsvFiles, const QString& output,
                                 const QStringList& orderedTables = {});
 
-}  // namespace refdb
+} // namespace refdb

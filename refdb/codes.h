@@ -12,10 +12,10 @@
 namespace refdb::codes {
 
 struct Family {
-  const char* code;
-  const char* labelDiplomas;  // diploma browser's family chooser
-  const char* labelJobs;      // job dictionary's family chooser
-  const char* labelReport;    // questionnaire's first report page
+    const char* code;
+    const char* labelDiplomas; // diploma browser's family chooser
+    const char* labelJobs;     // job dictionary's family chooser
+    const char* labelReport;   // questionnaire's first report page
 };
 
 // Index 0 to 9: the zone of the family choosers, the row of the results
@@ -34,8 +34,8 @@ inline constexpr std::array<Family, 10> families{{
 }};
 
 struct Sector {
-  const char* code;
-  const char* label;
+    const char* code;
+    const char* label;
 };
 
 // Set A, index 0 to 14: the zone of the sector choosers; matched against
@@ -81,8 +81,8 @@ inline constexpr std::array<Sector, 15> drawers{{
 
 // Diploma levels: each has a table of its own and a label.
 struct Level {
-  const char* table;
-  const char* label;
+    const char* table;
+    const char* label;
 };
 inline constexpr Level levelCap{"DPL_CAP", "CAP"};
 inline constexpr Level levelBep{"DPL_BEP", "BEP"};
@@ -112,4 +112,4 @@ double leadingNumber(const QString& text);
 // index falls outside 0 to 17 (no such pictogram: the sheet shows none).
 std::optional<int> pictogramIndex(const QString& lockerNumber);
 
-}  // namespace refdb::codes
+} // namespace refdb::codes

@@ -16,20 +16,20 @@ namespace refdb {
 namespace detail {
 
 struct Database {
-  sqlite3* db = nullptr;
-  QString path;
-  FileKind kind = FileKind::Unknown;
-  QStringList tables;  // read once: the file never changes while open
-  bool tablesRead = false;
-  Database() = default;
-  Database(const Database&) = delete;
-  Database& operator=(const Database&) = delete;
-  ~Database() { sqlite3_close_v2(db); }
+    sqlite3* db = nullptr;
+    QString path;
+    FileKind kind = FileKind::Unknown;
+    QStringList tables; // read once: the file never changes while open
+    bool tablesRead = false;
+    Database() = default;
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+    ~Database() { sqlite3_close_v2(db); }
 
-  QString message() const { return QString::fromUtf8(sqlite3_errmsg(db)); }
+    QString message() const { return QString::fromUtf8(sqlite3_errmsg(db)); }
 };
 
-}  // namespace detail
+} // namespace detail
 
 namespace {
 
@@ -42,70 +42,66 @@ QString quoted(const QString& s) { return QStringLiteral("« ") + s + QStringLit
 
 // The file as the system would find it: its name is not case-sensitive there.
 QString resolvePath(const QString& path) {
-  const QFileInfo info(QDir::current(), path);
-  const QString absolute = QDir::cleanPath(info.absoluteFilePath());
-  if (info.exists()) return absolute;
-  const QDir dir = info.absoluteDir();
-  const QStringList matches =
-      dir.entryList({info.fileName()}, QDir::Files | QDir::CaseSensitive | QDir::Hidden);
-  const QStringList any = dir.entryList({info.fileName()}, QDir::Files | QDir::Hidden);
-  if (matches.isEmpty() && any.size() == 1) return dir.filePath(any.first());
-  throw Error(QStringLiteral("Fichier introuvable : ") + absolute);
+    const QFileInfo info(QDir::current(), path);
+    const QString absolute = QDir::cleanPath(info.absoluteFilePath());
+    if (info.exists()) return absolute;
+    const QDir dir = info.absoluteDir();
+    const QStringList matches = dir.entryList({info.fileName()}, QDir::Files | QDir::CaseSensitive | QDir::Hidden);
+    const QStringList any = dir.entryList({info.fileName()}, QDir::Files | QDir::Hidden);
+    if (matches.isEmpty() && any.size() == 1) return dir.filePath(any.first());
+    throw Error(QStringLiteral("Fichier introuvable : ") + absolute);
 }
 
 std::shared_ptr<Database> openSqlite(const QString& path) {
-  auto d = std::make_shared<Database>();
-  d->path = path;
-  d->kind = FileKind::SQLite;
-  // immutable=1: SQLite reads the file without any lock, journal or write,
-  // so any number of programs can read it at once and its bytes never change.
-  const QByteArray uri = "file:" + QUrl::toPercentEncoding(path, "/") + "?immutable=1";
-  const int rc = sqlite3_open_v2(uri.constData(), &d->db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
-                                 nullptr);
-  if (rc != SQLITE_OK)
-    throw Error(QStringLiteral("Impossible d'ouvrir la base ") + quoted(path) +
-                QStringLiteral(" : ") + (d->db ? d->message() : QString()));
-  detail::registerExtensions(d->db);
-  sqlite3_exec(d->db, "PRAGMA query_only=1", nullptr, nullptr, nullptr);
-  // Reading the schema now reports a damaged file at once.
-  sqlite3_stmt* st = nullptr;
-  int step = SQLITE_ERROR;
-  if (sqlite3_prepare_v2(d->db, "SELECT count(*) FROM sqlite_master", -1, &st, nullptr) ==
-      SQLITE_OK)
-    step = sqlite3_step(st);
-  sqlite3_finalize(st);
-  if (step != SQLITE_ROW)
-    throw Error(QStringLiteral("Base de données endommagée : ") + quoted(path) +
-                QStringLiteral(" (") + d->message() + u')');
-  return d;
+    auto d = std::make_shared<Database>();
+    d->path = path;
+    d->kind = FileKind::SQLite;
+    // immutable=1: SQLite reads the file without any lock, journal or write,
+    // so any number of programs can read it at once and its bytes never change.
+    const QByteArray uri = "file:" + QUrl::toPercentEncoding(path, "/") + "?immutable=1";
+    const int rc = sqlite3_open_v2(uri.constData(), &d->db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    if (rc != SQLITE_OK)
+        throw Error(QStringLiteral("Impossible d'ouvrir la base ") + quoted(path) + QStringLiteral(" : ") +
+                    (d->db ? d->message() : QString()));
+    detail::registerExtensions(d->db);
+    sqlite3_exec(d->db, "PRAGMA query_only=1", nullptr, nullptr, nullptr);
+    // Reading the schema now reports a damaged file at once.
+    sqlite3_stmt* st = nullptr;
+    int step = SQLITE_ERROR;
+    if (sqlite3_prepare_v2(d->db, "SELECT count(*) FROM sqlite_master", -1, &st, nullptr) == SQLITE_OK)
+        step = sqlite3_step(st);
+    sqlite3_finalize(st);
+    if (step != SQLITE_ROW)
+        throw Error(QStringLiteral("Base de données endommagée : ") + quoted(path) + QStringLiteral(" (") +
+                    d->message() + u')');
+    return d;
 }
 
 std::shared_ptr<Database> openAccess(const QString& path, FileKind kind, qint64 size) {
-  // libmdb is only given files whose layout is plausible.
-  const qint64 page = kind == FileKind::Jet3 ? 2048 : 4096;
-  if (size < 2 * page || size % page != 0)
-    throw Error(QStringLiteral("Fichier Access tronqué ou endommagé : ") + quoted(path));
-  const QByteArray image = detail::loadAccessImage(path, detail::accessLoadTimeoutMs);
+    // libmdb is only given files whose layout is plausible.
+    const qint64 page = kind == FileKind::Jet3 ? 2048 : 4096;
+    if (size < 2 * page || size % page != 0)
+        throw Error(QStringLiteral("Fichier Access tronqué ou endommagé : ") + quoted(path));
+    const QByteArray image = detail::loadAccessImage(path, detail::accessLoadTimeoutMs);
 
-  auto d = std::make_shared<Database>();
-  d->path = path;
-  d->kind = kind;
-  if (sqlite3_open_v2(":memory:", &d->db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
-    throw Error(QStringLiteral("Mémoire insuffisante pour lire ") + quoted(path));
-  detail::registerExtensions(d->db);
-  if (image.isEmpty()) return d;  // a file without tables
-  auto* buffer = static_cast<unsigned char*>(sqlite3_malloc64(quint64(image.size())));
-  if (!buffer) throw Error(QStringLiteral("Mémoire insuffisante pour lire ") + quoted(path));
-  memcpy(buffer, image.constData(), size_t(image.size()));
-  if (sqlite3_deserialize(d->db, "main", buffer, image.size(), image.size(),
-                          SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY) !=
-      SQLITE_OK)
-    throw Error(QStringLiteral("Fichier Access illisible : ") + quoted(path));
-  sqlite3_exec(d->db, "PRAGMA query_only=1", nullptr, nullptr, nullptr);
-  return d;
+    auto d = std::make_shared<Database>();
+    d->path = path;
+    d->kind = kind;
+    if (sqlite3_open_v2(":memory:", &d->db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        throw Error(QStringLiteral("Mémoire insuffisante pour lire ") + quoted(path));
+    detail::registerExtensions(d->db);
+    if (image.isEmpty()) return d; // a file without tables
+    auto* buffer = static_cast<unsigned char*>(sqlite3_malloc64(quint64(image.size())));
+    if (!buffer) throw Error(QStringLiteral("Mémoire insuffisante pour lire ") + quoted(path));
+    memcpy(buffer, image.constData(), size_t(image.size()));
+    if (sqlite3_deserialize(d->db, "main", buffer, image.size(), image.size(),
+                            SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY) != SQLITE_OK)
+        throw Error(QStringLiteral("Fichier Access illisible : ") + quoted(path));
+    sqlite3_exec(d->db, "PRAGMA query_only=1", nullptr, nullptr, nullptr);
+    return d;
 }
 
-}  // namespace
+} // namespace
 
 // ---------------------------------------------------------------- Connection
 
@@ -119,31 +115,30 @@ Connection& Connection::operator=(Connection&&) noexcept = default;
 Connection::~Connection() = default;
 
 void Connection::open(const QString& path) {
-  if (db_) throw Error(QStringLiteral("La connexion est déjà ouverte sur ") + quoted(db_->path));
-  const QString resolved = resolvePath(path);
-  if (QFileInfo(resolved).isDir())
-    throw Error(QStringLiteral("Impossible d'ouvrir la base ") + quoted(resolved) +
-                QStringLiteral(" : c'est un dossier, pas un fichier"));
-  QFile file(resolved);
-  if (!file.open(QIODevice::ReadOnly))
-    throw Error(QStringLiteral("Impossible d'ouvrir le fichier ") + quoted(resolved) +
-                (file.error() == QFileDevice::PermissionsError
-                     ? QStringLiteral(" : lecture non autorisée")
-                     : QStringLiteral(" : lecture impossible")));
-  const QByteArray header = file.read(128);
-  const qint64 size = file.size();
-  file.close();
-  switch (detail::sniff(header)) {
-    case FileKind::SQLite: db_ = openSqlite(resolved); break;
-    case FileKind::Jet3: db_ = openAccess(resolved, FileKind::Jet3, size); break;
-    case FileKind::Jet4: db_ = openAccess(resolved, FileKind::Jet4, size); break;
-    case FileKind::OtherAccess:
-      throw Error(QStringLiteral("Format Access non pris en charge (seuls Jet 3 et Jet 4 "
-                                 "sont lus) : ") + quoted(resolved));
-    case FileKind::Unknown:
-      throw Error(QStringLiteral("Ce fichier n'est ni une base SQLite ni une base Access : ") +
-                  quoted(resolved));
-  }
+    if (db_) throw Error(QStringLiteral("La connexion est déjà ouverte sur ") + quoted(db_->path));
+    const QString resolved = resolvePath(path);
+    if (QFileInfo(resolved).isDir())
+        throw Error(QStringLiteral("Impossible d'ouvrir la base ") + quoted(resolved) +
+                    QStringLiteral(" : c'est un dossier, pas un fichier"));
+    QFile file(resolved);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Error(QStringLiteral("Impossible d'ouvrir le fichier ") + quoted(resolved) +
+                    (file.error() == QFileDevice::PermissionsError ? QStringLiteral(" : lecture non autorisée")
+                                                                   : QStringLiteral(" : lecture impossible")));
+    const QByteArray header = file.read(128);
+    const qint64 size = file.size();
+    file.close();
+    switch (detail::sniff(header)) {
+        case FileKind::SQLite: db_ = openSqlite(resolved); break;
+        case FileKind::Jet3: db_ = openAccess(resolved, FileKind::Jet3, size); break;
+        case FileKind::Jet4: db_ = openAccess(resolved, FileKind::Jet4, size); break;
+        case FileKind::OtherAccess:
+            throw Error(QStringLiteral("Format Access non pris en charge (seuls Jet 3 et Jet 4 "
+                                       "sont lus) : ") +
+                        quoted(resolved));
+        case FileKind::Unknown:
+            throw Error(QStringLiteral("Ce fichier n'est ni une base SQLite ni une base Access : ") + quoted(resolved));
+    }
 }
 
 void Connection::close() { db_.reset(); }
@@ -153,150 +148,147 @@ QString Connection::path() const { return db_ ? db_->path : QString(); }
 bool Connection::isAccess() const { return db_ && db_->kind != FileKind::SQLite; }
 
 QStringList Connection::tables() const {
-  if (!db_) throw Error(QStringLiteral("La connexion est fermée"));
-  if (db_->tablesRead) return db_->tables;
-  QStringList names;
-  sqlite3_stmt* st = nullptr;
-  if (sqlite3_prepare_v2(db_->db,
-                         "SELECT name FROM sqlite_master WHERE type = 'table' AND "
-                         "substr(name, 1, 7) <> 'sqlite_' ORDER BY rowid",
-                         -1, &st, nullptr) == SQLITE_OK) {
-    while (sqlite3_step(st) == SQLITE_ROW)
-      names << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-  }
-  const int rc = sqlite3_finalize(st);
-  if (rc != SQLITE_OK)
-    throw Error(QStringLiteral("Base de données endommagée : ") + quoted(db_->path) +
-                QStringLiteral(" (") + db_->message() + u')');
-  db_->tables = names;
-  db_->tablesRead = true;
-  return names;
+    if (!db_) throw Error(QStringLiteral("La connexion est fermée"));
+    if (db_->tablesRead) return db_->tables;
+    QStringList names;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db_->db,
+                           "SELECT name FROM sqlite_master WHERE type = 'table' AND "
+                           "substr(name, 1, 7) <> 'sqlite_' ORDER BY rowid",
+                           -1, &st, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(st) == SQLITE_ROW)
+            names << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    }
+    const int rc = sqlite3_finalize(st);
+    if (rc != SQLITE_OK)
+        throw Error(QStringLiteral("Base de données endommagée : ") + quoted(db_->path) + QStringLiteral(" (") +
+                    db_->message() + u')');
+    db_->tables = names;
+    db_->tablesRead = true;
+    return names;
 }
 
 // ----------------------------------------------------------------- Recordset
 
 struct Recordset::Impl {
-  std::shared_ptr<Database> db;
-  QString source;
-  Cursor cursor = Cursor::Static;
-  QStringList names;
-  std::vector<Value::Kind> kinds;
-  std::vector<QString> origins;
-  QHash<QString, int> index;  // case-folded field name -> column
-  int columns = 0;
+    std::shared_ptr<Database> db;
+    QString source;
+    Cursor cursor = Cursor::Static;
+    QStringList names;
+    std::vector<Value::Kind> kinds;
+    std::vector<QString> origins;
+    QHash<QString, int> index; // case-folded field name -> column
+    int columns = 0;
 
-  // Static: every row copied when the set opens.
-  std::vector<sqlite3_value*> cells;
-  int rows = 0;
-  int pos = 0;  // -1 before the first row, rows after the last
+    // Static: every row copied when the set opens.
+    std::vector<sqlite3_value*> cells;
+    int rows = 0;
+    int pos = 0; // -1 before the first row, rows after the last
 
-  // Forward-only: the statement, stepped on demand.
-  sqlite3_stmt* stmt = nullptr;
-  bool hasRow = false;
+    // Forward-only: the statement, stepped on demand.
+    sqlite3_stmt* stmt = nullptr;
+    bool hasRow = false;
 
-  ~Impl() {
-    for (sqlite3_value* v : cells) sqlite3_value_free(v);
-    sqlite3_finalize(stmt);
-  }
-
-  [[noreturn]] void sqlFailure(const QString& sql) const {
-    const int code = sqlite3_errcode(db->db);
-    const QString msg = db->message();
-    if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_IOERR)
-      throw Error(QStringLiteral("Base de données endommagée : ") + quoted(db->path) +
-                  QStringLiteral(" (") + msg + QStringLiteral(") en lisant ") + quoted(source));
-    QString what;
-    if (msg.startsWith(QLatin1String("no such table: ")))
-      what = QStringLiteral("Table introuvable : ") + quoted(msg.mid(15));
-    else if (msg.startsWith(QLatin1String("no such column: ")))
-      what = QStringLiteral("Champ introuvable : ") + quoted(msg.mid(16));
-    else
-      what = QStringLiteral("Instruction invalide (") + msg + u')';
-    Q_UNUSED(sql);
-    throw Error(what + QStringLiteral(" dans l'instruction ") + quoted(source) +
-                QStringLiteral(" sur ") + quoted(db->path));
-  }
-
-  bool step() {
-    const int rc = sqlite3_step(stmt);
-    if (rc == SQLITE_ROW) return true;
-    if (rc == SQLITE_DONE) return false;
-    sqlFailure(QString());
-  }
-
-  Value makeValue(sqlite3_value* v, int col) const {
-    const QString& origin = origins[size_t(col)];
-    const int type = sqlite3_value_type(v);
-    if (type == SQLITE_NULL) return Value::fromNull(origin);
-    auto text = [&] {
-      const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
-      return QString::fromUtf8(p, sqlite3_value_bytes(v));
-    };
-    switch (kinds[size_t(col)]) {
-      case Value::Kind::Text:
-        return Value::fromText(text(), origin);
-      case Value::Kind::Boolean:
-        if (type == SQLITE_INTEGER || type == SQLITE_FLOAT)
-          return Value::fromBoolean(sqlite3_value_double(v) != 0, origin);
-        break;
-      case Value::Kind::Currency:
-        if (type == SQLITE_INTEGER) return Value::fromCurrency(sqlite3_value_int64(v) * 10000, origin);
-        if (type == SQLITE_FLOAT) {
-          const double scaled = std::nearbyint(sqlite3_value_double(v) * 10000.0);
-          if (std::isfinite(scaled) && std::fabs(scaled) < 9.2e18)
-            return Value::fromCurrency(qint64(scaled), origin);
-          return Value::fromReal(sqlite3_value_double(v), origin);
-        }
-        break;
-      case Value::Kind::Date:
-        if (type == SQLITE_TEXT) {
-          const QString s = text();
-          const QDate date = QDate::fromString(s.left(10), Qt::ISODate);
-          QTime time(0, 0);
-          if (s.size() > 10) time = QTime::fromString(s.mid(11, 8), Qt::ISODate);
-          if (date.isValid() && time.isValid() && (s.size() == 10 || s.size() == 19))
-            return Value::fromDate(QDateTime(date, time), origin);
-          return Value::fromText(s, origin);
-        }
-        break;
-      case Value::Kind::Integer:
-      case Value::Kind::Real:
-      case Value::Kind::Binary:
-      case Value::Kind::Null:
-        break;
+    ~Impl() {
+        for (sqlite3_value* v : cells) sqlite3_value_free(v);
+        sqlite3_finalize(stmt);
     }
-    switch (type) {
-      case SQLITE_INTEGER:
-        if (kinds[size_t(col)] == Value::Kind::Real)
-          return Value::fromReal(double(sqlite3_value_int64(v)), origin);
-        return Value::fromInteger(sqlite3_value_int64(v), origin);
-      case SQLITE_FLOAT: return Value::fromReal(sqlite3_value_double(v), origin);
-      case SQLITE_BLOB:
-        return Value::fromBinary(
-            QByteArray(static_cast<const char*>(sqlite3_value_blob(v)), sqlite3_value_bytes(v)),
-            origin);
-      default: return Value::fromText(text(), origin);
-    }
-  }
 
-  int column(const QString& name) const {
-    const auto it = index.constFind(name.toCaseFolded());
-    if (it == index.constEnd())
-      throw Error(QStringLiteral("Champ introuvable : ") + quoted(name) +
-                  QStringLiteral(" dans ") + quoted(source));
-    return *it;
-  }
+    [[noreturn]] void sqlFailure(const QString& sql) const {
+        const int code = sqlite3_errcode(db->db);
+        const QString msg = db->message();
+        if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_IOERR)
+            throw Error(QStringLiteral("Base de données endommagée : ") + quoted(db->path) + QStringLiteral(" (") +
+                        msg + QStringLiteral(") en lisant ") + quoted(source));
+        QString what;
+        if (msg.startsWith(QLatin1String("no such table: ")))
+            what = QStringLiteral("Table introuvable : ") + quoted(msg.mid(15));
+        else if (msg.startsWith(QLatin1String("no such column: ")))
+            what = QStringLiteral("Champ introuvable : ") + quoted(msg.mid(16));
+        else
+            what = QStringLiteral("Instruction invalide (") + msg + u')';
+        Q_UNUSED(sql);
+        throw Error(what + QStringLiteral(" dans l'instruction ") + quoted(source) + QStringLiteral(" sur ") +
+                    quoted(db->path));
+    }
+
+    bool step() {
+        const int rc = sqlite3_step(stmt);
+        if (rc == SQLITE_ROW) return true;
+        if (rc == SQLITE_DONE) return false;
+        sqlFailure(QString());
+    }
+
+    Value makeValue(sqlite3_value* v, int col) const {
+        const QString& origin = origins[size_t(col)];
+        const int type = sqlite3_value_type(v);
+        if (type == SQLITE_NULL) return Value::fromNull(origin);
+        auto text = [&] {
+            const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+            return QString::fromUtf8(p, sqlite3_value_bytes(v));
+        };
+        switch (kinds[size_t(col)]) {
+            case Value::Kind::Text: return Value::fromText(text(), origin);
+            case Value::Kind::Boolean:
+                if (type == SQLITE_INTEGER || type == SQLITE_FLOAT)
+                    return Value::fromBoolean(sqlite3_value_double(v) != 0, origin);
+                break;
+            case Value::Kind::Currency:
+                if (type == SQLITE_INTEGER) return Value::fromCurrency(sqlite3_value_int64(v) * 10000, origin);
+                if (type == SQLITE_FLOAT) {
+                    const double scaled = std::nearbyint(sqlite3_value_double(v) * 10000.0);
+                    if (std::isfinite(scaled) && std::fabs(scaled) < 9.2e18)
+                        return Value::fromCurrency(qint64(scaled), origin);
+                    return Value::fromReal(sqlite3_value_double(v), origin);
+                }
+                break;
+            case Value::Kind::Date:
+                if (type == SQLITE_TEXT) {
+                    const QString s = text();
+                    const QDate date = QDate::fromString(s.left(10), Qt::ISODate);
+                    QTime time(0, 0);
+                    if (s.size() > 10) time = QTime::fromString(s.mid(11, 8), Qt::ISODate);
+                    if (date.isValid() && time.isValid() && (s.size() == 10 || s.size() == 19))
+                        return Value::fromDate(QDateTime(date, time), origin);
+                    return Value::fromText(s, origin);
+                }
+                break;
+            case Value::Kind::Integer:
+            case Value::Kind::Real:
+            case Value::Kind::Binary:
+            case Value::Kind::Null: break;
+        }
+        switch (type) {
+            case SQLITE_INTEGER:
+                if (kinds[size_t(col)] == Value::Kind::Real)
+                    return Value::fromReal(double(sqlite3_value_int64(v)), origin);
+                return Value::fromInteger(sqlite3_value_int64(v), origin);
+            case SQLITE_FLOAT: return Value::fromReal(sqlite3_value_double(v), origin);
+            case SQLITE_BLOB:
+                return Value::fromBinary(
+                    QByteArray(static_cast<const char*>(sqlite3_value_blob(v)), sqlite3_value_bytes(v)), origin);
+            default: return Value::fromText(text(), origin);
+        }
+    }
+
+    int column(const QString& name) const {
+        const auto it = index.constFind(name.toCaseFolded());
+        if (it == index.constEnd())
+            throw Error(QStringLiteral("Champ introuvable : ") + quoted(name) + QStringLiteral(" dans ") +
+                        quoted(source));
+        return *it;
+    }
 };
 
 namespace {
 
 bool startsWithSelect(const QString& source) {
-  const QString s = source.trimmed();
-  if (!s.startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive)) return false;
-  return s.size() == 6 || !(s[6].isLetterOrNumber() || s[6] == u'_');
+    const QString s = source.trimmed();
+    if (!s.startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive)) return false;
+    return s.size() == 6 || !(s[6].isLetterOrNumber() || s[6] == u'_');
 }
 
-}  // namespace
+} // namespace
 
 Recordset::Recordset() = default;
 Recordset::Recordset(Recordset&&) noexcept = default;
@@ -304,145 +296,146 @@ Recordset& Recordset::operator=(Recordset&&) noexcept = default;
 Recordset::~Recordset() = default;
 
 void Recordset::open(const QString& source, Connection& connection, Cursor cursor) {
-  if (d_)
-    throw Error(QStringLiteral("Le jeu d'enregistrements est déjà ouvert sur ") +
-                quoted(d_->source) + QStringLiteral(" : fermez-le avant d'ouvrir ") +
-                quoted(source));
-  if (!connection.db_)
-    throw Error(QStringLiteral("La connexion est fermée : impossible d'ouvrir ") +
-                quoted(source));
-  auto d = std::make_unique<Impl>();
-  d->db = connection.db_;
-  d->source = source;
-  d->cursor = cursor;
+    if (d_)
+        throw Error(QStringLiteral("Le jeu d'enregistrements est déjà ouvert sur ") + quoted(d_->source) +
+                    QStringLiteral(" : fermez-le avant d'ouvrir ") + quoted(source));
+    if (!connection.db_) throw Error(QStringLiteral("La connexion est fermée : impossible d'ouvrir ") + quoted(source));
+    auto d = std::make_unique<Impl>();
+    d->db = connection.db_;
+    d->source = source;
+    d->cursor = cursor;
 
-  QString sql;
-  if (startsWithSelect(source)) {
-    sql = translateJetSql(source);
-  } else {
-    // A table name, bare or between brackets: the whole table, in stored order.
-    QString name = source.trimmed();
-    const bool bracketed = name.startsWith(u'[') && name.endsWith(u']') && name.count(u']') == 1;
-    if (bracketed) name = name.mid(1, name.size() - 2);
-    const QStringList tables = connection.tables();
-    QString found;
-    for (const QString& t : tables)
-      if (t.compare(name, Qt::CaseInsensitive) == 0) { found = t; break; }
-    if (found.isEmpty()) {
-      static const QRegularExpression word(QStringLiteral("^\\w+$"),
-                                           QRegularExpression::UseUnicodePropertiesOption);
-      if (name.isEmpty() || (!bracketed && !word.match(name).hasMatch()))
-        throw Error(QStringLiteral("Instruction non prise en charge (seules les requêtes SELECT "
-                                   "et les noms de tables sont lus) : ") + quoted(source));
-      throw Error(QStringLiteral("Table introuvable : ") + quoted(name) +
-                  QStringLiteral(" dans ") + quoted(d->db->path));
+    QString sql;
+    if (startsWithSelect(source)) {
+        sql = translateJetSql(source);
+    } else {
+        // A table name, bare or between brackets: the whole table, in stored order.
+        QString name = source.trimmed();
+        const bool bracketed = name.startsWith(u'[') && name.endsWith(u']') && name.count(u']') == 1;
+        if (bracketed) name = name.mid(1, name.size() - 2);
+        const QStringList tables = connection.tables();
+        QString found;
+        for (const QString& t : tables)
+            if (t.compare(name, Qt::CaseInsensitive) == 0) {
+                found = t;
+                break;
+            }
+        if (found.isEmpty()) {
+            static const QRegularExpression word(QStringLiteral("^\\w+$"),
+                                                 QRegularExpression::UseUnicodePropertiesOption);
+            if (name.isEmpty() || (!bracketed && !word.match(name).hasMatch()))
+                throw Error(QStringLiteral("Instruction non prise en charge (seules les requêtes SELECT "
+                                           "et les noms de tables sont lus) : ") +
+                            quoted(source));
+            throw Error(QStringLiteral("Table introuvable : ") + quoted(name) + QStringLiteral(" dans ") +
+                        quoted(d->db->path));
+        }
+        sql = QStringLiteral("SELECT * FROM ") + detail::quoteIdentifier(found);
     }
-    sql = QStringLiteral("SELECT * FROM ") + detail::quoteIdentifier(found);
-  }
 
-  const QByteArray utf8 = sql.toUtf8();
-  const char* tail = nullptr;
-  if (sqlite3_prepare_v2(d->db->db, utf8.constData(), int(utf8.size()), &d->stmt, &tail) !=
-      SQLITE_OK)
-    d->sqlFailure(sql);
-  if (!d->stmt || !sqlite3_stmt_readonly(d->stmt) || (tail && *tail && QByteArray(tail).trimmed().size()))
-    throw Error(QStringLiteral("Instruction non prise en charge : ") + quoted(source));
+    const QByteArray utf8 = sql.toUtf8();
+    const char* tail = nullptr;
+    if (sqlite3_prepare_v2(d->db->db, utf8.constData(), int(utf8.size()), &d->stmt, &tail) != SQLITE_OK)
+        d->sqlFailure(sql);
+    if (!d->stmt || !sqlite3_stmt_readonly(d->stmt) || (tail && *tail && QByteArray(tail).trimmed().size()))
+        throw Error(QStringLiteral("Instruction non prise en charge : ") + quoted(source));
 
-  d->columns = sqlite3_column_count(d->stmt);
-  for (int i = 0; i < d->columns; ++i) {
-    const QString name = QString::fromUtf8(sqlite3_column_name(d->stmt, i));
-    d->names << name;
-    d->kinds.push_back(detail::kindOfDeclType(sqlite3_column_decltype(d->stmt, i)));
-    const char* table = sqlite3_column_table_name(d->stmt, i);
-    const char* origin = sqlite3_column_origin_name(d->stmt, i);
-    d->origins.push_back(table && origin ? QString::fromUtf8(table) + u'.' + QString::fromUtf8(origin)
-                                         : name);
-    const QString key = name.toCaseFolded();
-    if (!d->index.contains(key)) d->index.insert(key, i);  // of two same names, the first is read
-  }
-
-  if (cursor == Cursor::Static) {
-    while (d->step()) {
-      for (int i = 0; i < d->columns; ++i) {
-        sqlite3_value* v = sqlite3_value_dup(sqlite3_column_value(d->stmt, i));
-        if (!v) throw Error(QStringLiteral("Mémoire insuffisante en lisant ") + quoted(source));
-        d->cells.push_back(v);
-      }
-      ++d->rows;
+    d->columns = sqlite3_column_count(d->stmt);
+    for (int i = 0; i < d->columns; ++i) {
+        const QString name = QString::fromUtf8(sqlite3_column_name(d->stmt, i));
+        d->names << name;
+        d->kinds.push_back(detail::kindOfDeclType(sqlite3_column_decltype(d->stmt, i)));
+        const char* table = sqlite3_column_table_name(d->stmt, i);
+        const char* origin = sqlite3_column_origin_name(d->stmt, i);
+        d->origins.push_back(table && origin ? QString::fromUtf8(table) + u'.' + QString::fromUtf8(origin) : name);
+        const QString key = name.toCaseFolded();
+        if (!d->index.contains(key)) d->index.insert(key, i); // of two same names, the first is read
     }
-    sqlite3_finalize(d->stmt);
-    d->stmt = nullptr;
-  } else {
-    d->hasRow = d->step();
-  }
-  d_ = std::move(d);
+
+    if (cursor == Cursor::Static) {
+        while (d->step()) {
+            for (int i = 0; i < d->columns; ++i) {
+                sqlite3_value* v = sqlite3_value_dup(sqlite3_column_value(d->stmt, i));
+                if (!v) throw Error(QStringLiteral("Mémoire insuffisante en lisant ") + quoted(source));
+                d->cells.push_back(v);
+            }
+            ++d->rows;
+        }
+        sqlite3_finalize(d->stmt);
+        d->stmt = nullptr;
+    } else {
+        d->hasRow = d->step();
+    }
+    d_ = std::move(d);
 }
 
 namespace {
 [[noreturn]] void closedSet(const char* operation) {
-  throw Error(QStringLiteral("Opération « %1 » impossible : le jeu d'enregistrements est fermé")
-                  .arg(QString::fromUtf8(operation)));
+    throw Error(QStringLiteral("Opération « %1 » impossible : le jeu d'enregistrements est fermé")
+                    .arg(QString::fromUtf8(operation)));
 }
-}  // namespace
+} // namespace
 
 bool Recordset::eof() const {
-  if (!d_) closedSet("fin de fichier");
-  return d_->cursor == Cursor::Static ? d_->pos >= d_->rows : !d_->hasRow;
+    if (!d_) closedSet("fin de fichier");
+    return d_->cursor == Cursor::Static ? d_->pos >= d_->rows : !d_->hasRow;
 }
 
 Value Recordset::field(const QString& name) const {
-  if (!d_) closedSet("lecture d'un champ");
-  return field(d_->column(name));
+    if (!d_) closedSet("lecture d'un champ");
+    return field(d_->column(name));
 }
 
 Value Recordset::field(int col) const {
-  if (!d_) closedSet("lecture d'un champ");
-  if (col < 0 || col >= d_->columns)
-    throw Error(QStringLiteral("Champ n° %1 introuvable dans ").arg(col) + quoted(d_->source));
-  const bool noRow = d_->cursor == Cursor::Static ? (d_->pos < 0 || d_->pos >= d_->rows)
-                                                  : !d_->hasRow;
-  if (noRow)
-    throw Error(QStringLiteral("Aucun enregistrement courant (%1) : lecture du champ ")
-                    .arg(d_->cursor == Cursor::Static && d_->pos < 0
-                             ? QStringLiteral("début du jeu d'enregistrements")
-                             : QStringLiteral("fin du jeu d'enregistrements")) +
-                quoted(d_->origins[size_t(col)]) + QStringLiteral(" dans ") + quoted(d_->source));
-  if (d_->cursor == Cursor::Static)
-    return d_->makeValue(d_->cells[size_t(d_->pos) * size_t(d_->columns) + size_t(col)], col);
-  return d_->makeValue(sqlite3_column_value(d_->stmt, col), col);
+    if (!d_) closedSet("lecture d'un champ");
+    if (col < 0 || col >= d_->columns)
+        throw Error(QStringLiteral("Champ n° %1 introuvable dans ").arg(col) + quoted(d_->source));
+    const bool noRow = d_->cursor == Cursor::Static ? (d_->pos < 0 || d_->pos >= d_->rows) : !d_->hasRow;
+    if (noRow)
+        throw Error(QStringLiteral("Aucun enregistrement courant (%1) : lecture du champ ")
+                        .arg(d_->cursor == Cursor::Static && d_->pos < 0
+                                 ? QStringLiteral("début du jeu d'enregistrements")
+                                 : QStringLiteral("fin du jeu d'enregistrements")) +
+                    quoted(d_->origins[size_t(col)]) + QStringLiteral(" dans ") + quoted(d_->source));
+    if (d_->cursor == Cursor::Static)
+        return d_->makeValue(d_->cells[size_t(d_->pos) * size_t(d_->columns) + size_t(col)], col);
+    return d_->makeValue(sqlite3_column_value(d_->stmt, col), col);
 }
 
 void Recordset::moveNext() {
-  if (!d_) closedSet("enregistrement suivant");
-  if (eof())
-    throw Error(QStringLiteral("Impossible d'aller à l'enregistrement suivant : la fin du jeu "
-                               "d'enregistrements est atteinte dans ") + quoted(d_->source));
-  if (d_->cursor == Cursor::Static)
-    ++d_->pos;
-  else
-    d_->hasRow = d_->step();
+    if (!d_) closedSet("enregistrement suivant");
+    if (eof())
+        throw Error(QStringLiteral("Impossible d'aller à l'enregistrement suivant : la fin du jeu "
+                                   "d'enregistrements est atteinte dans ") +
+                    quoted(d_->source));
+    if (d_->cursor == Cursor::Static)
+        ++d_->pos;
+    else
+        d_->hasRow = d_->step();
 }
 
 void Recordset::movePrevious() {
-  if (!d_) closedSet("enregistrement précédent");
-  if (d_->cursor == Cursor::ForwardOnly)
-    throw Error(QStringLiteral("Retour en arrière impossible sur un curseur en avant seulement : ") +
-                quoted(d_->source));
-  if (d_->pos < 0)
-    throw Error(QStringLiteral("Impossible d'aller à l'enregistrement précédent : le début du jeu "
-                               "d'enregistrements est atteint dans ") + quoted(d_->source));
-  --d_->pos;
+    if (!d_) closedSet("enregistrement précédent");
+    if (d_->cursor == Cursor::ForwardOnly)
+        throw Error(QStringLiteral("Retour en arrière impossible sur un curseur en avant seulement : ") +
+                    quoted(d_->source));
+    if (d_->pos < 0)
+        throw Error(QStringLiteral("Impossible d'aller à l'enregistrement précédent : le début du jeu "
+                                   "d'enregistrements est atteint dans ") +
+                    quoted(d_->source));
+    --d_->pos;
 }
 
 void Recordset::moveFirst() {
-  if (!d_) closedSet("premier enregistrement");
-  if (d_->cursor == Cursor::ForwardOnly)
-    throw Error(QStringLiteral("Retour au début impossible sur un curseur en avant seulement : ") +
-                quoted(d_->source));
-  if (d_->rows == 0)
-    throw Error(QStringLiteral("Impossible d'aller au premier enregistrement : le jeu "
-                               "d'enregistrements est vide dans ") + quoted(d_->source));
-  d_->pos = 0;
+    if (!d_) closedSet("premier enregistrement");
+    if (d_->cursor == Cursor::ForwardOnly)
+        throw Error(QStringLiteral("Retour au début impossible sur un curseur en avant seulement : ") +
+                    quoted(d_->source));
+    if (d_->rows == 0)
+        throw Error(QStringLiteral("Impossible d'aller au premier enregistrement : le jeu "
+                                   "d'enregistrements est vide dans ") +
+                    quoted(d_->source));
+    d_->pos = 0;
 }
 
 int Recordset::state() const { return d_ ? 1 : 0; }
@@ -451,35 +444,34 @@ int Recordset::state() const { return d_ ? 1 : 0; }
 void Recordset::close() { d_.reset(); }
 
 int Recordset::count() const {
-  if (!d_) closedSet("nombre d'enregistrements");
-  return d_->cursor == Cursor::Static ? d_->rows : -1;
+    if (!d_) closedSet("nombre d'enregistrements");
+    return d_->cursor == Cursor::Static ? d_->rows : -1;
 }
 
 QStringList Recordset::fieldNames() const {
-  if (!d_) closedSet("liste des champs");
-  return d_->names;
+    if (!d_) closedSet("liste des champs");
+    return d_->names;
 }
 
 const QString& Recordset::source() const {
-  static const QString none;
-  return d_ ? d_->source : none;
+    static const QString none;
+    return d_ ? d_->source : none;
 }
 
 // ------------------------------------------------------------ locker lookup
 
 QString LibelleKiosque(const QString& numero) {
-  QString number = numero;
-  number.replace(u'\'', QStringLiteral("''"));
-  Connection connection(Connection::formB());
-  Recordset rs;
-  rs.open(QStringLiteral("SELECT * FROM [Code Onisep] WHERE [Numéro kiosque] ='") + number +
-              u'\'',
-          connection, Cursor::Static);
-  QString label;
-  if (!rs.eof()) label = rs.field(QStringLiteral("Kiosque libellé")).text();
-  rs.close();
-  connection.close();
-  return label;
+    QString number = numero;
+    number.replace(u'\'', QStringLiteral("''"));
+    Connection connection(Connection::formB());
+    Recordset rs;
+    rs.open(QStringLiteral("SELECT * FROM [Code Onisep] WHERE [Numéro kiosque] ='") + number + u'\'', connection,
+            Cursor::Static);
+    QString label;
+    if (!rs.eof()) label = rs.field(QStringLiteral("Kiosque libellé")).text();
+    rs.close();
+    connection.close();
+    return label;
 }
 
-}  // namespace refdb
+} // namespace refdb

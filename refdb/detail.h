@@ -37,8 +37,7 @@ Value::Kind kindOfDeclType(const char* decltype_);
 void registerExtensions(sqlite3* db);
 
 // "CREATE TABLE" text for a table with these columns.
-QString createTableSql(const QString& table, const QStringList& names,
-                       const std::vector<ColumnType>& types);
+QString createTableSql(const QString& table, const QStringList& names, const std::vector<ColumnType>& types);
 QString quoteIdentifier(const QString& name);
 
 // Compares two texts as the FRENCH collation does (exposed for the builder's
@@ -59,4 +58,4 @@ extern int accessLoadTimeoutMs;
 enum class FileKind { SQLite, Jet3, Jet4, OtherAccess, Unknown };
 FileKind sniff(const QByteArray& header);
 
-}  // namespace refdb::detail
+} // namespace refdb::detail

@@ -24,188 +24,194 @@ using refdb::Recordset;
 namespace {
 
 struct Query {
-  QString jet;
-  Cursor cursor;
+    QString jet;
+    Cursor cursor;
 };
 
 QStringList column(Connection& cn, const QString& source, const QString& field) {
-  QStringList out;
-  Recordset rs;
-  rs.open(source, cn, Cursor::ForwardOnly);
-  for (; !rs.eof(); rs.moveNext()) out << rs.field(field).textOrEmpty();
-  return out;
+    QStringList out;
+    Recordset rs;
+    rs.open(source, cn, Cursor::ForwardOnly);
+    for (; !rs.eof(); rs.moveNext()) out << rs.field(field).textOrEmpty();
+    return out;
 }
 
 std::vector<Query> suiteStatements(Connection& cn) {
-  const QStringList tables = cn.tables();
-  auto has = [&](const char* t) { return tables.contains(QString::fromUtf8(t)); };
-  std::vector<Query> q;
-  auto add = [&](const QString& s, Cursor c) { q.push_back({s, c}); };
-  if (has("Version")) add(QStringLiteral("Version"), Cursor::Static);
-  if (has("SMIC")) add(QStringLiteral("SMIC"), Cursor::ForwardOnly);
-  if (has("Impression")) add(QStringLiteral("Impression"), Cursor::ForwardOnly);
-  if (has("Questionnaire")) add(QStringLiteral("SELECT * FROM Questionnaire"), Cursor::Static);
-  for (const char* t : {"MetiersF", "MetiersG", "Metiers2F", "Metiers2G"})
-    if (has(t)) add(QStringLiteral("SELECT * FROM %1 ORDER BY Numero").arg(QString::fromUtf8(t)), Cursor::Static);
-  if (has("Familles professionnelles")) {
-    add(QStringLiteral("SELECT * FROM [Familles professionnelles]"), Cursor::Static);
-    add(QStringLiteral("[Familles professionnelles]"), Cursor::Static);
-  }
-  for (const char* t : {"DPL_CAP", "DPL_BPRO"}) {
-    if (!has(t)) continue;
-    const QString base = QStringLiteral("SELECT * FROM ") + QString::fromUtf8(t);
-    add(base, Cursor::Static);
-    for (const auto& f : refdb::codes::families)
-      add(base + QStringLiteral(" WHERE Famille = '") + QString::fromUtf8(f.code) + QStringLiteral("' "), Cursor::Static);
-    for (const auto& s : refdb::codes::sectors)
-      add(base + QStringLiteral(" WHERE Secteur = '") + QString::fromUtf8(s.code) + u'\'', Cursor::Static);
-  }
-  const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
-  if (has("DPL_CAP")) {
-    add(QStringLiteral("SELECT * FROM DPL_CAP WHERE Courant=TRUE"), Cursor::Static);
-    add(QStringLiteral("SELECT * FROM DPL_CAP WHERE Courant=FALSE"), Cursor::Static);
-    for (QChar l : letters)
-      add(QStringLiteral("SELECT * FROM DPL_CAP WHERE LEFT(Intitule,1) = '") + l +
-              QStringLiteral("' AND Courant ORDER BY Intitule"), Cursor::Static);
-  }
-  if (has("METIERS")) {
-    const QString base = QStringLiteral("SELECT * FROM METIERS ");
-    for (const auto& f : refdb::codes::families) {
-      const QString c = QString::fromUtf8(f.code);
-      add(base + QStringLiteral("WHERE Famille1 = '") + c + QStringLiteral("' OR Famille2 = '") + c + u'\'', Cursor::ForwardOnly);
+    const QStringList tables = cn.tables();
+    auto has = [&](const char* t) { return tables.contains(QString::fromUtf8(t)); };
+    std::vector<Query> q;
+    auto add = [&](const QString& s, Cursor c) { q.push_back({s, c}); };
+    if (has("Version")) add(QStringLiteral("Version"), Cursor::Static);
+    if (has("SMIC")) add(QStringLiteral("SMIC"), Cursor::ForwardOnly);
+    if (has("Impression")) add(QStringLiteral("Impression"), Cursor::ForwardOnly);
+    if (has("Questionnaire")) add(QStringLiteral("SELECT * FROM Questionnaire"), Cursor::Static);
+    for (const char* t : {"MetiersF", "MetiersG", "Metiers2F", "Metiers2G"})
+        if (has(t)) add(QStringLiteral("SELECT * FROM %1 ORDER BY Numero").arg(QString::fromUtf8(t)), Cursor::Static);
+    if (has("Familles professionnelles")) {
+        add(QStringLiteral("SELECT * FROM [Familles professionnelles]"), Cursor::Static);
+        add(QStringLiteral("[Familles professionnelles]"), Cursor::Static);
     }
-    for (const auto& s : refdb::codes::sectors) {
-      const QString c = QString::fromUtf8(s.code);
-      add(base + QStringLiteral("WHERE Secteur1 = '") + c + QStringLiteral("' OR Secteur2 = '") + c + u'\'', Cursor::ForwardOnly);
+    for (const char* t : {"DPL_CAP", "DPL_BPRO"}) {
+        if (!has(t)) continue;
+        const QString base = QStringLiteral("SELECT * FROM ") + QString::fromUtf8(t);
+        add(base, Cursor::Static);
+        for (const auto& f : refdb::codes::families)
+            add(base + QStringLiteral(" WHERE Famille = '") + QString::fromUtf8(f.code) + QStringLiteral("' "),
+                Cursor::Static);
+        for (const auto& s : refdb::codes::sectors)
+            add(base + QStringLiteral(" WHERE Secteur = '") + QString::fromUtf8(s.code) + u'\'', Cursor::Static);
     }
-    for (QChar l : QStringLiteral("ABCDEFGHILMNOPRSTV"))
-      add(base + QStringLiteral("WHERE LEFT(Intitule,1) = '") + l +
-              QStringLiteral("' AND (Niveau1='BEP' OR Niveau1='BAC'OR Niveau2='BEP' OR Niveau2='BAC')"),
-          Cursor::ForwardOnly);
-    for (QChar l : letters)
-      add(base + QStringLiteral("WHERE LEFT(Intitule,1) = '") + l +
-              QStringLiteral("' AND (Niveau1 = 'BR' OR Niveau1 = 'BEP' OR Niveau1 = 'BAC') ORDER BY Intitule"),
-          Cursor::Static);
-    for (QString title : column(cn, QStringLiteral("METIERS"), QStringLiteral("Intitule")))
-      add(base + QStringLiteral("WHERE Intitule = '") + title.replace(u'\'', QStringLiteral("''")) + u'\'',
-          Cursor::ForwardOnly);
-  }
-  if (has("Code Onisep"))
-    for (int n = 1; n <= 18; ++n)
-      add(QStringLiteral("SELECT * FROM [Code Onisep] WHERE [Numéro kiosque] ='%1'").arg(n), Cursor::Static);
-  for (const char* t : {"Metiers_Pellor", "Dpl_Pellor"})
-    if (has(t))
-      for (int k = 1; k <= 4; ++k)
-        add(QStringLiteral("SELECT * FROM %1 ORDER BY Tri%2").arg(QString::fromUtf8(t)).arg(k), Cursor::Static);
-  if (has("Metiers_Sibrat"))
-    for (int k = 1; k <= 3; ++k)
-      add(QStringLiteral("SELECT * FROM Metiers_Sibrat ORDER BY Rang%1").arg(k), Cursor::Static);
-  return q;
+    const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    if (has("DPL_CAP")) {
+        add(QStringLiteral("SELECT * FROM DPL_CAP WHERE Courant=TRUE"), Cursor::Static);
+        add(QStringLiteral("SELECT * FROM DPL_CAP WHERE Courant=FALSE"), Cursor::Static);
+        for (QChar l : letters)
+            add(QStringLiteral("SELECT * FROM DPL_CAP WHERE LEFT(Intitule,1) = '") + l +
+                    QStringLiteral("' AND Courant ORDER BY Intitule"),
+                Cursor::Static);
+    }
+    if (has("METIERS")) {
+        const QString base = QStringLiteral("SELECT * FROM METIERS ");
+        for (const auto& f : refdb::codes::families) {
+            const QString c = QString::fromUtf8(f.code);
+            add(base + QStringLiteral("WHERE Famille1 = '") + c + QStringLiteral("' OR Famille2 = '") + c + u'\'',
+                Cursor::ForwardOnly);
+        }
+        for (const auto& s : refdb::codes::sectors) {
+            const QString c = QString::fromUtf8(s.code);
+            add(base + QStringLiteral("WHERE Secteur1 = '") + c + QStringLiteral("' OR Secteur2 = '") + c + u'\'',
+                Cursor::ForwardOnly);
+        }
+        for (QChar l : QStringLiteral("ABCDEFGHILMNOPRSTV"))
+            add(base + QStringLiteral("WHERE LEFT(Intitule,1) = '") + l +
+                    QStringLiteral("' AND (Niveau1='BEP' OR Niveau1='BAC'OR Niveau2='BEP' OR Niveau2='BAC')"),
+                Cursor::ForwardOnly);
+        for (QChar l : letters)
+            add(base + QStringLiteral("WHERE LEFT(Intitule,1) = '") + l +
+                    QStringLiteral("' AND (Niveau1 = 'BR' OR Niveau1 = 'BEP' OR Niveau1 = 'BAC') ORDER BY Intitule"),
+                Cursor::Static);
+        for (QString title : column(cn, QStringLiteral("METIERS"), QStringLiteral("Intitule")))
+            add(base + QStringLiteral("WHERE Intitule = '") + title.replace(u'\'', QStringLiteral("''")) + u'\'',
+                Cursor::ForwardOnly);
+    }
+    if (has("Code Onisep"))
+        for (int n = 1; n <= 18; ++n)
+            add(QStringLiteral("SELECT * FROM [Code Onisep] WHERE [Numéro kiosque] ='%1'").arg(n), Cursor::Static);
+    for (const char* t : {"Metiers_Pellor", "Dpl_Pellor"})
+        if (has(t))
+            for (int k = 1; k <= 4; ++k)
+                add(QStringLiteral("SELECT * FROM %1 ORDER BY Tri%2").arg(QString::fromUtf8(t)).arg(k), Cursor::Static);
+    if (has("Metiers_Sibrat"))
+        for (int k = 1; k <= 3; ++k)
+            add(QStringLiteral("SELECT * FROM Metiers_Sibrat ORDER BY Rang%1").arg(k), Cursor::Static);
+    return q;
 }
 
 // Every field of every row, read as text, through the layer.
 qint64 runLayer(Connection& cn, const std::vector<Query>& queries) {
-  qint64 chars = 0;
-  for (const Query& q : queries) {
-    Recordset rs;
-    rs.open(q.jet, cn, q.cursor);
-    const int n = int(rs.fieldNames().size());
-    for (; !rs.eof(); rs.moveNext())
-      for (int i = 0; i < n; ++i) chars += rs.field(i).textOrEmpty().isEmpty() ? 0 : 1;
-  }
-  return chars;
+    qint64 chars = 0;
+    for (const Query& q : queries) {
+        Recordset rs;
+        rs.open(q.jet, cn, q.cursor);
+        const int n = int(rs.fieldNames().size());
+        for (; !rs.eof(); rs.moveNext())
+            for (int i = 0; i < n; ++i) chars += rs.field(i).textOrEmpty().isEmpty() ? 0 : 1;
+    }
+    return chars;
 }
 
 // The same through the raw C API, on SQL already in SQLite's dialect.
 qint64 runRaw(sqlite3* db, const std::vector<QByteArray>& sql) {
-  qint64 chars = 0;
-  for (const QByteArray& s : sql) {
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, s.constData(), int(s.size()), &st, nullptr);
-    const int n = sqlite3_column_count(st);
-    while (sqlite3_step(st) == SQLITE_ROW)
-      for (int i = 0; i < n; ++i) {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
-        chars += QString::fromUtf8(text, sqlite3_column_bytes(st, i)).isEmpty() ? 0 : 1;
-      }
-    sqlite3_finalize(st);
-  }
-  return chars;
+    qint64 chars = 0;
+    for (const QByteArray& s : sql) {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, s.constData(), int(s.size()), &st, nullptr);
+        const int n = sqlite3_column_count(st);
+        while (sqlite3_step(st) == SQLITE_ROW)
+            for (int i = 0; i < n; ++i) {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+                chars += QString::fromUtf8(text, sqlite3_column_bytes(st, i)).isEmpty() ? 0 : 1;
+            }
+        sqlite3_finalize(st);
+    }
+    return chars;
 }
 
 template <typename F>
 double bestMs(int runs, F&& f) {
-  double best = 1e18;
-  for (int i = 0; i < runs; ++i) {
-    QElapsedTimer t;
-    t.start();
-    f();
-    best = std::min(best, t.nsecsElapsed() / 1e6);
-  }
-  return best;
+    double best = 1e18;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer t;
+        t.start();
+        f();
+        best = std::min(best, t.nsecsElapsed() / 1e6);
+    }
+    return best;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  const QStringList args = app.arguments().mid(1);
-  QString suite = args.value(0);
-  if (suite.isEmpty())
-    suite = QFile::exists(QStringLiteral(BENCH_SUITE_DB)) ? QStringLiteral(BENCH_SUITE_DB)
-                                                          : QStringLiteral(BENCH_TEST_DB);
-  const QString nwind = args.value(1, QStringLiteral(BENCH_NWIND));
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    QString suite = args.value(0);
+    if (suite.isEmpty())
+        suite = QFile::exists(QStringLiteral(BENCH_SUITE_DB)) ? QStringLiteral(BENCH_SUITE_DB)
+                                                              : QStringLiteral(BENCH_TEST_DB);
+    const QString nwind = args.value(1, QStringLiteral(BENCH_NWIND));
 
-  try {
-    // 1. Statements.
-    Connection cn(suite);
-    const std::vector<Query> queries = suiteStatements(cn);
-    std::vector<QByteArray> sql;
-    for (const Query& q : queries) {
-      const bool statement = q.jet.startsWith(QLatin1String("SELECT"));
-      QString name = q.jet;
-      name.remove(u'[').remove(u']');
-      sql.push_back((statement ? refdb::translateJetSql(q.jet)
-                               : QStringLiteral("SELECT * FROM ") + refdb::detail::quoteIdentifier(name))
-                        .toUtf8());
-    }
-    sqlite3* raw = nullptr;
-    const QByteArray uri = "file:" + QFile::encodeName(suite) + "?immutable=1";
-    sqlite3_open_v2(uri.constData(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-    refdb::detail::registerExtensions(raw);
-    const qint64 a = runLayer(cn, queries), b = runRaw(raw, sql);
-    if (a != b) std::printf("warning: the layer read %lld non-empty fields, raw SQLite %lld\n", (long long)a, (long long)b);
-    const int runs = 30;
-    const double layerMs = bestMs(runs, [&] { runLayer(cn, queries); });
-    const double rawMs = bestMs(runs, [&] { runRaw(raw, sql); });
-    sqlite3_close_v2(raw);
-    std::printf("Statements: %zu statements on %s (%lld non-empty fields read)\n", queries.size(),
-                qPrintable(suite), (long long)a);
-    std::printf("  layer     %8.2f ms\n  raw C API %8.2f ms\n  ratio     %8.2f x (goal <= 1.5)\n",
-                layerMs, rawMs, layerMs / rawMs);
-
-    // 2. Access file.
-    if (QFile::exists(nwind)) {
-      Connection probe(nwind);
-      const QStringList tables = probe.tables();
-      probe.close();
-      const double openMs = bestMs(10, [&] { Connection c(nwind); });
-      const double exportMs = bestMs(10, [&] {
-        for (const QString& t : tables) {
-          QProcess p;
-          p.setStandardOutputFile(QProcess::nullDevice());
-          p.start(QStringLiteral("mdb-export"), {nwind, t});
-          p.waitForFinished(-1);
+    try {
+        // 1. Statements.
+        Connection cn(suite);
+        const std::vector<Query> queries = suiteStatements(cn);
+        std::vector<QByteArray> sql;
+        for (const Query& q : queries) {
+            const bool statement = q.jet.startsWith(QLatin1String("SELECT"));
+            QString name = q.jet;
+            name.remove(u'[').remove(u']');
+            sql.push_back((statement ? refdb::translateJetSql(q.jet)
+                                     : QStringLiteral("SELECT * FROM ") + refdb::detail::quoteIdentifier(name))
+                              .toUtf8());
         }
-      });
-      std::printf("Access file: %s, %lld tables\n", qPrintable(nwind), (long long)tables.size());
-      std::printf("  layer open (all tables) %8.2f ms\n  mdb-export of all tables %8.2f ms\n"
-                  "  ratio                   %8.2f x (goal <= 1.0)\n",
-                  openMs, exportMs, openMs / exportMs);
+        sqlite3* raw = nullptr;
+        const QByteArray uri = "file:" + QFile::encodeName(suite) + "?immutable=1";
+        sqlite3_open_v2(uri.constData(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        refdb::detail::registerExtensions(raw);
+        const qint64 a = runLayer(cn, queries), b = runRaw(raw, sql);
+        if (a != b)
+            std::printf("warning: the layer read %lld non-empty fields, raw SQLite %lld\n", (long long)a, (long long)b);
+        const int runs = 30;
+        const double layerMs = bestMs(runs, [&] { runLayer(cn, queries); });
+        const double rawMs = bestMs(runs, [&] { runRaw(raw, sql); });
+        sqlite3_close_v2(raw);
+        std::printf("Statements: %zu statements on %s (%lld non-empty fields read)\n", queries.size(),
+                    qPrintable(suite), (long long)a);
+        std::printf("  layer     %8.2f ms\n  raw C API %8.2f ms\n  ratio     %8.2f x (goal <= 1.5)\n", layerMs, rawMs,
+                    layerMs / rawMs);
+
+        // 2. Access file.
+        if (QFile::exists(nwind)) {
+            Connection probe(nwind);
+            const QStringList tables = probe.tables();
+            probe.close();
+            const double openMs = bestMs(10, [&] { Connection c(nwind); });
+            const double exportMs = bestMs(10, [&] {
+                for (const QString& t : tables) {
+                    QProcess p;
+                    p.setStandardOutputFile(QProcess::nullDevice());
+                    p.start(QStringLiteral("mdb-export"), {nwind, t});
+                    p.waitForFinished(-1);
+                }
+            });
+            std::printf("Access file: %s, %lld tables\n", qPrintable(nwind), (long long)tables.size());
+            std::printf(
+                "  layer open (all tables) %8.2f ms\n  mdb-export of all tables %8.2f ms\n"
+                "  ratio                   %8.2f x (goal <= 1.0)\n",
+                openMs, exportMs, openMs / exportMs);
+        }
+    } catch (const refdb::Error& e) {
+        std::fprintf(stderr, "bench_refdb: %s\n", e.what());
+        return 1;
     }
-  } catch (const refdb::Error& e) {
-    std::fprintf(stderr, "bench_refdb: %s\n", e.what());
-    return 1;
-  }
-  return 0;
+    return 0;
 }

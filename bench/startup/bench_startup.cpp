@@ -9,7 +9,10 @@
 #include <cstdio>
 #include <vector>
 
-struct Result { double ms; long kib; };
+struct Result {
+    double ms;
+    long kib;
+};
 
 static Result runOnce(const QString& exe) {
     QProcess p;
@@ -31,7 +34,7 @@ int main(int argc, char** argv) {
     auto measure = [&](const QString& name) {
         std::vector<double> times;
         long kib = 0;
-        runOnce(dir + QLatin1Char('/') + name);  // warm the caches
+        runOnce(dir + QLatin1Char('/') + name); // warm the caches
         for (int i = 0; i < runs; ++i) {
             const Result r = runOnce(dir + QLatin1Char('/') + name);
             times.push_back(r.ms);

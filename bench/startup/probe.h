@@ -2,10 +2,10 @@
 // peak memory of the process, then leaves at once.
 #pragma once
 
+#include <unistd.h>
 #include <QFile>
 #include <QTimer>
 #include <cstdio>
-#include <unistd.h>
 
 inline long peakKiB() {
     QFile f(QStringLiteral("/proc/self/status"));

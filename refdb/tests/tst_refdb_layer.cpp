@@ -31,450 +31,458 @@ const QString kDates = QStringLiteral(REFDB_ACCESS_DIR "/DateTestDatabase.mdb");
 
 // Restores the current folder when a test ends.
 struct CurrentFolder {
-  QString saved = QDir::currentPath();
-  explicit CurrentFolder(const QString& to) { QDir::setCurrent(to); }
-  ~CurrentFolder() { QDir::setCurrent(saved); }
+    QString saved = QDir::currentPath();
+    explicit CurrentFolder(const QString& to) { QDir::setCurrent(to); }
+    ~CurrentFolder() { QDir::setCurrent(saved); }
 };
 
 QString writeFile(const QTemporaryDir& dir, const QByteArray& bytes) {
-  const QString path = dir.filePath(QStringLiteral("BASEOSTRAL5.MDB"));
-  QFile f(path);
-  f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-  f.write(bytes);
-  return path;
+    const QString path = dir.filePath(QStringLiteral("BASEOSTRAL5.MDB"));
+    QFile f(path);
+    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    f.write(bytes);
+    return path;
 }
 
 QByteArray fileBytes(const QString& path, qint64 limit = -1) {
-  QFile f(path);
-  f.open(QIODevice::ReadOnly);
-  return limit < 0 ? f.readAll() : f.read(limit);
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return limit < 0 ? f.readAll() : f.read(limit);
 }
 
 // Opens and reads everything (every row, every field) of a source.
 void readEverything(const QString& path, const QString& source) {
-  Connection cn(path);
-  Recordset rs;
-  rs.open(source, cn, Cursor::ForwardOnly);
-  for (; !rs.eof(); rs.moveNext())
-    for (int i = 0; i < rs.fieldNames().size(); ++i) rs.field(i).textOrEmpty();
+    Connection cn(path);
+    Recordset rs;
+    rs.open(source, cn, Cursor::ForwardOnly);
+    for (; !rs.eof(); rs.moveNext())
+        for (int i = 0; i < rs.fieldNames().size(); ++i) rs.field(i).textOrEmpty();
 }
 
-}  // namespace
+} // namespace
 
 class TestLayer : public QObject {
-  Q_OBJECT
- private slots:
-  void connectionForms() {
-    QCOMPARE(Connection::formA(QStringLiteral("/suite")), QStringLiteral("/suite/BASEOSTRAL5.MDB"));
-    QCOMPARE(Connection::formC(), QStringLiteral("BASEOSTRAL5.MDB"));
-    {
-      CurrentFolder here(kDbDir);
-      QCOMPARE(Connection::formB(), kDbDir + QStringLiteral("/BASEOSTRAL5.MDB"));
-      Connection c(Connection::formC());  // resolved against the current folder
-      QCOMPARE(c.path(), kDb);
+    Q_OBJECT
+private slots:
+    void connectionForms() {
+        QCOMPARE(Connection::formA(QStringLiteral("/suite")), QStringLiteral("/suite/BASEOSTRAL5.MDB"));
+        QCOMPARE(Connection::formC(), QStringLiteral("BASEOSTRAL5.MDB"));
+        {
+            CurrentFolder here(kDbDir);
+            QCOMPARE(Connection::formB(), kDbDir + QStringLiteral("/BASEOSTRAL5.MDB"));
+            Connection c(Connection::formC()); // resolved against the current folder
+            QCOMPARE(c.path(), kDb);
+        }
+        QTemporaryDir elsewhere;
+        CurrentFolder there(elsewhere.path());
+        try {
+            Connection c(Connection::formC());
+            QFAIL("opened a file that is not there");
+        } catch (const Error& e) {
+            QVERIFY(e.message().startsWith(QStringLiteral("Fichier introuvable")));
+            QVERIFY(e.message().contains(elsewhere.path()));
+        }
     }
-    QTemporaryDir elsewhere;
-    CurrentFolder there(elsewhere.path());
-    try {
-      Connection c(Connection::formC());
-      QFAIL("opened a file that is not there");
-    } catch (const Error& e) {
-      QVERIFY(e.message().startsWith(QStringLiteral("Fichier introuvable")));
-      QVERIFY(e.message().contains(elsewhere.path()));
+
+    // The name is not case-sensitive where the file comes from.
+    void fileNameCase() {
+        QTemporaryDir dir;
+        QVERIFY(QFile::copy(kDb, dir.filePath(QStringLiteral("baseostral5.mdb"))));
+        Connection c(Connection::formA(dir.path()));
+        QVERIFY(c.isOpen());
+        QVERIFY(!c.isAccess());
     }
-  }
 
-  // The name is not case-sensitive where the file comes from.
-  void fileNameCase() {
-    QTemporaryDir dir;
-    QVERIFY(QFile::copy(kDb, dir.filePath(QStringLiteral("baseostral5.mdb"))));
-    Connection c(Connection::formA(dir.path()));
-    QVERIFY(c.isOpen());
-    QVERIFY(!c.isAccess());
-  }
-
-  void staticCursor() {
-    Connection cn(kDb);
-    Recordset rs;
-    QCOMPARE(rs.state(), 0);
-    rs.open(QStringLiteral("SELECT * FROM Metiers2F ORDER BY Numero"), cn, Cursor::Static);
-    QCOMPARE(rs.state(), 1);
-    QCOMPARE(rs.field(QStringLiteral("nom")).text(), QStringLiteral("Métier 1"));  // names ignore case
-    rs.moveNext();
-    rs.moveNext();
-    QCOMPARE(rs.field(QStringLiteral("Nom")).text(), QStringLiteral("Métier 3"));
-    rs.movePrevious();
-    QCOMPARE(rs.field(QStringLiteral("Nom")).text(), QStringLiteral("Métier 2"));
-    while (!rs.eof()) rs.moveNext();
-    rs.movePrevious();  // from the end back onto the last row
-    QCOMPARE(rs.field(QStringLiteral("Nom")).text(), QStringLiteral("Métier 6"));
-    rs.moveFirst();
-    QCOMPARE(rs.field(QStringLiteral("Nom")).text(), QStringLiteral("Métier 1"));
-    // The set keeps its rows after the connection is closed.
-    cn.close();
-    rs.moveNext();
-    QCOMPARE(rs.field(QStringLiteral("Nom")).text(), QStringLiteral("Métier 2"));
-    rs.close();
-    QCOMPARE(rs.state(), 0);
-    rs.close();  // closing twice does no harm
-  }
-
-  void forwardOnlyCursor() {
-    Connection cn(kDb);
-    Recordset rs;
-    rs.open(QStringLiteral("SELECT * FROM MetiersF ORDER BY Numero"), cn, Cursor::ForwardOnly);
-    QCOMPARE(rs.count(), -1);
-    QCOMPARE(rs.field(QStringLiteral("Nom")).text(), QStringLiteral("Jardinier"));
-    QVERIFY_THROWS_EXCEPTION(Error, rs.movePrevious());
-    QVERIFY_THROWS_EXCEPTION(Error, rs.moveFirst());
-    rs.moveNext();
-    rs.moveNext();
-    QCOMPARE(rs.field(QStringLiteral("Nom")).text(), QStringLiteral("Vendeur"));
-    cn.close();  // a forward-only set still reads on
-    rs.moveNext();
-    QVERIFY(rs.eof());
-    QVERIFY_THROWS_EXCEPTION(Error, rs.moveNext());
-    // Reopening needs a close first.
-    Connection again(kDb);
-    QVERIFY_THROWS_EXCEPTION(Error, rs.open(QStringLiteral("SMIC"), again, Cursor::ForwardOnly));
-    rs.close();
-    rs.open(QStringLiteral("SMIC"), again, Cursor::ForwardOnly);
-    QCOMPARE(rs.state(), 1);
-  }
-
-  void moves() {
-    Connection a(kDb);
-    Connection b(std::move(a));
-    QVERIFY(!a.isOpen());
-    QVERIFY(b.isOpen());
-    Recordset r1;
-    r1.open(QStringLiteral("Version"), b, Cursor::Static);
-    Recordset r2(std::move(r1));
-    QCOMPARE(r1.state(), 0);
-    QCOMPARE(r2.field(QStringLiteral("Version")).text(), QStringLiteral("Essai 1.0"));
-  }
-
-  void conversions_data() {
-    QTest::addColumn<Value>("value");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("yes");
-    QTest::newRow("text") << Value::fromText(QStringLiteral("Maçon")) << QStringLiteral("Maçon") << false;
-    QTest::newRow("integer") << Value::fromInteger(-12) << QStringLiteral("-12") << true;
-    QTest::newRow("real") << Value::fromReal(2.5) << QStringLiteral("2,5") << true;
-    QTest::newRow("currency") << Value::fromCurrency(17669200) << QStringLiteral("1766,92") << true;
-    QTest::newRow("currency whole") << Value::fromCurrency(13440000) << QStringLiteral("1344") << true;
-    QTest::newRow("currency negative") << Value::fromCurrency(-5) << QStringLiteral("-0,0005") << true;
-    QTest::newRow("date") << Value::fromDate(QDateTime(QDate(2024, 9, 1), QTime(0, 0)))
-                          << QStringLiteral("01/09/2024") << false;
-    QTest::newRow("true") << Value::fromBoolean(true) << QStringLiteral("Vrai") << true;
-    QTest::newRow("false") << Value::fromBoolean(false) << QStringLiteral("Faux") << false;
-  }
-
-  void conversions() {
-    QFETCH(Value, value);
-    QFETCH(QString, text);
-    QFETCH(bool, yes);
-    QCOMPARE(value.text(), text);
-    QCOMPARE(value.textOrEmpty(), text);
-    QCOMPARE(value.prefixed(QStringLiteral("CAP ")), QStringLiteral("CAP ") + text);
-    QCOMPARE(value.picturePath(QStringLiteral("/suite/Images/")), QStringLiteral("/suite/Images/") + text);
-    QCOMPARE(value.isTrue(), yes);
-    QVERIFY(value.raw().isValid());
-  }
-
-  void nullValue() {
-    const Value v = Value::fromNull(QStringLiteral("METIERS.Commentaires"));
-    QVERIFY(v.isNull());
-    QCOMPARE(v.textOrEmpty(), QString());
-    QCOMPARE(v.prefixed(QStringLiteral("CAP ")), QStringLiteral("CAP "));
-    QVERIFY(!v.isTrue());
-    QVERIFY(!v.equalsCode(QString()));
-    QVERIFY(!v.raw().isValid());
-    for (const auto& read : std::vector<std::function<void()>>{
-             [&] { v.text(); }, [&] { v.currency4(); }, [&] { v.shortDate(); },
-             [&] { v.picturePath(QStringLiteral("/suite/Images/")); }}) {
-      try {
-        read();
-        QFAIL("a Null was read as a value");
-      } catch (const Error& e) {
-        QVERIFY2(e.message().contains(QStringLiteral("METIERS.Commentaires")), e.what());
-      }
+    void staticCursor() {
+        Connection cn(kDb);
+        Recordset rs;
+        QCOMPARE(rs.state(), 0);
+        rs.open(QStringLiteral("SELECT * FROM Metiers2F ORDER BY Numero"), cn, Cursor::Static);
+        QCOMPARE(rs.state(), 1);
+        QCOMPARE(rs.field(QStringLiteral("nom")).text(), QStringLiteral("Métier 1")); // names ignore case
+        rs.moveNext();
+        rs.moveNext();
+        QCOMPARE(rs.field(QStringLiteral("Nom")).text(), QStringLiteral("Métier 3"));
+        rs.movePrevious();
+        QCOMPARE(rs.field(QStringLiteral("Nom")).text(), QStringLiteral("Métier 2"));
+        while (!rs.eof()) rs.moveNext();
+        rs.movePrevious(); // from the end back onto the last row
+        QCOMPARE(rs.field(QStringLiteral("Nom")).text(), QStringLiteral("Métier 6"));
+        rs.moveFirst();
+        QCOMPARE(rs.field(QStringLiteral("Nom")).text(), QStringLiteral("Métier 1"));
+        // The set keeps its rows after the connection is closed.
+        cn.close();
+        rs.moveNext();
+        QCOMPARE(rs.field(QStringLiteral("Nom")).text(), QStringLiteral("Métier 2"));
+        rs.close();
+        QCOMPARE(rs.state(), 0);
+        rs.close(); // closing twice does no harm
     }
-  }
 
-  void currencyAndDates() {
-    QCOMPARE(Value::fromReal(1343.77).currency4(), qint64(13437700));
-    QCOMPARE(Value::fromInteger(1344).currency4(), qint64(13440000));
-    QCOMPARE(Value::fromText(QStringLiteral("1337,70")).currency4(), qint64(13377000));
-    QVERIFY_THROWS_EXCEPTION(Error, Value::fromText(QStringLiteral("beaucoup")).currency4());
-    QCOMPARE(Value::fromText(QStringLiteral("2024-02-29")).shortDate(), QStringLiteral("29/02/2024"));
-    QVERIFY_THROWS_EXCEPTION(Error, Value::fromText(QStringLiteral("hier")).shortDate());
-    QVERIFY(Value::fromText(QStringLiteral("COM")).equalsCode(QStringLiteral("COM")));
-    QVERIFY(!Value::fromText(QStringLiteral("com")).equalsCode(QStringLiteral("COM")));
-  }
-
-  void errors_data() {
-    QTest::addColumn<int>("which");
-    QTest::addColumn<QStringList>("mentions");
-    int i = 0;
-    auto row = [&](const char* name, QStringList mentions) { QTest::newRow(name) << i++ << mentions; };
-    row("missing file", {QStringLiteral("Fichier introuvable"), QStringLiteral("/nulle/part/BASEOSTRAL5.MDB")});
-    row("neither SQLite nor Access", {QStringLiteral("ni une base SQLite ni une base Access"), QStringLiteral("BASEOSTRAL5.MDB")});
-    row("empty file", {QStringLiteral("ni une base SQLite ni une base Access")});
-    row("truncated SQLite", {QStringLiteral("endommagée"), QStringLiteral("BASEOSTRAL5.MDB")});
-    row("truncated Access", {QStringLiteral("tronqué"), QStringLiteral("BASEOSTRAL5.MDB")});
-    row("Access cut at a page", {QStringLiteral("Access"), QStringLiteral("BASEOSTRAL5.MDB")});
-    row("Jet 3 cut after 780 pages: a table read short",
-        {QStringLiteral("tronqué"), QStringLiteral("« Umsätze »"), QStringLiteral("380"), QStringLiteral("830"),
-         QStringLiteral("BASEOSTRAL5.MDB")});
-    row("Jet 3 cut after 757 pages: a table read empty",
-        {QStringLiteral("tronqué"), QStringLiteral("« Umsätze »"), QStringLiteral("830"), QStringLiteral("BASEOSTRAL5.MDB")});
-    row("Jet 4 cut after 19 pages: a table read empty",
-        {QStringLiteral("tronqué"), QStringLiteral("« DateTest »"), QStringLiteral("BASEOSTRAL5.MDB")});
-    row("folder", {QStringLiteral("BASEOSTRAL5.MDB"), QStringLiteral("c'est un dossier")});
-    row("missing table in statement", {QStringLiteral("Table introuvable"), QStringLiteral("PERSONNE"), QStringLiteral("SELECT * FROM PERSONNE")});
-    row("missing table by name", {QStringLiteral("Table introuvable"), QStringLiteral("PERSONNE")});
-    row("missing field in statement", {QStringLiteral("Champ introuvable"), QStringLiteral("Bidule")});
-    row("missing field read", {QStringLiteral("Champ introuvable"), QStringLiteral("Bidule"), QStringLiteral("SELECT * FROM METIERS")});
-    row("syntax", {QStringLiteral("Instruction invalide"), QStringLiteral("SELECT * FROM METIERS WHERE")});
-    row("not a SELECT", {QStringLiteral("non prise en charge"), QStringLiteral("DELETE FROM METIERS")});
-    row("two statements", {QStringLiteral("Une seule instruction"), QStringLiteral("SELECT 1; DELETE FROM METIERS")});
-    row("unterminated text", {QStringLiteral("Texte non terminé")});
-    row("Jet & concatenation", {QStringLiteral("&"), QStringLiteral("concaténation"), QStringLiteral("Intitule & Famille")});
-    row("comment", {QStringLiteral("commentaires"), QStringLiteral("1--1")});
-    row("ESCAPE", {QStringLiteral("ESCAPE")});
-    row("LIKE pattern", {QStringLiteral("motif LIKE invalide"), QStringLiteral("[A-")});
-    row("Null read as text", {QStringLiteral("Valeur Null"), QStringLiteral("Code Onisep.Kiosque libellé")});
-    row("field at end of file", {QStringLiteral("Aucun enregistrement courant"), QStringLiteral("METIERS.Intitule")});
-    row("first of an empty set", {QStringLiteral("vide"), QStringLiteral("zzz")});
-    row("operation on a closed set", {QStringLiteral("fermé")});
-  }
-
-  // Every failure is an Error whose message names what failed.
-  void errors() {
-    QFETCH(int, which);
-    QFETCH(QStringList, mentions);
-    QTemporaryDir dir;
-    const QString select = QStringLiteral("SELECT * FROM METIERS");
-    const std::vector<std::function<void()>> cases = {
-        [&] { Connection c(QStringLiteral("/nulle/part/BASEOSTRAL5.MDB")); },
-        [&] { Connection c(writeFile(dir, "Ceci n'est pas une base de données.\n")); },
-        [&] { Connection c(writeFile(dir, QByteArray())); },
-        [&] { readEverything(writeFile(dir, fileBytes(kDb, 1500)), select); },
-        [&] {
-          Connection c(writeFile(dir, fileBytes(kNwind, 5000)));
-        },
-        [&] {
-          Connection c(writeFile(dir, fileBytes(kNwind, 2048 * 3)));
-          for (const QString& t : c.tables()) readEverything(c.path(), u'[' + t + u']');
-        },
-        [&] { Connection c(writeFile(dir, fileBytes(kNwind, 2048 * 780))); },
-        [&] { Connection c(writeFile(dir, fileBytes(kNwind, 2048 * 757))); },
-        [&] { Connection c(writeFile(dir, fileBytes(kDates, 4096 * 19))); },
-        [&] {
-          QDir(dir.path()).mkdir(QStringLiteral("BASEOSTRAL5.MDB"));
-          Connection c(dir.filePath(QStringLiteral("BASEOSTRAL5.MDB")));
-        },
-        [&] { readEverything(kDb, QStringLiteral("SELECT * FROM PERSONNE")); },
-        [&] { readEverything(kDb, QStringLiteral("PERSONNE")); },
-        [&] { readEverything(kDb, QStringLiteral("SELECT * FROM METIERS WHERE Bidule = 'x'")); },
-        [&] {
-          Connection c(kDb);
-          Recordset rs;
-          rs.open(select, c, Cursor::Static);
-          rs.field(QStringLiteral("Bidule"));
-        },
-        [&] { readEverything(kDb, QStringLiteral("SELECT * FROM METIERS WHERE")); },
-        [&] { readEverything(kDb, QStringLiteral("DELETE FROM METIERS")); },
-        [&] { readEverything(kDb, QStringLiteral("SELECT 1; DELETE FROM METIERS")); },
-        [&] { readEverything(kDb, QStringLiteral("SELECT * FROM METIERS WHERE Intitule = 'abc")); },
-        [&] { readEverything(kDb, QStringLiteral("SELECT Intitule & Famille FROM DPL_CAP")); },
-        [&] { readEverything(kDb, QStringLiteral("SELECT * FROM METIERS WHERE 1--1")); },
-        [&] { readEverything(kDb, QStringLiteral("SELECT * FROM METIERS WHERE Intitule LIKE 'a!%' ESCAPE '!'")); },
-        [&] { readEverything(kDb, QStringLiteral("SELECT * FROM METIERS WHERE Intitule LIKE '[A-'")); },
-        [&] {
-          Connection c(kDb);
-          Recordset rs;
-          rs.open(QStringLiteral("SELECT * FROM [Code Onisep] WHERE [Numéro kiosque] ='20'"), c, Cursor::Static);
-          rs.field(QStringLiteral("Kiosque libellé")).text();
-        },
-        [&] {
-          Connection c(kDb);
-          Recordset rs;
-          rs.open(QStringLiteral("SELECT * FROM METIERS WHERE Intitule = 'zzz'"), c, Cursor::ForwardOnly);
-          rs.field(QStringLiteral("Intitule"));
-        },
-        [&] {
-          Connection c(kDb);
-          Recordset rs;
-          rs.open(QStringLiteral("SELECT * FROM METIERS WHERE Intitule = 'zzz'"), c, Cursor::Static);
-          rs.moveFirst();
-        },
-        [&] {
-          Recordset rs;
-          rs.moveNext();
-        },
-    };
-    QVERIFY(which < int(cases.size()));
-    try {
-      cases[size_t(which)]();
-      QFAIL("no error");
-    } catch (const Error& e) {
-      for (const QString& m : mentions) QVERIFY2(e.message().contains(m), e.what());
+    void forwardOnlyCursor() {
+        Connection cn(kDb);
+        Recordset rs;
+        rs.open(QStringLiteral("SELECT * FROM MetiersF ORDER BY Numero"), cn, Cursor::ForwardOnly);
+        QCOMPARE(rs.count(), -1);
+        QCOMPARE(rs.field(QStringLiteral("Nom")).text(), QStringLiteral("Jardinier"));
+        QVERIFY_THROWS_EXCEPTION(Error, rs.movePrevious());
+        QVERIFY_THROWS_EXCEPTION(Error, rs.moveFirst());
+        rs.moveNext();
+        rs.moveNext();
+        QCOMPARE(rs.field(QStringLiteral("Nom")).text(), QStringLiteral("Vendeur"));
+        cn.close(); // a forward-only set still reads on
+        rs.moveNext();
+        QVERIFY(rs.eof());
+        QVERIFY_THROWS_EXCEPTION(Error, rs.moveNext());
+        // Reopening needs a close first.
+        Connection again(kDb);
+        QVERIFY_THROWS_EXCEPTION(Error, rs.open(QStringLiteral("SMIC"), again, Cursor::ForwardOnly));
+        rs.close();
+        rs.open(QStringLiteral("SMIC"), again, Cursor::ForwardOnly);
+        QCOMPARE(rs.state(), 1);
     }
-  }
 
-  void jetRewriting_data() {
-    QTest::addColumn<QString>("jet");
-    QTest::addColumn<QString>("sqlite");
-    QTest::newRow("brackets") << QStringLiteral("SELECT * FROM [Code Onisep] WHERE [Numéro kiosque] ='7'")
-                              << QStringLiteral("SELECT * FROM \"Code Onisep\" WHERE \"Numéro kiosque\" ='7'");
-    QTest::newRow("TRUE") << QStringLiteral("SELECT * FROM DPL_CAP WHERE Courant=TRUE")
-                          << QStringLiteral("SELECT * FROM DPL_CAP WHERE Courant=(-1)");
-    QTest::newRow("false") << QStringLiteral("select * from DPL_CAP where Courant = false")
-                           << QStringLiteral("select * from DPL_CAP where Courant = 0");
-    QTest::newRow("Yes, No") << QStringLiteral("SELECT * FROM t WHERE a = Yes OR b=-No OR t.No = 2")
-                             << QStringLiteral("SELECT * FROM t WHERE a = (-1) OR b=-0 OR t.No = 2");
-    QTest::newRow("LEFT, exact =") << QStringLiteral("SELECT * FROM METIERS WHERE LEFT(Intitule,1) = 'E'")
-                                   << QStringLiteral("SELECT * FROM METIERS WHERE jet_left(Intitule,1) = 'E'");
-    QTest::newRow("nested LEFT") << QStringLiteral("SELECT Left (Left(a,2), 1) FROM t")
-                                 << QStringLiteral("SELECT jet_left (jet_left(a,2), 1) FROM t");
-    QTest::newRow("ORDER BY") << QStringLiteral("SELECT * FROM METIERS WHERE a = 'x' ORDER BY Intitule")
-                              << QStringLiteral("SELECT * FROM METIERS WHERE a = 'x' ORDER BY Intitule COLLATE FRENCH");
-    QTest::newRow("ORDER BY terms")
-        << QStringLiteral("SELECT * FROM t ORDER BY 2, [a b] DESC, LEFT(c,1) ASC, d COLLATE NOCASE, e NULLS FIRST LIMIT 3")
-        << QStringLiteral("SELECT * FROM t ORDER BY 2 COLLATE FRENCH, \"a b\" COLLATE FRENCH DESC, "
-                          "jet_left(c,1) COLLATE FRENCH ASC, d COLLATE NOCASE, e COLLATE FRENCH NULLS FIRST LIMIT 3");
-    QTest::newRow("ORDER BY in a subquery")
-        << QStringLiteral("SELECT * FROM (SELECT * FROM t ORDER BY a) ORDER BY b;")
-        << QStringLiteral("SELECT * FROM (SELECT * FROM t ORDER BY a COLLATE FRENCH) ORDER BY b COLLATE FRENCH");
-    QTest::newRow("order comparisons")
-        << QStringLiteral("SELECT * FROM t WHERE a < 'b' AND c>=d AND (e) <= 1 AND f NOT BETWEEN 'x' AND 'y' AND g <> h")
-        << QStringLiteral("SELECT * FROM t WHERE a COLLATE FRENCH < 'b' AND c COLLATE FRENCH>=d AND (e) COLLATE FRENCH <= 1 "
-                          "AND f COLLATE FRENCH NOT BETWEEN 'x' AND 'y' AND g <> h");
-    QTest::newRow("min, max") << QStringLiteral("SELECT min(Intitule), MAX(LEFT(a,1)), max(a, b), count(*) FROM t")
-                              << QStringLiteral("SELECT min(Intitule COLLATE FRENCH), MAX(jet_left(a,1) COLLATE FRENCH), "
-                                                "max(a, b COLLATE FRENCH), count(*) FROM t");
-    QTest::newRow("literals untouched")
-        << QStringLiteral("SELECT * FROM t WHERE a = 'LEFT(x,1) TRUE [b] ''c'''")
-        << QStringLiteral("SELECT * FROM t WHERE a = 'LEFT(x,1) TRUE [b] ''c'''");
-    QTest::newRow("bracketed keyword untouched") << QStringLiteral("SELECT [True], [Left] FROM t")
-                                                 << QStringLiteral("SELECT \"True\", \"Left\" FROM t");
-    QTest::newRow("LEFT JOIN") << QStringLiteral("SELECT * FROM t LEFT JOIN u ON t.a = u.a")
-                               << QStringLiteral("SELECT * FROM t LEFT JOIN u ON t.a = u.a");
-    QTest::newRow("Jet double-quoted text") << QStringLiteral("SELECT * FROM t WHERE a = \"l'eau\"")
-                                            << QStringLiteral("SELECT * FROM t WHERE a = 'l''eau'");
-    QTest::newRow("operator words in texts and names")
-        << QStringLiteral("SELECT * FROM t WHERE [a<b] = 'ORDER BY x' AND \"Yes\" = [No]")
-        << QStringLiteral("SELECT * FROM t WHERE \"a<b\" = 'ORDER BY x' AND 'Yes' = \"No\"");
-    QTest::newRow("final semicolon") << QStringLiteral("SELECT * FROM t;")
-                                     << QStringLiteral("SELECT * FROM t");
-  }
-
-  void jetRewriting() {
-    QFETCH(QString, jet);
-    QFETCH(QString, sqlite);
-    QCOMPARE(refdb::translateJetSql(jet), sqlite);
-  }
-
-  // French dictionary order: letters, then accents, then case; only
-  // identical texts are equal, as with `=`.
-  void frenchCollation() {
-    using refdb::detail::frenchCompare;
-    const QStringList order = {QStringLiteral("abricot"), QStringLiteral("agr"),
-                               QStringLiteral("AGR"), QStringLiteral("Ebéniste"),
-                               QStringLiteral("école"), QStringLiteral("Électricien"),
-                               QStringLiteral("Esthéticien"), QStringLiteral("Pâtissier"),
-                               QStringLiteral("Peintre"), QStringLiteral("Plombier"),
-                               QStringLiteral("zèbre")};
-    for (qsizetype i = 0; i + 1 < order.size(); ++i) {
-      QVERIFY2(frenchCompare(order[i], order[i + 1]) < 0, qPrintable(order[i] + u' ' + order[i + 1]));
-      QVERIFY2(frenchCompare(order[i + 1], order[i]) > 0, qPrintable(order[i] + u' ' + order[i + 1]));
+    void moves() {
+        Connection a(kDb);
+        Connection b(std::move(a));
+        QVERIFY(!a.isOpen());
+        QVERIFY(b.isOpen());
+        Recordset r1;
+        r1.open(QStringLiteral("Version"), b, Cursor::Static);
+        Recordset r2(std::move(r1));
+        QCOMPARE(r1.state(), 0);
+        QCOMPARE(r2.field(QStringLiteral("Version")).text(), QStringLiteral("Essai 1.0"));
     }
-    QCOMPARE(frenchCompare(QStringLiteral("Chef d'équipe"), QStringLiteral("Chef d'équipe")), 0);
-    QVERIFY(frenchCompare(QStringLiteral("Chef d'équipe"), QStringLiteral("CHEF D'ÉQUIPE")) != 0);
-    QVERIFY(frenchCompare(QStringLiteral("e"), QStringLiteral("é")) != 0);
-    // Texts the dictionary cannot tell apart (é written as e and an accent)
-    // are still different texts.
-    const QString composed = QStringLiteral("\u00e9cole"), decomposed = QStringLiteral("e\u0301cole");
-    QVERIFY(frenchCompare(composed, decomposed) != 0);
-    QCOMPARE(frenchCompare(composed, decomposed), -frenchCompare(decomposed, composed));
-  }
 
-  // The shortcut for codes made of ASCII letters and digits orders them as
-  // the collator itself does.
-  void collationShortcut() {
-    QCollator collator(QLocale(QLocale::French, QLocale::France));
-    collator.setCaseSensitivity(Qt::CaseSensitive);
-    QRandomGenerator random(20240901);
-    const QString alphabet = QStringLiteral("09AZaz15BCbcMmQ");
-    auto word = [&] {
-      QString w;
-      for (int n = int(random.bounded(1, 6)); n > 0; --n) w += alphabet[int(random.bounded(int(alphabet.size())))];
-      return w;
-    };
-    for (int i = 0; i < 3000; ++i) {
-      const QString a = word(), b = word();
-      const int expected = a == b ? 0 : collator.compare(a, b);
-      const int got = refdb::detail::frenchCompare(a, b);
-      QVERIFY2((expected < 0) == (got < 0) && (expected > 0) == (got > 0), qPrintable(a + u' ' + b));
+    void conversions_data() {
+        QTest::addColumn<Value>("value");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("text") << Value::fromText(QStringLiteral("Maçon")) << QStringLiteral("Maçon") << false;
+        QTest::newRow("integer") << Value::fromInteger(-12) << QStringLiteral("-12") << true;
+        QTest::newRow("real") << Value::fromReal(2.5) << QStringLiteral("2,5") << true;
+        QTest::newRow("currency") << Value::fromCurrency(17669200) << QStringLiteral("1766,92") << true;
+        QTest::newRow("currency whole") << Value::fromCurrency(13440000) << QStringLiteral("1344") << true;
+        QTest::newRow("currency negative") << Value::fromCurrency(-5) << QStringLiteral("-0,0005") << true;
+        QTest::newRow("date") << Value::fromDate(QDateTime(QDate(2024, 9, 1), QTime(0, 0)))
+                              << QStringLiteral("01/09/2024") << false;
+        QTest::newRow("true") << Value::fromBoolean(true) << QStringLiteral("Vrai") << true;
+        QTest::newRow("false") << Value::fromBoolean(false) << QStringLiteral("Faux") << false;
     }
-  }
 
-  void codeTables() {
-    using namespace refdb::codes;
-    QStringList codes;
-    for (const auto& f : families) codes << QString::fromUtf8(f.code);
-    QCOMPARE(codes.join(u' '), QStringLiteral("AGR BA1 BA2 MA1 MA2 REP ALI HYG SOI COM"));
-    QCOMPARE(QString::fromUtf8(families[6].labelDiplomas), QStringLiteral("Alimentation"));
-    QCOMPARE(QString::fromUtf8(families[6].labelJobs), QStringLiteral("Alimentation Restauration"));
-    QCOMPARE(familyIndex(QStringLiteral("COM")), 9);
-    QCOMPARE(familyIndex(QStringLiteral("com")), -1);
-    QCOMPARE(sectorIndex(QStringLiteral("TRAN")), 14);
-    for (const char* setA : {"CHIMI", "IMPR", "MECA", "TERT"})
-      QCOMPARE(drawerIndex(QString::fromUtf8(setA)), -1);
-    QCOMPARE(drawerIndex(QStringLiteral("GRAPH")), 6);
-    QCOMPARE(QString::fromUtf8(levelBacPro.label), QStringLiteral("Bac Pro"));
-  }
+    void conversions() {
+        QFETCH(Value, value);
+        QFETCH(QString, text);
+        QFETCH(bool, yes);
+        QCOMPARE(value.text(), text);
+        QCOMPARE(value.textOrEmpty(), text);
+        QCOMPARE(value.prefixed(QStringLiteral("CAP ")), QStringLiteral("CAP ") + text);
+        QCOMPARE(value.picturePath(QStringLiteral("/suite/Images/")), QStringLiteral("/suite/Images/") + text);
+        QCOMPARE(value.isTrue(), yes);
+        QVERIFY(value.raw().isValid());
+    }
 
-  void pictograms_data() {
-    QTest::addColumn<QString>("locker");
-    QTest::addColumn<int>("index");  // -1: no pictogram
-    QTest::newRow("1") << QStringLiteral("1") << 0;
-    QTest::newRow("7") << QStringLiteral("7") << 6;
-    QTest::newRow("18") << QStringLiteral("18") << 17;
-    QTest::newRow("19") << QStringLiteral("19") << -1;
-    QTest::newRow("0") << QStringLiteral("0") << -1;
-    QTest::newRow("empty") << QString() << -1;
-    QTest::newRow("letters") << QStringLiteral("abc") << -1;
-    QTest::newRow("blanks") << QStringLiteral(" 1 2 ") << 11;
-    QTest::newRow("leading number") << QStringLiteral("4b") << 3;
-    QTest::newRow("half to even down") << QStringLiteral("3.5") << 2;
-    QTest::newRow("half to even up") << QStringLiteral("2.5") << 2;
-    QTest::newRow("half at zero") << QStringLiteral("0.5") << 0;
-    QTest::newRow("negative") << QStringLiteral("-3") << -1;
-  }
+    void nullValue() {
+        const Value v = Value::fromNull(QStringLiteral("METIERS.Commentaires"));
+        QVERIFY(v.isNull());
+        QCOMPARE(v.textOrEmpty(), QString());
+        QCOMPARE(v.prefixed(QStringLiteral("CAP ")), QStringLiteral("CAP "));
+        QVERIFY(!v.isTrue());
+        QVERIFY(!v.equalsCode(QString()));
+        QVERIFY(!v.raw().isValid());
+        for (const auto& read :
+             std::vector<std::function<void()>>{[&] { v.text(); }, [&] { v.currency4(); }, [&] { v.shortDate(); },
+                                                [&] { v.picturePath(QStringLiteral("/suite/Images/")); }}) {
+            try {
+                read();
+                QFAIL("a Null was read as a value");
+            } catch (const Error& e) {
+                QVERIFY2(e.message().contains(QStringLiteral("METIERS.Commentaires")), e.what());
+            }
+        }
+    }
 
-  void pictograms() {
-    QFETCH(QString, locker);
-    QFETCH(int, index);
-    QCOMPARE(refdb::codes::pictogramIndex(locker).value_or(-1), index);
-  }
+    void currencyAndDates() {
+        QCOMPARE(Value::fromReal(1343.77).currency4(), qint64(13437700));
+        QCOMPARE(Value::fromInteger(1344).currency4(), qint64(13440000));
+        QCOMPARE(Value::fromText(QStringLiteral("1337,70")).currency4(), qint64(13377000));
+        QVERIFY_THROWS_EXCEPTION(Error, Value::fromText(QStringLiteral("beaucoup")).currency4());
+        QCOMPARE(Value::fromText(QStringLiteral("2024-02-29")).shortDate(), QStringLiteral("29/02/2024"));
+        QVERIFY_THROWS_EXCEPTION(Error, Value::fromText(QStringLiteral("hier")).shortDate());
+        QVERIFY(Value::fromText(QStringLiteral("COM")).equalsCode(QStringLiteral("COM")));
+        QVERIFY(!Value::fromText(QStringLiteral("com")).equalsCode(QStringLiteral("COM")));
+    }
 
-  void lockerLookup() {
-    CurrentFolder here(kDbDir);
-    QCOMPARE(refdb::LibelleKiosque(QStringLiteral("7")), QStringLiteral("Bâtiment et travaux publics"));
-    QCOMPARE(refdb::LibelleKiosque(QStringLiteral("7")), QStringLiteral("Bâtiment et travaux publics"));
-    QCOMPARE(refdb::LibelleKiosque(QStringLiteral("19")), QString());
-    QCOMPARE(refdb::LibelleKiosque(QString()), QString());
-    QCOMPARE(refdb::LibelleKiosque(QStringLiteral("7'")), QStringLiteral("Casier à apostrophe"));
-    QCOMPARE(refdb::LibelleKiosque(QStringLiteral("'")), QString());
-    QVERIFY_THROWS_EXCEPTION(Error, refdb::LibelleKiosque(QStringLiteral("20")));  // Null label
-    // The folder is read at each call.
-    QTemporaryDir elsewhere;
-    QDir::setCurrent(elsewhere.path());
-    QVERIFY_THROWS_EXCEPTION(Error, refdb::LibelleKiosque(QStringLiteral("7")));
-  }
+    void errors_data() {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<QStringList>("mentions");
+        int i = 0;
+        auto row = [&](const char* name, QStringList mentions) { QTest::newRow(name) << i++ << mentions; };
+        row("missing file", {QStringLiteral("Fichier introuvable"), QStringLiteral("/nulle/part/BASEOSTRAL5.MDB")});
+        row("neither SQLite nor Access",
+            {QStringLiteral("ni une base SQLite ni une base Access"), QStringLiteral("BASEOSTRAL5.MDB")});
+        row("empty file", {QStringLiteral("ni une base SQLite ni une base Access")});
+        row("truncated SQLite", {QStringLiteral("endommagée"), QStringLiteral("BASEOSTRAL5.MDB")});
+        row("truncated Access", {QStringLiteral("tronqué"), QStringLiteral("BASEOSTRAL5.MDB")});
+        row("Access cut at a page", {QStringLiteral("Access"), QStringLiteral("BASEOSTRAL5.MDB")});
+        row("Jet 3 cut after 780 pages: a table read short",
+            {QStringLiteral("tronqué"), QStringLiteral("« Umsätze »"), QStringLiteral("380"), QStringLiteral("830"),
+             QStringLiteral("BASEOSTRAL5.MDB")});
+        row("Jet 3 cut after 757 pages: a table read empty",
+            {QStringLiteral("tronqué"), QStringLiteral("« Umsätze »"), QStringLiteral("830"),
+             QStringLiteral("BASEOSTRAL5.MDB")});
+        row("Jet 4 cut after 19 pages: a table read empty",
+            {QStringLiteral("tronqué"), QStringLiteral("« DateTest »"), QStringLiteral("BASEOSTRAL5.MDB")});
+        row("folder", {QStringLiteral("BASEOSTRAL5.MDB"), QStringLiteral("c'est un dossier")});
+        row("missing table in statement", {QStringLiteral("Table introuvable"), QStringLiteral("PERSONNE"),
+                                           QStringLiteral("SELECT * FROM PERSONNE")});
+        row("missing table by name", {QStringLiteral("Table introuvable"), QStringLiteral("PERSONNE")});
+        row("missing field in statement", {QStringLiteral("Champ introuvable"), QStringLiteral("Bidule")});
+        row("missing field read",
+            {QStringLiteral("Champ introuvable"), QStringLiteral("Bidule"), QStringLiteral("SELECT * FROM METIERS")});
+        row("syntax", {QStringLiteral("Instruction invalide"), QStringLiteral("SELECT * FROM METIERS WHERE")});
+        row("not a SELECT", {QStringLiteral("non prise en charge"), QStringLiteral("DELETE FROM METIERS")});
+        row("two statements",
+            {QStringLiteral("Une seule instruction"), QStringLiteral("SELECT 1; DELETE FROM METIERS")});
+        row("unterminated text", {QStringLiteral("Texte non terminé")});
+        row("Jet & concatenation",
+            {QStringLiteral("&"), QStringLiteral("concaténation"), QStringLiteral("Intitule & Famille")});
+        row("comment", {QStringLiteral("commentaires"), QStringLiteral("1--1")});
+        row("ESCAPE", {QStringLiteral("ESCAPE")});
+        row("LIKE pattern", {QStringLiteral("motif LIKE invalide"), QStringLiteral("[A-")});
+        row("Null read as text", {QStringLiteral("Valeur Null"), QStringLiteral("Code Onisep.Kiosque libellé")});
+        row("field at end of file",
+            {QStringLiteral("Aucun enregistrement courant"), QStringLiteral("METIERS.Intitule")});
+        row("first of an empty set", {QStringLiteral("vide"), QStringLiteral("zzz")});
+        row("operation on a closed set", {QStringLiteral("fermé")});
+    }
+
+    // Every failure is an Error whose message names what failed.
+    void errors() {
+        QFETCH(int, which);
+        QFETCH(QStringList, mentions);
+        QTemporaryDir dir;
+        const QString select = QStringLiteral("SELECT * FROM METIERS");
+        const std::vector<std::function<void()>> cases = {
+            [&] { Connection c(QStringLiteral("/nulle/part/BASEOSTRAL5.MDB")); },
+            [&] { Connection c(writeFile(dir, "Ceci n'est pas une base de données.\n")); },
+            [&] { Connection c(writeFile(dir, QByteArray())); },
+            [&] { readEverything(writeFile(dir, fileBytes(kDb, 1500)), select); },
+            [&] { Connection c(writeFile(dir, fileBytes(kNwind, 5000))); },
+            [&] {
+                Connection c(writeFile(dir, fileBytes(kNwind, 2048 * 3)));
+                for (const QString& t : c.tables()) readEverything(c.path(), u'[' + t + u']');
+            },
+            [&] { Connection c(writeFile(dir, fileBytes(kNwind, 2048 * 780))); },
+            [&] { Connection c(writeFile(dir, fileBytes(kNwind, 2048 * 757))); },
+            [&] { Connection c(writeFile(dir, fileBytes(kDates, 4096 * 19))); },
+            [&] {
+                QDir(dir.path()).mkdir(QStringLiteral("BASEOSTRAL5.MDB"));
+                Connection c(dir.filePath(QStringLiteral("BASEOSTRAL5.MDB")));
+            },
+            [&] { readEverything(kDb, QStringLiteral("SELECT * FROM PERSONNE")); },
+            [&] { readEverything(kDb, QStringLiteral("PERSONNE")); },
+            [&] { readEverything(kDb, QStringLiteral("SELECT * FROM METIERS WHERE Bidule = 'x'")); },
+            [&] {
+                Connection c(kDb);
+                Recordset rs;
+                rs.open(select, c, Cursor::Static);
+                rs.field(QStringLiteral("Bidule"));
+            },
+            [&] { readEverything(kDb, QStringLiteral("SELECT * FROM METIERS WHERE")); },
+            [&] { readEverything(kDb, QStringLiteral("DELETE FROM METIERS")); },
+            [&] { readEverything(kDb, QStringLiteral("SELECT 1; DELETE FROM METIERS")); },
+            [&] { readEverything(kDb, QStringLiteral("SELECT * FROM METIERS WHERE Intitule = 'abc")); },
+            [&] { readEverything(kDb, QStringLiteral("SELECT Intitule & Famille FROM DPL_CAP")); },
+            [&] { readEverything(kDb, QStringLiteral("SELECT * FROM METIERS WHERE 1--1")); },
+            [&] { readEverything(kDb, QStringLiteral("SELECT * FROM METIERS WHERE Intitule LIKE 'a!%' ESCAPE '!'")); },
+            [&] { readEverything(kDb, QStringLiteral("SELECT * FROM METIERS WHERE Intitule LIKE '[A-'")); },
+            [&] {
+                Connection c(kDb);
+                Recordset rs;
+                rs.open(QStringLiteral("SELECT * FROM [Code Onisep] WHERE [Numéro kiosque] ='20'"), c, Cursor::Static);
+                rs.field(QStringLiteral("Kiosque libellé")).text();
+            },
+            [&] {
+                Connection c(kDb);
+                Recordset rs;
+                rs.open(QStringLiteral("SELECT * FROM METIERS WHERE Intitule = 'zzz'"), c, Cursor::ForwardOnly);
+                rs.field(QStringLiteral("Intitule"));
+            },
+            [&] {
+                Connection c(kDb);
+                Recordset rs;
+                rs.open(QStringLiteral("SELECT * FROM METIERS WHERE Intitule = 'zzz'"), c, Cursor::Static);
+                rs.moveFirst();
+            },
+            [&] {
+                Recordset rs;
+                rs.moveNext();
+            },
+        };
+        QVERIFY(which < int(cases.size()));
+        try {
+            cases[size_t(which)]();
+            QFAIL("no error");
+        } catch (const Error& e) {
+            for (const QString& m : mentions) QVERIFY2(e.message().contains(m), e.what());
+        }
+    }
+
+    void jetRewriting_data() {
+        QTest::addColumn<QString>("jet");
+        QTest::addColumn<QString>("sqlite");
+        QTest::newRow("brackets") << QStringLiteral("SELECT * FROM [Code Onisep] WHERE [Numéro kiosque] ='7'")
+                                  << QStringLiteral("SELECT * FROM \"Code Onisep\" WHERE \"Numéro kiosque\" ='7'");
+        QTest::newRow("TRUE") << QStringLiteral("SELECT * FROM DPL_CAP WHERE Courant=TRUE")
+                              << QStringLiteral("SELECT * FROM DPL_CAP WHERE Courant=(-1)");
+        QTest::newRow("false") << QStringLiteral("select * from DPL_CAP where Courant = false")
+                               << QStringLiteral("select * from DPL_CAP where Courant = 0");
+        QTest::newRow("Yes, No") << QStringLiteral("SELECT * FROM t WHERE a = Yes OR b=-No OR t.No = 2")
+                                 << QStringLiteral("SELECT * FROM t WHERE a = (-1) OR b=-0 OR t.No = 2");
+        QTest::newRow("LEFT, exact =") << QStringLiteral("SELECT * FROM METIERS WHERE LEFT(Intitule,1) = 'E'")
+                                       << QStringLiteral("SELECT * FROM METIERS WHERE jet_left(Intitule,1) = 'E'");
+        QTest::newRow("nested LEFT") << QStringLiteral("SELECT Left (Left(a,2), 1) FROM t")
+                                     << QStringLiteral("SELECT jet_left (jet_left(a,2), 1) FROM t");
+        QTest::newRow("ORDER BY") << QStringLiteral("SELECT * FROM METIERS WHERE a = 'x' ORDER BY Intitule")
+                                  << QStringLiteral(
+                                         "SELECT * FROM METIERS WHERE a = 'x' ORDER BY Intitule COLLATE FRENCH");
+        QTest::newRow("ORDER BY terms")
+            << QStringLiteral(
+                   "SELECT * FROM t ORDER BY 2, [a b] DESC, LEFT(c,1) ASC, d COLLATE NOCASE, e NULLS FIRST LIMIT 3")
+            << QStringLiteral(
+                   "SELECT * FROM t ORDER BY 2 COLLATE FRENCH, \"a b\" COLLATE FRENCH DESC, "
+                   "jet_left(c,1) COLLATE FRENCH ASC, d COLLATE NOCASE, e COLLATE FRENCH NULLS FIRST LIMIT 3");
+        QTest::newRow("ORDER BY in a subquery")
+            << QStringLiteral("SELECT * FROM (SELECT * FROM t ORDER BY a) ORDER BY b;")
+            << QStringLiteral("SELECT * FROM (SELECT * FROM t ORDER BY a COLLATE FRENCH) ORDER BY b COLLATE FRENCH");
+        QTest::newRow("order comparisons")
+            << QStringLiteral(
+                   "SELECT * FROM t WHERE a < 'b' AND c>=d AND (e) <= 1 AND f NOT BETWEEN 'x' AND 'y' AND g <> h")
+            << QStringLiteral(
+                   "SELECT * FROM t WHERE a COLLATE FRENCH < 'b' AND c COLLATE FRENCH>=d AND (e) COLLATE FRENCH <= 1 "
+                   "AND f COLLATE FRENCH NOT BETWEEN 'x' AND 'y' AND g <> h");
+        QTest::newRow("min, max") << QStringLiteral("SELECT min(Intitule), MAX(LEFT(a,1)), max(a, b), count(*) FROM t")
+                                  << QStringLiteral(
+                                         "SELECT min(Intitule COLLATE FRENCH), MAX(jet_left(a,1) COLLATE FRENCH), "
+                                         "max(a, b COLLATE FRENCH), count(*) FROM t");
+        QTest::newRow("literals untouched") << QStringLiteral("SELECT * FROM t WHERE a = 'LEFT(x,1) TRUE [b] ''c'''")
+                                            << QStringLiteral("SELECT * FROM t WHERE a = 'LEFT(x,1) TRUE [b] ''c'''");
+        QTest::newRow("bracketed keyword untouched")
+            << QStringLiteral("SELECT [True], [Left] FROM t") << QStringLiteral("SELECT \"True\", \"Left\" FROM t");
+        QTest::newRow("LEFT JOIN") << QStringLiteral("SELECT * FROM t LEFT JOIN u ON t.a = u.a")
+                                   << QStringLiteral("SELECT * FROM t LEFT JOIN u ON t.a = u.a");
+        QTest::newRow("Jet double-quoted text") << QStringLiteral("SELECT * FROM t WHERE a = \"l'eau\"")
+                                                << QStringLiteral("SELECT * FROM t WHERE a = 'l''eau'");
+        QTest::newRow("operator words in texts and names")
+            << QStringLiteral("SELECT * FROM t WHERE [a<b] = 'ORDER BY x' AND \"Yes\" = [No]")
+            << QStringLiteral("SELECT * FROM t WHERE \"a<b\" = 'ORDER BY x' AND 'Yes' = \"No\"");
+        QTest::newRow("final semicolon") << QStringLiteral("SELECT * FROM t;") << QStringLiteral("SELECT * FROM t");
+    }
+
+    void jetRewriting() {
+        QFETCH(QString, jet);
+        QFETCH(QString, sqlite);
+        QCOMPARE(refdb::translateJetSql(jet), sqlite);
+    }
+
+    // French dictionary order: letters, then accents, then case; only
+    // identical texts are equal, as with `=`.
+    void frenchCollation() {
+        using refdb::detail::frenchCompare;
+        const QStringList order = {
+            QStringLiteral("abricot"),     QStringLiteral("agr"),       QStringLiteral("AGR"),
+            QStringLiteral("Ebéniste"),    QStringLiteral("école"),     QStringLiteral("Électricien"),
+            QStringLiteral("Esthéticien"), QStringLiteral("Pâtissier"), QStringLiteral("Peintre"),
+            QStringLiteral("Plombier"),    QStringLiteral("zèbre")};
+        for (qsizetype i = 0; i + 1 < order.size(); ++i) {
+            QVERIFY2(frenchCompare(order[i], order[i + 1]) < 0, qPrintable(order[i] + u' ' + order[i + 1]));
+            QVERIFY2(frenchCompare(order[i + 1], order[i]) > 0, qPrintable(order[i] + u' ' + order[i + 1]));
+        }
+        QCOMPARE(frenchCompare(QStringLiteral("Chef d'équipe"), QStringLiteral("Chef d'équipe")), 0);
+        QVERIFY(frenchCompare(QStringLiteral("Chef d'équipe"), QStringLiteral("CHEF D'ÉQUIPE")) != 0);
+        QVERIFY(frenchCompare(QStringLiteral("e"), QStringLiteral("é")) != 0);
+        // Texts the dictionary cannot tell apart (é written as e and an accent)
+        // are still different texts.
+        const QString composed = QStringLiteral("\u00e9cole"), decomposed = QStringLiteral("e\u0301cole");
+        QVERIFY(frenchCompare(composed, decomposed) != 0);
+        QCOMPARE(frenchCompare(composed, decomposed), -frenchCompare(decomposed, composed));
+    }
+
+    // The shortcut for codes made of ASCII letters and digits orders them as
+    // the collator itself does.
+    void collationShortcut() {
+        QCollator collator(QLocale(QLocale::French, QLocale::France));
+        collator.setCaseSensitivity(Qt::CaseSensitive);
+        QRandomGenerator random(20240901);
+        const QString alphabet = QStringLiteral("09AZaz15BCbcMmQ");
+        auto word = [&] {
+            QString w;
+            for (int n = int(random.bounded(1, 6)); n > 0; --n)
+                w += alphabet[int(random.bounded(int(alphabet.size())))];
+            return w;
+        };
+        for (int i = 0; i < 3000; ++i) {
+            const QString a = word(), b = word();
+            const int expected = a == b ? 0 : collator.compare(a, b);
+            const int got = refdb::detail::frenchCompare(a, b);
+            QVERIFY2((expected < 0) == (got < 0) && (expected > 0) == (got > 0), qPrintable(a + u' ' + b));
+        }
+    }
+
+    void codeTables() {
+        using namespace refdb::codes;
+        QStringList codes;
+        for (const auto& f : families) codes << QString::fromUtf8(f.code);
+        QCOMPARE(codes.join(u' '), QStringLiteral("AGR BA1 BA2 MA1 MA2 REP ALI HYG SOI COM"));
+        QCOMPARE(QString::fromUtf8(families[6].labelDiplomas), QStringLiteral("Alimentation"));
+        QCOMPARE(QString::fromUtf8(families[6].labelJobs), QStringLiteral("Alimentation Restauration"));
+        QCOMPARE(familyIndex(QStringLiteral("COM")), 9);
+        QCOMPARE(familyIndex(QStringLiteral("com")), -1);
+        QCOMPARE(sectorIndex(QStringLiteral("TRAN")), 14);
+        for (const char* setA : {"CHIMI", "IMPR", "MECA", "TERT"}) QCOMPARE(drawerIndex(QString::fromUtf8(setA)), -1);
+        QCOMPARE(drawerIndex(QStringLiteral("GRAPH")), 6);
+        QCOMPARE(QString::fromUtf8(levelBacPro.label), QStringLiteral("Bac Pro"));
+    }
+
+    void pictograms_data() {
+        QTest::addColumn<QString>("locker");
+        QTest::addColumn<int>("index"); // -1: no pictogram
+        QTest::newRow("1") << QStringLiteral("1") << 0;
+        QTest::newRow("7") << QStringLiteral("7") << 6;
+        QTest::newRow("18") << QStringLiteral("18") << 17;
+        QTest::newRow("19") << QStringLiteral("19") << -1;
+        QTest::newRow("0") << QStringLiteral("0") << -1;
+        QTest::newRow("empty") << QString() << -1;
+        QTest::newRow("letters") << QStringLiteral("abc") << -1;
+        QTest::newRow("blanks") << QStringLiteral(" 1 2 ") << 11;
+        QTest::newRow("leading number") << QStringLiteral("4b") << 3;
+        QTest::newRow("half to even down") << QStringLiteral("3.5") << 2;
+        QTest::newRow("half to even up") << QStringLiteral("2.5") << 2;
+        QTest::newRow("half at zero") << QStringLiteral("0.5") << 0;
+        QTest::newRow("negative") << QStringLiteral("-3") << -1;
+    }
+
+    void pictograms() {
+        QFETCH(QString, locker);
+        QFETCH(int, index);
+        QCOMPARE(refdb::codes::pictogramIndex(locker).value_or(-1), index);
+    }
+
+    void lockerLookup() {
+        CurrentFolder here(kDbDir);
+        QCOMPARE(refdb::LibelleKiosque(QStringLiteral("7")), QStringLiteral("Bâtiment et travaux publics"));
+        QCOMPARE(refdb::LibelleKiosque(QStringLiteral("7")), QStringLiteral("Bâtiment et travaux publics"));
+        QCOMPARE(refdb::LibelleKiosque(QStringLiteral("19")), QString());
+        QCOMPARE(refdb::LibelleKiosque(QString()), QString());
+        QCOMPARE(refdb::LibelleKiosque(QStringLiteral("7'")), QStringLiteral("Casier à apostrophe"));
+        QCOMPARE(refdb::LibelleKiosque(QStringLiteral("'")), QString());
+        QVERIFY_THROWS_EXCEPTION(Error, refdb::LibelleKiosque(QStringLiteral("20"))); // Null label
+        // The folder is read at each call.
+        QTemporaryDir elsewhere;
+        QDir::setCurrent(elsewhere.path());
+        QVERIFY_THROWS_EXCEPTION(Error, refdb::LibelleKiosque(QStringLiteral("7")));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestLayer)

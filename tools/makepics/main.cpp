@@ -97,7 +97,9 @@ int main(int argc, char** argv) {
             update(args[0] + QStringLiteral("/Images/") + file, encoded(image, file));
         } else {
             windowPictures.append({p.name, image});
-            if (args.size() == 2) update(args[1] + QLatin1Char('/') + p.name + QStringLiteral(".png"), encoded(image, p.name + QStringLiteral(".png")));
+            if (args.size() == 2)
+                update(args[1] + QLatin1Char('/') + p.name + QStringLiteral(".png"),
+                       encoded(image, p.name + QStringLiteral(".png")));
         }
     }
     if (list) return 0;
