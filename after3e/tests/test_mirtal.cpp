@@ -1,5 +1,6 @@
 // The year placement board, driven with real mouse drags.
 #include "mirtal.h"
+#include "after3e/drawings.h"
 #include "after3e/pictures.h"
 #include "shell/testing.h"
 
@@ -13,6 +14,8 @@ class TestMirtal : public QObject {
 private slots:
     void init() { testing::resetProgram(); }
     void boardAtLoad();
+    void yearLabelsShowTheirYears_data();
+    void yearLabelsShowTheirYears();
     void results_data();
     void results();
     void wrongDropsCountedAndLabelStays();
@@ -78,6 +81,27 @@ void TestMirtal::boardAtLoad() {
     QCOMPARE(f.NbTotal, 5);
 }
 
+// Label k shows its year, as the board's table writes it: it belongs in
+// slot k, whose place on the schema boardAtLoad pins.
+void TestMirtal::yearLabelsShowTheirYears_data() {
+    QTest::addColumn<int>("k");
+    QTest::addColumn<QString>("year");
+    QTest::newRow("1: CAP, lower slot") << 1 << QString::fromUtf8("1ère année de CAP");
+    QTest::newRow("2: vocational baccalaureate, middle slot") << 2 << QString::fromUtf8("1ère professionnelle");
+    QTest::newRow("3: vocational baccalaureate, lower slot") << 3 << QString::fromUtf8("Seconde professionnelle");
+    QTest::newRow("4: CAP, upper slot") << 4 << QString::fromUtf8("Terminale de CAP");
+    QTest::newRow("5: vocational baccalaureate, upper slot") << 5 << QString::fromUtf8("Terminale professionnelle");
+}
+
+void TestMirtal::yearLabelsShowTheirYears() {
+    QFETCH(int, k);
+    QFETCH(QString, year);
+    auto& f = Forms::get<FrmMain>();
+    f.show();
+    const QImage shown = f.PicSource[k]->picture().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown, mirtal::drawings::yearLabel(year, k).toImage().convertToFormat(QImage::Format_RGB32));
+}
+
 // Errors made before placing each label right: a table of whole games.
 void TestMirtal::results_data() {
     QTest::addColumn<QList<int>>("wrongBefore");  // per label 1..5: wrong drops first
@@ -114,23 +138,37 @@ void TestMirtal::wrongDropsCountedAndLabelStays() {
     testing::FakeServices fake;
     auto& f = Forms::get<FrmMain>();
     f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
     const QImage question = f.PicPoint->picture().toImage();
-    QImage during;
-    fake.onPause = [&](float) { during = f.PicCible[2]->picture().toImage(); };
+    QImage during, seen;
+    // What the pupil sees in the slot while the pause holds.
+    auto shownIn = [&](int k) {
+        return testing::shownPixels(&f).copy(QRect(f.PicCible[k]->geometry().topLeft(), QSize(150, 40)))
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    fake.onPause = [&](float) {
+        during = f.PicCible[2]->picture().toImage();
+        seen = shownIn(2);
+    };
     testing::dragDrop(f.PicSource[1], f.PicCible[2]);
     testing::dragDrop(f.PicSource[1], f.PicCible[2]);
     QCOMPARE(f.NbErreurs, 2);
     QCOMPARE(fake.beeps, 2);
     QCOMPARE(fake.pauses, (QList<float>{1, 1}));
     QCOMPARE(during, f.PicMauvais->picture().toImage());
+    QCOMPARE(seen, f.PicMauvais->picture().toImage().convertToFormat(QImage::Format_RGB32));
     QCOMPARE(f.PicCible[2]->picture().toImage(), question);
     QVERIFY(f.PicSource[1]->isVisible());
     QCOMPARE(f.NbPlace, 0);
     // A right drop is held two seconds with the smiling face.
-    fake.onPause = [&](float) { during = f.PicCible[1]->picture().toImage(); };
+    fake.onPause = [&](float) {
+        during = f.PicCible[1]->picture().toImage();
+        seen = shownIn(1);
+    };
     testing::dragDrop(f.PicSource[1], f.PicCible[1]);
     QCOMPARE(fake.pauses.last(), 2.0f);
     QCOMPARE(during, f.PicBon->picture().toImage());
+    QCOMPARE(seen, f.PicBon->picture().toImage().convertToFormat(QImage::Format_RGB32));
     QCOMPARE(f.NbPlace, 1);
 }
 

@@ -1,5 +1,6 @@
 #include "after3e/pictures.h"
 
+#include "after3e/drawings.h"
 #include "common/paint.h"
 #include "after3e/layout.h"
 
@@ -134,7 +135,7 @@ QPixmap board() {
     return QPixmap::fromImage(img);
 }
 
-QPixmap yearLabel(int k) {
+QPixmap yearLabel(const QString& text, int k) {
     QImage img(150, 40, QImage::Format_RGB32);
     pics::texture(img, img.rect(), QColor(0xFF, 0xF3, 0xB0), 300 + k, 8);
     QPainter p(&img);
@@ -145,7 +146,7 @@ QPixmap yearLabel(int k) {
     // Every label in the same letters; a text too long for one line goes on
     // two.
     QFont f = pics::pxFont(QStringLiteral("Arial"), 14, true);
-    QString t = yearText(k);
+    QString t = text;
     const QRect box(4, 2, 142, 36);
     if (QFontMetrics(f).horizontalAdvance(t) > box.width()) t.replace(t.indexOf(QLatin1Char(' ')), 1, QLatin1Char('\n'));
     auto fits = [&] {
@@ -194,7 +195,7 @@ pics::Catalogue catalogue() {
         {QStringLiteral("after3e/score-panel"), of(scorePanel)},
     };
     for (int k = 1; k <= 5; ++k)
-        c.append({QStringLiteral("after3e/year-label-%1").arg(k), [k] { return yearLabel(k).toImage(); }});
+        c.append({QStringLiteral("after3e/year-label-%1").arg(k), [k] { return yearLabel(yearText(k), k).toImage(); }});
     return c;
 }
 
