@@ -19,10 +19,32 @@ namespace {
 
 const QString kFigureKey = QStringLiteral("4 5 3 2 4 6 4 2 4 3 2 5 4 6 3 2 4 5 1 3");
 
-QList<int> figureKey() {
-    QList<int> key;
-    for (const QString& s : kFigureKey.split(QLatin1Char(' '))) key << s.toInt();
-    return key;
+// A key typed as positions separated by blanks.
+QList<int> positionsOf(const QString& key) {
+    QList<int> positions;
+    for (const QString& s : key.split(QLatin1Char(' '))) positions << s.toInt();
+    return positions;
+}
+
+QList<int> figureKey() { return positionsOf(kFigureKey); }
+
+// The windows of a test: 0 figure, 1 numerical, 2 verbal.
+TrialWindow& trial(int test) {
+    if (test == 0) return Forms::get<FrmFigure>();
+    if (test == 1) return Forms::get<FrmNum>();
+    return Forms::get<FrmVerbal>();
+}
+
+ReviewWindow& review(int test) {
+    if (test == 0) return Forms::get<FrmFigureRep>();
+    if (test == 1) return Forms::get<FrmNumRep>();
+    return Forms::get<FrmVerbalRep>();
+}
+
+ExampleWindow& example(int test) {
+    if (test == 0) return Forms::get<FrmFigure0>();
+    if (test == 1) return Forms::get<FrmNum0>();
+    return Forms::get<FrmVerbal0>();
 }
 
 // Runs `action` once `ready` holds. The end of a test serves the events
@@ -354,9 +376,7 @@ void TestTests::chronoEndsAtTheLimit() {
     QFETCH(QString, timeUp);
     testing::FakeServices fake;
     fake.answers = {MsgResult::OK, MsgResult::No};
-    TrialWindow* w = test == 0 ? static_cast<TrialWindow*>(&Forms::get<FrmFigure>())
-                     : test == 1 ? static_cast<TrialWindow*>(&Forms::get<FrmNum>())
-                                 : static_cast<TrialWindow*>(&Forms::get<FrmVerbal>());
+    TrialWindow* w = &trial(test);
     const int limit = test == 1 ? 180 : 120;
     QList<std::function<void()>> steps;
     steps << [&] {
@@ -595,12 +615,6 @@ void TestTests::exampleSlides_data() {
     QTest::newRow("verbal") << 2 << verbalTest().secondText;
 }
 
-ExampleWindow& example(int test) {
-    if (test == 0) return Forms::get<FrmFigure0>();
-    if (test == 1) return Forms::get<FrmNum0>();
-    return Forms::get<FrmVerbal0>();
-}
-
 // The frame slides 15 twips a tick: 129 ticks to the second text, 88 more
 // to the pointer set; "Suite >>>" during a slide changes nothing.
 void TestTests::exampleSlides() {
@@ -795,12 +809,10 @@ void TestTests::numericalAndVerbalTrials() {
     QFETCH(int, test);
     QFETCH(QString, key);
     QFETCH(QString, firstWhy);
-    QList<int> positions;
-    for (const QString& k : key.split(QLatin1Char(' '))) positions << k.toInt();
+    const QList<int> positions = positionsOf(key);
     testing::FakeServices fake;
     fake.answers = {MsgResult::OK, MsgResult::Yes};
-    TrialWindow* w = test == 1 ? static_cast<TrialWindow*>(&Forms::get<FrmNum>())
-                               : static_cast<TrialWindow*>(&Forms::get<FrmVerbal>());
+    TrialWindow* w = &trial(test);
     QList<int> framed;
     QString why;
     QList<std::function<void()>> steps;
@@ -852,36 +864,29 @@ void TestTests::gallery() {
         testing::snap(&m, P, QStringLiteral("01-menu"));
         m.unload();
     }
-    struct Trial { TrialWindow* w; QString name; };
-    const QList<Trial> trials{{&Forms::get<FrmFigure>(), QStringLiteral("figure")},
-                              {&Forms::get<FrmNum>(), QStringLiteral("numerical")},
-                              {&Forms::get<FrmVerbal>(), QStringLiteral("verbal")}};
-    for (const Trial& t : trials) {
-        t.w->show();
-        for (int s = 0; s < 42; ++s) t.w->Timer1->fire();
-        testing::moveTo(t.w->LabRecept[2]);
-        testing::snap(t.w, P, QStringLiteral("02-%1-trial").arg(t.name));
-        fake.onPause = [&](float) { testing::snap(t.w, P, QStringLiteral("03-%1-face").arg(t.name)); };
-        testing::click(t.w->LabRecept[t.w->description().key[0] - 1]);
+    const QStringList names{QStringLiteral("figure"), QStringLiteral("numerical"), QStringLiteral("verbal")};
+    for (int test = 0; test < 3; ++test) {
+        const QString& name = names[test];
+        // The trial at 00:42 with the pointer over the third zone, then its
+        // first answer's face.
+        TrialWindow& t = trial(test);
+        t.show();
+        for (int s = 0; s < 42; ++s) t.Timer1->fire();
+        testing::moveTo(t.LabRecept[2]);
+        testing::snap(&t, P, QStringLiteral("02-%1-trial").arg(name));
+        fake.onPause = [&](float) { testing::snap(&t, P, QStringLiteral("03-%1-face").arg(name)); };
+        testing::click(t.LabRecept[t.description().key[0] - 1]);
         fake.onPause = nullptr;
-        t.w->unload();
-    }
-    auto walk = [&](ReviewWindow& r, const QString& name, QList<int> items) {
+        t.unload();
+        // The review of each item.
+        ReviewWindow& r = review(test);
         r.show();
         for (int i = 1; i <= 20; ++i) {
-            if (items.contains(i)) testing::snap(&r, P, QStringLiteral("04-%1-review-%2").arg(name).arg(i, 2, 10, QLatin1Char('0')));
+            testing::snap(&r, P, QStringLiteral("04-%1-review-%2").arg(name).arg(i, 2, 10, QLatin1Char('0')));
             testing::click(r.CmdSuivant);
         }
-        r.unload();
-    };
-    QList<int> all;
-    for (int i = 1; i <= 20; ++i) all << i;
-    walk(Forms::get<FrmFigureRep>(), QStringLiteral("figure"), all);
-    walk(Forms::get<FrmNumRep>(), QStringLiteral("numerical"), all);
-    walk(Forms::get<FrmVerbalRep>(), QStringLiteral("verbal"), all);
-    for (int test = 0; test < 3; ++test) {
-        const QString name = QStringList{QStringLiteral("figure"), QStringLiteral("numerical"), QStringLiteral("verbal")}[test];
-        auto& e = example(test);
+        // The guided example from its start to its success.
+        ExampleWindow& e = example(test);
         e.show();
         testing::snap(&e, P, QStringLiteral("05-%1-example-start").arg(name));
         testing::click(e.CmdSuite);
