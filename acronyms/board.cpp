@@ -35,13 +35,20 @@ BoardWindow::BoardWindow(const BoardDescription& d)
 
 void BoardWindow::design() {
     Rows rows;
-    // Each slot: its word and marker, and over both the drop zone.
+    // The slots' words and markers, and the drop zones made after them to
+    // lie over both.
     for (int k = 0; k < int(m_d.wordSlots.size()); ++k) {
         const Slot& s = m_d.wordSlots[k];
         rows.push_back(label("LabMot").index(k).at(s.motLeft, s.motTop, s.motWidth, 495).border().transparent()
                            .centred().font(kArial, 14.25, Bold).fore(0xC00000).in(LabMot));
-        rows.push_back(image("ImaLab").index(k).at(s.markLeft, s.markTop, 240, 240)
-                           .picture(pictures::point()).in(ImaLab));
+    }
+    for (int k = 0; k < int(m_d.wordSlots.size()); ++k) {
+        const Slot& s = m_d.wordSlots[k];
+        rows.push_back(image("ImaLab").index(k).at(s.markLeft, s.markTop, 240, 240).picture(pictures::point())
+                           .in(ImaLab));
+    }
+    for (int k = 0; k < int(m_d.wordSlots.size()); ++k) {
+        const Slot& s = m_d.wordSlots[k];
         rows.push_back(label("LabDepose").index(k).at(s.deposeLeft, s.deposeTop, s.deposeWidth, 735).transparent()
                            .in(LabDepose));
     }
