@@ -46,7 +46,6 @@ void FrmMetier2::Form_Load() {
     Module1& m = module1();
     LabRectif->setVisible(false);
     m.NumChoix = QStringLiteral("0");
-    CheminImages = m.Chemin + QStringLiteral("/Images/");
     const QString source = m.Sexe == QLatin1String("Fille") ? QStringLiteral("SELECT * FROM Metiers2F ORDER BY Numero")
                                                              : QStringLiteral("SELECT * FROM Metiers2G ORDER BY Numero");
     cnBase = openBase();

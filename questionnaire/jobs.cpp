@@ -53,7 +53,6 @@ void FrmMetier::Form_Load() {
     DernierPoints = CptSaisPas = CptNon = 0;
     m.NbOui = m.NbNon = m.NbMetierSaisPas = 0;
     SauvScore = m.scores();
-    CheminImages = m.Chemin + QStringLiteral("/Images/");
     const QString source = m.Sexe == QLatin1String("Fille") ? QStringLiteral("SELECT * FROM MetiersF ORDER BY Numero")
                                                              : QStringLiteral("SELECT * FROM MetiersG ORDER BY Numero");
     cnBase = openBase();

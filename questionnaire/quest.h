@@ -59,8 +59,9 @@ QString reportDate(const QDate& d);
 
 // Opens the database of the program's folder.
 refdb::Connection openBase();
-// The picture file a job table names, from the program's Images folder; a
-// missing or unreadable file (or no name) stops the program naming it.
+// The picture file a job table names, from the Images folder of `Chemin`
+// (the windows' `CheminImages`); a missing or unreadable file (or no name)
+// stops the program naming it.
 QPixmap jobPictureFile(const refdb::Value& image);
 
 class FrmIdent : public forms::Form {
@@ -134,7 +135,6 @@ public:
     int DernierPoints = 0;
     int CptNon = 0;
     int CptSaisPas = 0;
-    QString CheminImages;
     QString DerniereRep;
     std::array<int, 10> SauvScore{};
 
@@ -165,7 +165,6 @@ public:
     forms::CommandButton* CmdQuit = nullptr;
 
     int NumSerie = 0;
-    QString CheminImages;
     std::array<QString, 4> CategMetier;
     quint8 DernierChoix = 0;
 
@@ -218,10 +217,6 @@ protected:
     void design() override;
     void Form_Load() override;
 };
-
-// Ends a print sequence: `printing` turns false once the input queued
-// during the sequence has been handled.
-void endOfPrinting(QObject* owner, bool& printing);
 
 // The three report pages: one design, with the differences of each page.
 struct PageDesign {

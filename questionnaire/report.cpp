@@ -28,18 +28,25 @@ bool printPage(ReportPage& page) {
         return false;
     }
 }
-} // namespace
 
+// Ends a print sequence: `printing` turns false once the input queued
+// during the sequence has been handled. That input is delivered in the next
+// turn of the event loop, before this second hop: a print click among it
+// finds the sequence still running and is dropped; other clicks act as usual.
 void endOfPrinting(QObject* owner, bool& printing) {
-    // Input queued while printing is delivered in the next turn of the
-    // event loop, before this second hop: a print click among it finds the
-    // sequence still running and is dropped; other clicks act as usual.
     QPointer<QObject> guard(owner);
     bool* flag = &printing;
     QTimer::singleShot(0, owner, [guard, flag] {
         if (guard) QTimer::singleShot(0, guard.data(), [guard, flag] { if (guard) *flag = false; });
     });
 }
+
+// The title of pages 2 and 3.
+Row detailTitle() {
+    return label("LabTitr").at(600, 2040, 3735, 375).caption(QString::fromUtf8("Le détail de tes réponses :"))
+        .font(kArial, 12, Bold).fore(0x800000).transparent();
+}
+} // namespace
 
 const PageDesign& pageDesign(int number) {
     static const PageDesign pages[3] = {
@@ -150,20 +157,16 @@ void ReportPage::CmdImprim_Click() {
 void FrmResultat::imprimerTout() {
     if (m_printing) return;  // a click given while the report was printing
     m_printing = true;
-    auto one = [](ReportPage& page, bool trapped) {
-        if (!trapped) page.load();
-        try {
-            if (trapped) page.load();
-            page.hideButtons();
-            if (!printPage(page)) msgBox(kCannotPrint);
-        } catch (const std::exception&) {
-            msgBox(kCannotPrint);
-        }
+    auto printUnseen = [](ReportPage& page) {
+        page.load();
+        if (Program::ending()) return;  // page 1 could not read the database
+        page.hideButtons();
+        if (!printPage(page)) msgBox(kCannotPrint);
         page.unload();
     };
-    one(Forms::get<FrmImpr>(), false);
-    one(Forms::get<FrmImpr2>(), true);
-    one(Forms::get<FrmImpr3>(), true);
+    printUnseen(Forms::get<FrmImpr>());
+    printUnseen(Forms::get<FrmImpr2>());
+    printUnseen(Forms::get<FrmImpr3>());
     endOfPrinting(this, m_printing);
 }
 
@@ -234,8 +237,7 @@ FrmImpr2::FrmImpr2() : ReportPage(2) {}
 
 Rows FrmImpr2::pageRows() {
     return {
-        label("LabTitr").at(600, 2040, 3735, 375).caption(QString::fromUtf8("Le détail de tes réponses :"))
-            .font(kArial, 12, Bold).fore(0x800000).transparent().to(LabTitr),
+        detailTitle().to(LabTitr),
         shape("Shape1").at(240, 2520, 10935, 1000).borderColor(0x0000C0).borderWidth(2).to(Shape1),
         label("LabReponse1").at(2640, 2640).font(kMsSansSerif, 8.25).back(SysColor::ButtonFace).centred().autoSize()
             .to(LabReponse1),
@@ -274,17 +276,20 @@ FrmImpr3::FrmImpr3() : ReportPage(3) {}
 Rows FrmImpr3::pageRows() {
     const quint32 outline[3] = {0x008000, 0x0000C0, 0x808080};
     const int shapeLeft[3] = {600, 4080, 7560}, labelLeft[3] = {1920, 5400, 8880};
-    Rows rows{label("LabTitr").at(600, 2040, 3735, 375).caption(QString::fromUtf8("Le détail de tes réponses :"))
-                  .font(kArial, 12, Bold).fore(0x800000).transparent().to(LabTitr)};
+    Rows rows{detailTitle().to(LabTitr)};
     for (int i = 0; i < 3; ++i)
         rows.push_back(shape("Shape1").index(i).at(shapeLeft[i], 2520, 3255, 1000).borderColor(outline[i]).borderWidth(2)
                            .in(Shape1));
     rows.push_back(shape("Shape1").index(3).at(600, 2520, 9015, 1000).borderColor(0x008000).borderWidth(2).in(Shape1));
-    for (int i = 0; i < 3; ++i)
-        rows.push_back(label("LabReponse").index(i).at(labelLeft[i], 2640).font(kMsSansSerif, 8.25).centred().autoSize()
-                           .fore(SysColor::WindowText).back(i == 0 ? 0xE0E0E0 : 0xFFFFFF).in(LabReponse));
+    for (int i = 0; i < 3; ++i) {
+        Row row = label("LabReponse").index(i).at(labelLeft[i], 2640).font(kMsSansSerif, 8.25).centred().autoSize()
+                      .fore(SysColor::WindowText);
+        if (i == 0) row.back(0xE0E0E0);
+        else row.back(SysColor::WindowBackground);
+        rows.push_back(row.in(LabReponse));
+    }
     rows.push_back(label("LabReponse").index(3).at(900, 2640, 8655, 4755).font(kMsSansSerif, 8.25).centred().wrap()
-                       .fore(SysColor::WindowText).back(0xFFFFFF).in(LabReponse));
+                       .fore(SysColor::WindowText).back(SysColor::WindowBackground).in(LabReponse));
     return rows;
 }
 
@@ -298,6 +303,9 @@ void FrmImpr3::remplir() {
                                         m.NbMetierSaisPas, none));
     int tallest = 0;
     for (int i = 0; i < 3; ++i) {
+        // The block keeps the middle of its frame, where it stands at design,
+        // so that its wider lines stay inside the frame.
+        LabReponse[i]->move(Shape1[i]->left() + (Shape1[i]->width() - LabReponse[i]->width()) / 2, LabReponse[i]->top());
         Shape1[i]->resize(Shape1[i]->width(), LabReponse[i]->height() + 500);
         if (Shape1[i]->height() > tallest) tallest = Shape1[i]->height();
     }

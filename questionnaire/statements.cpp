@@ -44,9 +44,9 @@ void FrmQuest::design() {
     rows.insert(rows.end(), {
         shell::hotZone("LabSaisPas").at(questDontKnow())
             .onClick([this] { LabSaisPas_Click(); }).to(LabSaisPas),
-        shell::hotZone("LabRectif").at(2280, 6720, 5535, 255)
+        label("LabRectif").at(2280, 6720, 5535, 255)
             .caption(QString::fromUtf8("Clique ici pour revenir en arrière si tu t'es trompé"))
-            .font(kMsSansSerif, 9.75).fore(0x800000).centred()
+            .font(kMsSansSerif, 9.75).fore(0x800000).centred().transparent()
             .onClick([this] { LabRectif_Click(); }).to(LabRectif),
         label("LabConsi").at(960, 6120, 1455, 615).caption(QString::fromUtf8("Clique sur une réponse"))
             .font(kArial, 11.25, Bold).fore(0x0000C0).centred().wrap().transparent().to(LabConsi),

@@ -243,14 +243,16 @@ QImage nameBox() {
     img.fill(Qt::white);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
+    // The box lies around the first-name label, the name in its middle;
+    // "de" on the same line.
+    const QRectF label = px(reportNameLabel()).translated(-px(reportNameImage()).topLeft());
+    const QRectF box = label.adjusted(-10, -5, 10, 5);
     p.setPen(rgb(0x0A1F6B));
     p.setFont(pics::pxFont(QStringLiteral("Comic Sans MS"), 26, true));
-    p.drawText(QRectF(0, 0, 50, 49), Qt::AlignCenter, QStringLiteral("de"));
-    // The box lies under the first-name label.
-    const QRectF label = px(reportNameLabel()).translated(-px(reportNameImage()).topLeft());
+    p.drawText(QRectF(0, box.top(), 50, box.height()), Qt::AlignCenter, QStringLiteral("de"));
     p.setPen(Qt::NoPen);
     p.setBrush(rgb(0x0D1B6E));
-    p.drawRoundedRect(QRectF(label.left() - 10, 3, label.width() + 20, 43), 8, 8);
+    p.drawRoundedRect(box, 8, 8);
     return img;
 }
 

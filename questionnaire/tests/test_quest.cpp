@@ -1,6 +1,7 @@
 // The interests questionnaire driven through its real windows, on small
 // test databases built here and once on the suite's own data.
 #include "quest.h"
+#include "forms/printing.h"
 #include "refdb/builder.h"
 #include "shell/testing.h"
 
@@ -10,7 +11,9 @@
 #include <QLocale>
 #include <QPainter>
 #include <QLabel>
-#include <QPdfWriter>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QtTest>
@@ -28,6 +31,9 @@ struct Fixture {
     int families = 10;
     bool impression = true;
     bool nullDescription = false;  // family 2 without a description
+    int choiceRows = 63;         // three more than the window takes
+    QString missingTable;        // a table left out of the database
+    QString missingPicture;      // a file left out of Images/
 };
 
 void writeTable(const QString& path, const QString& table, const QString& header, const QString& types,
@@ -53,6 +59,7 @@ void buildFixture(const QString& dir, const Fixture& fx, bool drawImages) {
     QStringList files;
     auto table = [&](const QString& file, const QString& name, const QString& header, const QString& types,
                      const QStringList& rows) {
+        if (name == fx.missingTable) return;
         writeTable(dir + "/" + file, name, header, types, rows);
         files << dir + "/" + file;
     };
@@ -65,7 +72,7 @@ void buildFixture(const QString& dir, const Fixture& fx, bool drawImages) {
         for (int i = 1; i <= 41; ++i)
             m << QString::number(i) + "\t" + who + " " + QString::number(i) + "\t" + sex.toLower() + QString::number(i) +
                      ".jpg\t" + kFam[(i - 1) % 10];
-        for (int i = 1; i <= 63; ++i)
+        for (int i = 1; i <= fx.choiceRows; ++i)
             m2 << QString::number(i) + "\tChoix" + sex + " " + QString::number(i) + "\tc" + sex.toLower() +
                       QString::number(i) + ".jpg" + (fx.choiceFamilies ? "\t" + kFam[(i - 1) % 10] : QString());
         table("m" + sex + ".tsv", "Metiers" + sex, "Numero\tNom\tImage\tCategorie", "INTEGER\tTEXT\tTEXT\tTEXT", m);
@@ -79,7 +86,7 @@ void buildFixture(const QString& dir, const Fixture& fx, bool drawImages) {
     table("f.tsv", "Familles professionnelles", "Intitule\tDescription\tMetiers", "TEXT\tTEXT\tTEXT", fam);
     table("i.tsv", "Impression", "Impression", "BOOLEAN", {fx.impression ? "True" : "False"});
     refdb::buildDatabase(files, dir + "/BASEOSTRAL5.MDB");
-    if (drawImages) {
+    if (drawImages || !fx.missingPicture.isEmpty()) {
         QDir().mkpath(dir + "/Images");
         for (const QString& prefix : {QStringLiteral("f"), QStringLiteral("g"), QStringLiteral("cf"), QStringLiteral("cg")})
             for (int i = 1; i <= 63; ++i) {
@@ -90,6 +97,7 @@ void buildFixture(const QString& dir, const Fixture& fx, bool drawImages) {
                 p.end();
                 img.save(dir + "/Images/" + prefix + QString::number(i) + ".jpg");
             }
+        if (!fx.missingPicture.isEmpty()) QFile::remove(dir + "/Images/" + fx.missingPicture);
     } else {
         QFile::link(QDir(dir + "/../base/Images").absolutePath(), dir + "/Images");
     }
@@ -155,6 +163,8 @@ private slots:
     void pasDuToutWarning();
     void saisPasWarningComesAgainAfterFive();
     void statementsEndAfterTheFortieth();
+    void undoLinkPointers_data();
+    void undoLinkPointers();
 
     void girlsAndBoysTables_data();
     void girlsAndBoysTables();
@@ -169,15 +179,22 @@ private slots:
     void resultsPrintSetting_data();
     void resultsPrintSetting();
     void familyDescriptionsAndExtraRows();
+    void missingDataStops_data();
+    void missingDataStops();
 
     void reportPages();
     void previewChainUnwinds();
     void printThisPage();
     void printFailureShowsMessageOnly();
     void doubleClickPrintsOnce();
+    void doubleClickOnImprimerPrintsOnce();
     void printWholeReport();
-    void printedPageThroughPdf();
+    void printedReportThroughPdf();
 
+    void suiteStatementsInsidePageTwoFrame_data();
+    void suiteStatementsInsidePageTwoFrame();
+    void suiteJobsInsidePageThreeFrames_data();
+    void suiteJobsInsidePageThreeFrames();
     void suiteDataAndGallery();
 };
 
@@ -451,6 +468,40 @@ void TestQuest::statementsEndAfterTheFortieth() {
     QVERIFY(fake.messages.isEmpty());
 }
 
+void TestQuest::undoLinkPointers_data() {
+    QTest::addColumn<int>("stage");
+    QTest::addColumn<bool>("hand");
+    // The statements' undo link keeps the usual pointer; those of the job
+    // pictures and of the choices have the hand.
+    QTest::newRow("statements") << 0 << false;
+    QTest::newRow("job pictures") << 1 << true;
+    QTest::newRow("choices") << 2 << true;
+}
+
+void TestQuest::undoLinkPointers() {
+    QFETCH(int, stage);
+    QFETCH(bool, hand);
+    testing::FakeServices fake;
+    QWidget* link = nullptr;
+    QWidget* answer = nullptr;
+    if (stage == 0) {
+        win<FrmQuest>().show();
+        link = win<FrmQuest>().LabRectif;
+        answer = win<FrmQuest>().LabReponse[0];
+    } else if (stage == 1) {
+        win<FrmMetier>().show();
+        link = win<FrmMetier>().LabRectif;
+        answer = win<FrmMetier>().LabReponse[0];
+    } else {
+        win<FrmMetier2>().show();
+        link = win<FrmMetier2>().LabRectif;
+        answer = win<FrmMetier2>().ImaMetier[0];
+    }
+    QCOMPARE(link->testAttribute(Qt::WA_SetCursor), hand);
+    if (hand) QCOMPARE(link->cursor().shape(), answer->cursor().shape());
+    QVERIFY(Program::failures().isEmpty());
+}
+
 // ---- Job pictures ----
 
 void TestQuest::girlsAndBoysTables_data() {
@@ -697,6 +748,54 @@ void TestQuest::familyDescriptionsAndExtraRows() {
     QVERIFY(Program::failures().isEmpty());
 }
 
+void TestQuest::missingDataStops_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("missingTable");
+    QTest::addColumn<QString>("missingPicture");
+    QTest::addColumn<int>("choiceRows");
+    QTest::addColumn<int>("stage");  // 0 statements, 1 job pictures, 2 choices, 3 results
+    QTest::addColumn<QString>("named");
+    QTest::newRow("job picture missing") << "nopicture" << "" << "g1.jpg" << 63 << 1 << "g1.jpg";
+    QTest::newRow("choice picture missing") << "nochoicepicture" << "" << "cg5.jpg" << 63 << 2 << "cg5.jpg";
+    QTest::newRow("no statement table") << "noquestionnaire" << "Questionnaire" << "" << 63 << 0 << "Questionnaire";
+    QTest::newRow("no job table") << "nometiers" << "MetiersG" << "" << 63 << 1 << "MetiersG";
+    QTest::newRow("choice table short") << "shortchoices" << "" << "" << 9 << 2 << "Metiers2G";
+    QTest::newRow("no family table") << "nofamilytable" << "Familles professionnelles" << "" << 63 << 3
+                                     << "Familles professionnelles";
+    QTest::newRow("no print setting") << "noimpression" << "Impression" << "" << 63 << 3 << "Impression";
+}
+
+void TestQuest::missingDataStops() {
+    // The program stops with one message that names what is missing.
+    QFETCH(QString, folder);
+    QFETCH(QString, missingTable);
+    QFETCH(QString, missingPicture);
+    QFETCH(int, choiceRows);
+    QFETCH(int, stage);
+    QFETCH(QString, named);
+    testing::FakeServices fake;
+    useFolder(fixtureDir(folder, {.choiceRows = choiceRows, .missingTable = missingTable, .missingPicture = missingPicture}));
+    testing::runScript(
+        [stage] {
+            if (stage == 0) win<FrmQuest>().showModal();
+            else if (stage == 1) win<FrmMetier>().showModal();
+            else if (stage == 2) win<FrmMetier2>().showModal();
+            else win<FrmResultat>().showModal();
+        },
+        {[stage] {
+            // The choices go on until a series runs out of rows or reaches
+            // the missing picture.
+            if (stage == 2)
+                for (int k = 0; k < 3 && !Program::ending(); ++k) testing::click(win<FrmMetier2>().ImaMetier[0]);
+        }});
+    QVERIFY(Program::ending());
+    QCOMPARE(Program::exitCode(), 1);
+    QCOMPARE(Program::failures().size(), 1);
+    QVERIFY2(Program::failures()[0].contains(named), qPrintable(Program::failures()[0]));
+    QCOMPARE(fake.messages.size(), 1);
+    QCOMPARE(fake.messages[0].text, Program::failures()[0]);
+}
+
 // ---- Report ----
 
 namespace {
@@ -735,6 +834,9 @@ void TestQuest::reportPages() {
         desc += i == 2 ? QStringLiteral("Famille 2 : \r\n") : QStringLiteral("Famille %1 : Description %1\r\n").arg(i);
     desc += QStringLiteral("\r\n");
     QCOMPARE(p1.LabCommentaire->caption(), desc);
+    // The two column lines are grey, between the rows as across them.
+    const QImage page1 = p1.pageImage();
+    for (int x : {5640, 7800}) QCOMPARE(page1.pixelColor(forms::px(x), forms::px(3430)), QColor(0x80, 0x80, 0x80));
     p1.unload();
 
     auto& p2 = win<FrmImpr2>();
@@ -869,6 +971,31 @@ void TestQuest::doubleClickPrintsOnce() {
     QCOMPARE(fake.printJobs, 2);
 }
 
+void TestQuest::doubleClickOnImprimerPrintsOnce() {
+    // The second click of a double click on "Imprimer" waits in the queue
+    // while the report prints: it is dropped, and the report goes out once.
+    testing::FakeServices fake;
+    auto& r = win<FrmResultat>();
+    r.show();
+    const auto fakePrinter = forms::services().printPage;
+    bool posted = false;
+    forms::services().printPage = [&](const QImage& page, const QString& name, QString* error) {
+        if (!posted) {
+            posted = true;
+            testing::postClick(r.CmdImprim[1]);
+        }
+        return fakePrinter(page, name, error);
+    };
+    testing::click(r.CmdImprim[1]);
+    QCoreApplication::processEvents();  // the queued click, then the sequence's end
+    QCoreApplication::processEvents();
+    QCOMPARE(fake.printJobs, 3);
+    // Afterwards, a new click prints the report again.
+    testing::click(r.CmdImprim[1]);
+    QCOMPARE(fake.printJobs, 6);
+    QVERIFY(fake.messages.isEmpty());
+}
+
 void TestQuest::printWholeReport() {
     testing::FakeServices fake;
     fake.failingJobs = {2};
@@ -901,31 +1028,173 @@ void TestQuest::printWholeReport() {
     QVERIFY(p3.height() >= forms::px(18525));
 }
 
-void TestQuest::printedPageThroughPdf() {
-    // The page image as a printer would get it, through Qt's PDF output.
-    module1().Prenom = QStringLiteral("Ali");
-    auto& p = win<FrmImpr>();
-    p.load();
-    p.hideButtons();
-    const QImage page = p.pageImage();
-    p.unload();
+namespace {
+// The part of a picture that is not white, scaled to a small size: two
+// renderings of one page compare equal whatever their scale.
+QImage contentThumbnail(const QImage& image) {
+    const QImage img = image.convertToFormat(QImage::Format_RGB32);
+    QRect box;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qGray(img.pixel(x, y)) < 235) box |= QRect(x, y, 1, 1);
+    return img.copy(box).scaled(60, 90, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+int meanDifference(const QImage& a, const QImage& b) {
+    qint64 sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) sum += qAbs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y)));
+    return int(sum / (a.width() * a.height()));
+}
+
+QString run(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+} // namespace
+
+void TestQuest::printedReportThroughPdf() {
+    // The whole report through the program's printing service and Qt's
+    // printing, each job into a PDF file: one portrait page per job, which
+    // holds the page whole, also page 3 past its sheet.
+    testing::FakeServices fake;
     QTemporaryDir dir;
-    const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
-    {
-        QPdfWriter w(pdf);
-        w.setPageSize(QPageSize(QPageSize::A4));
-        QPainter painter(&w);
-        const QRect area = painter.viewport();
-        const QSize s = page.size().scaled(area.size(), Qt::KeepAspectRatio);
-        painter.drawImage(QRect(area.topLeft(), s), page);
+    QList<QImage> pages;
+    forms::services().printPage = [&](const QImage& page, const QString& name, QString* error) {
+        pages << page;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("page%1.pdf").arg(pages.size())));
+        return forms::printOn(printer, page, name, error);
+    };
+    Module1& m = module1();
+    m.Prenom = QStringLiteral("Ali");
+    m.ScoreSOI = 12;
+    m.NbOui = 40;
+    for (int i = 1; i <= 40; ++i) m.MetierOui[i] = QStringLiteral("Métier %1").arg(i);
+    m.NumChoix = QStringLiteral("20");
+    for (int k = 1; k <= 20; ++k) {
+        m.MetierChoisi[k] = QStringLiteral("Choisi %1").arg(k);
+        m.MetiersAutres[k] = QStringLiteral("X et Y");
     }
-    QVERIFY(QFileInfo(pdf).size() > 1000);
-    QFile f(pdf);
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    QVERIFY(f.read(5) == "%PDF-");
+    auto& r = win<FrmResultat>();
+    r.show();
+    testing::click(r.CmdImprim[1]);
+    QVERIFY(fake.messages.isEmpty());
+    QCOMPARE(pages.size(), 3);
+    QVERIFY(pages[2].height() >= forms::px(18525));
+    for (int i = 0; i < 3; ++i) {
+        const QString pdf = dir.filePath(QStringLiteral("page%1.pdf").arg(i + 1));
+        const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
+        QVERIFY(info.contains(QStringLiteral("Quest - page %1").arg(i + 1)));
+        const auto size = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)")).match(info);
+        QVERIFY(size.hasMatch() && size.captured(1).toDouble() < size.captured(2).toDouble());
+        run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"),
+                                         QStringLiteral("-singlefile"), pdf, dir.filePath(QStringLiteral("p"))});
+        const QImage printed(dir.filePath(QStringLiteral("p.png")));
+        QVERIFY(!printed.isNull());
+        // The sheet shows the page image, from its banner to its last frame.
+        const int difference = meanDifference(contentThumbnail(printed), contentThumbnail(pages[i]));
+        QVERIFY2(difference < 12, qPrintable(QStringLiteral("page %1: %2").arg(i + 1).arg(difference)));
+    }
 }
 
 // ---- The suite's data ----
+
+namespace {
+QStringList suiteColumn(const QString& source, const QString& field) {
+    refdb::Connection cn(qEnvironmentVariable("OSTRAL_SUITE_DIR") + QStringLiteral("/BASEOSTRAL5.MDB"));
+    refdb::Recordset rs;
+    rs.open(source, cn, refdb::Cursor::Static);
+    QStringList out;
+    for (; !rs.eof(); rs.moveNext()) out << rs.field(field).text();
+    return out;
+}
+
+// Where a control stands, in twips.
+QRect twipsRect(const forms::Control* c) { return {c->left(), c->top(), c->width(), c->height()}; }
+} // namespace
+
+void TestQuest::suiteStatementsInsidePageTwoFrame_data() {
+    QTest::addColumn<int>("answer");  // all 40 statements under one answer
+    QTest::newRow("Beaucoup") << 0;
+    QTest::newRow("Un peu") << 1;
+    QTest::newRow("Pas du tout") << 2;
+    QTest::newRow("je ne sais pas") << 3;
+}
+
+void TestQuest::suiteStatementsInsidePageTwoFrame() {
+    QFETCH(int, answer);
+    useFolder(qEnvironmentVariable("OSTRAL_SUITE_DIR"));
+    Module1& m = module1();
+    const QStringList statements = suiteColumn(QStringLiteral("SELECT * FROM Questionnaire"), QStringLiteral("Phrase"));
+    QCOMPARE(statements.size(), 40);
+    std::array<QString, 41>* lists[4] = {&m.ActivBeaucoup, &m.ActivUnPeu, &m.ActivPasDuTout, &m.ActivSaisPas};
+    int* counts[4] = {&m.NbBeaucoup, &m.NbUnPeu, &m.NbPasDuTout, &m.NbSaisPas};
+    for (int i = 0; i < 40; ++i) (*lists[answer])[i + 1] = statements[i];
+    *counts[answer] = 40;
+    auto& p = win<FrmImpr2>();
+    p.load();
+    // The frame: Left 240, Top 2520, Width 10935; its height follows the texts.
+    const QRect frame(240, 2520, 10935, p.Shape1->height());
+    QVERIFY2(frame.contains(twipsRect(p.LabReponse1)), qPrintable(p.LabReponse1->caption()));
+    QVERIFY2(frame.contains(twipsRect(p.LabReponse2)), qPrintable(p.LabReponse2->caption()));
+    QVERIFY(twipsRect(p.LabReponse3).right() < 11895);
+    p.unload();
+}
+
+void TestQuest::suiteJobsInsidePageThreeFrames_data() {
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<int>("answer");  // all 40 jobs under one answer
+    for (const char* table : {"MetiersF", "MetiersG"})
+        for (int answer = 0; answer < 3; ++answer)
+            QTest::addRow("%s %s", table, answer == 0 ? "Oui" : answer == 1 ? "Non" : "je ne sais pas") << table << answer;
+}
+
+void TestQuest::suiteJobsInsidePageThreeFrames() {
+    QFETCH(QString, table);
+    QFETCH(int, answer);
+    useFolder(qEnvironmentVariable("OSTRAL_SUITE_DIR"));
+    Module1& m = module1();
+    const QStringList jobs = suiteColumn(QStringLiteral("SELECT * FROM %1 ORDER BY Numero").arg(table), QStringLiteral("Nom"));
+    QCOMPARE(jobs.size(), 40);
+    std::array<QString, 41>* lists[3] = {&m.MetierOui, &m.MetierNon, &m.MetierSaisPas};
+    int* counts[3] = {&m.NbOui, &m.NbNon, &m.NbMetierSaisPas};
+    for (int i = 0; i < 40; ++i) (*lists[answer])[i + 1] = jobs[i];
+    *counts[answer] = 40;
+    // The twenty choices of the same pupil, each the longest of its series.
+    const QStringList series = suiteColumn(QStringLiteral("SELECT * FROM Metiers2%1 ORDER BY Numero").arg(table.right(1)),
+                                           QStringLiteral("Nom"));
+    QCOMPARE(series.size(), 60);
+    m.NumChoix = QStringLiteral("20");
+    for (int k = 1; k <= 20; ++k) {
+        const QString a = series[3 * k - 3], b = series[3 * k - 2], c = series[3 * k - 1];
+        const QString choices[3][2] = {{a, b + " et " + c}, {b, a + " et " + c}, {c, a + " et " + b}};
+        for (const auto& choice : choices)
+            if (choice[0].size() + choice[1].size() > m.MetierChoisi[k].size() + m.MetiersAutres[k].size() ||
+                m.MetierChoisi[k].isEmpty()) {
+                m.MetierChoisi[k] = choice[0];
+                m.MetiersAutres[k] = choice[1];
+            }
+    }
+    auto& p = win<FrmImpr3>();
+    p.load();
+    // The three frames: Left 600, 4080 and 7560, Top 2520, Width 3255.
+    const int frameLeft[3] = {600, 4080, 7560};
+    for (int i = 0; i < 3; ++i) {
+        const QRect frame(frameLeft[i], 2520, 3255, p.Shape1[i]->height());
+        QVERIFY2(frame.contains(twipsRect(p.LabReponse[i])), qPrintable(p.LabReponse[i]->caption()));
+    }
+    // The choices' label, 8655 x 4755, holds its text whole.
+    const QString text = p.LabReponse[3]->displayText();
+    const QRect needed = QFontMetrics(static_cast<QWidget*>(p.LabReponse[3])->font())
+                             .boundingRect(QRect(0, 0, forms::px(8655), 100000), Qt::AlignHCenter | Qt::TextWordWrap, text);
+    QVERIFY2(needed.height() <= forms::px(4755), qPrintable(text));
+    p.unload();
+}
 
 void TestQuest::suiteDataAndGallery() {
     // The suite's folder: its database and the job pictures built with it.

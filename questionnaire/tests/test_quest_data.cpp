@@ -242,7 +242,7 @@ void TestQuestData::contactSheet() {
     // Every job picture, girl and boy side by side, for the gallery.
     const QStringList keys = questionnaire::jobKeys();
     const QSize s = questionnaire::kJobPictureSize;
-    const int perRow = 4, rows = (keys.size() + 1) / 2;
+    const int perRow = 4;
     for (int part = 0; part < 2; ++part) {
         const int n = part == 0 ? keys.size() / 2 : keys.size() - keys.size() / 2;
         QImage sheet(perRow * (s.width() + 6), ((n * 2 + perRow - 1) / perRow) * (s.height() + 6), QImage::Format_RGB32);
@@ -260,7 +260,6 @@ void TestQuestData::contactSheet() {
         l.resize(sheet.size());
         testing::snap(&l, QStringLiteral("Quest"), QStringLiteral("job-pictures-%1").arg(part + 1));
     }
-    Q_UNUSED(rows);
 }
 
 QTEST_MAIN(TestQuestData)
