@@ -721,6 +721,7 @@ void TestQuest::resultsPrintSetting() {
     QCOMPARE(r.CmdImprim[0]->caption(), QString::fromUtf8("           Aperçu avant impression"));
     QCOMPARE(r.CmdImprim[1]->caption(), QStringLiteral("        Imprimer"));
     for (int i = 0; i < 10; ++i) QCOMPARE(r.LabResult[i]->width(), 0);
+    if (!impression) testing::snap(&r, "Quest", "09b-results-without-printing");
     QVERIFY2(fake.messages.isEmpty(), qPrintable(Program::failures().join(" / ")));
 }
 
@@ -1023,9 +1024,28 @@ void TestQuest::printWholeReport() {
     QCOMPARE(fake.messages.size(), 1);
     QCOMPARE(fake.messages[0].text, QStringLiteral("Impossible d'imprimer la page"));
     QVERIFY(fake.pauses.isEmpty());
-    // Page 3 with 40 jobs and 20 choices runs past its sheet: printed whole.
+    // Every printed page carries the first name (yellow) and the date.
+    auto holds = [](const QImage& img, const QRect& r, const std::function<bool(const QColor&)>& wanted) {
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (wanted(img.pixelColor(x, y))) return true;
+        return false;
+    };
+    for (const testing::PrintedPage& printed : fake.printed) {
+        QVERIFY(holds(printed.page, forms::pxRect(4680, 1440, 3495, 375),
+                      [](const QColor& c) { return c.red() > 200 && c.green() > 200 && c.blue() < 80; }));
+        QVERIFY(holds(printed.page, forms::pxRect(480, 1080, 2895, 375), [](const QColor& c) { return qGray(c.rgb()) < 80; }));
+    }
+    // Page 3 with 40 jobs and 20 choices runs past the screen: printed whole,
+    // down to the bottom line of the choices' frame.
     const QImage p3 = fake.printed[1].page;
     QVERIFY(p3.height() >= forms::px(18525));
+    auto& page3 = win<FrmImpr3>();
+    page3.load();
+    const int bottom = page3.Shape1[3]->top() + page3.Shape1[3]->height();
+    page3.unload();
+    QVERIFY(holds(p3, QRect(forms::px(600), forms::px(bottom) - 4, forms::px(9015), 6),
+                  [](const QColor& c) { return c.green() > 100 && c.red() < 60 && c.blue() < 60; }));
 }
 
 namespace {
