@@ -11,10 +11,6 @@ using namespace forms;
 
 namespace quest {
 
-namespace {
-const QString kBr = QStringLiteral("\r\n");
-}
-
 FrmMetier::FrmMetier()
     : Form({.icon = pics::programIcon(QStringLiteral("Quest")),
             .border = BorderStyle::Sizable,
@@ -92,7 +88,6 @@ void FrmMetier::LabReponse_Click(int index) {
 bool FrmMetier::TraiterReponse(const QString& answer) {
     Module1& m = module1();
     int points = 0;
-    auto warn = [](const QString& text) { return msgBox(text, MsgButtons::YesNo, QStringLiteral("ATTENTION")) == MsgResult::Yes; };
     if (answer == QLatin1String("Oui")) {
         m.MetierOui[++m.NbOui] = LabMetier->caption();
         DernierPoints = 2;
@@ -102,11 +97,9 @@ bool FrmMetier::TraiterReponse(const QString& answer) {
         m.MetierNon[++m.NbNon] = LabMetier->caption();
         DernierPoints = 0;
         if (++CptNon == 20 &&
-            warn(QString::fromUtf8("Tu as répondu très souvent NON.") + kBr +
-                 QString::fromUtf8("Je ne pourrais faire apparaître tes intérêts que s'il y a ") +
-                 QString::fromUtf8("quelques réponses OUI à des métiers.") + kBr +
-                 QString::fromUtf8("Veux-tu reprendre au début ?") + kBr +
-                 QStringLiteral("Clique sur OUI pour recommencer ou NON pour continuer."))) {
+            reprendreAuDebut({QString::fromUtf8("Tu as répondu très souvent NON."),
+                              QString::fromUtf8("Je ne pourrais faire apparaître tes intérêts que s'il y a "
+                                                "quelques réponses OUI à des métiers.")})) {
             Recommencer();
             return false;
         }
@@ -118,11 +111,9 @@ bool FrmMetier::TraiterReponse(const QString& answer) {
         DernierPoints = 0;
         m.MetierSaisPas[++m.NbMetierSaisPas] = LabMetier->caption();
         if (++CptSaisPas == 10 &&
-            warn(QString::fromUtf8("Tu as répondu beaucoup JE NE SAIS PAS.") + kBr +
-                 QStringLiteral("Essaie de répondre par OUI ou par NON ") + kBr +
-                 QStringLiteral("sinon je ne pourrais pas traiter tes réponses.") + kBr +
-                 QString::fromUtf8("Veux-tu reprendre au début ?") + kBr +
-                 QStringLiteral("Clique sur OUI pour recommencer ou NON pour continuer."))) {
+            reprendreAuDebut({QStringLiteral("Tu as répondu beaucoup JE NE SAIS PAS."),
+                              QStringLiteral("Essaie de répondre par OUI ou par NON "),
+                              QStringLiteral("sinon je ne pourrais pas traiter tes réponses.")})) {
             Recommencer();
             return false;
         }

@@ -57,6 +57,12 @@ std::array<int, 10> barWidths(const std::array<int, 10>& chartScores);
 // "5 mars 2004" in the system's language.
 QString reportDate(const QDate& d);
 
+// The warning box of the statements and the job pictures ("ATTENTION",
+// Yes and No): its own lines, then "Veux-tu reprendre au début ?" and
+// "Clique sur OUI pour recommencer ou NON pour continuer.", one a line;
+// true when the pupil chooses to start again.
+bool reprendreAuDebut(const QStringList& lines);
+
 // Opens the database of the program's folder.
 refdb::Connection openBase();
 // The picture file a job table names, from the Images folder of `Chemin`

@@ -67,6 +67,13 @@ QPixmap jobPictureFile(const refdb::Value& image) {
     return forms::pictureFile(module1().Chemin, image.text());
 }
 
+bool reprendreAuDebut(const QStringList& lines) {
+    const QString text = (lines + QStringList{QString::fromUtf8("Veux-tu reprendre au début ?"),
+                                              QStringLiteral("Clique sur OUI pour recommencer ou NON pour continuer.")})
+                             .join(QStringLiteral("\r\n"));
+    return forms::msgBox(text, forms::MsgButtons::YesNo, QStringLiteral("ATTENTION")) == forms::MsgResult::Yes;
+}
+
 refdb::Connection openBase() { return refdb::Connection(refdb::Connection::formA(module1().Chemin)); }
 
 QString listBlock(const QString& heading, const QString* items, int count, const QString& none) {

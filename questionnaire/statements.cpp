@@ -11,10 +11,6 @@ using namespace forms;
 
 namespace quest {
 
-namespace {
-const QString kBr = QStringLiteral("\r\n");
-}
-
 FrmQuest::FrmQuest()
     : Form({.icon = pics::programIcon(QStringLiteral("Quest")),
             .border = BorderStyle::Sizable,
@@ -131,12 +127,8 @@ void FrmQuest::LabSaisPas_Click() {
 }
 
 bool FrmQuest::Avertir(const QString& firstLine) {
-    const QString text = firstLine + kBr +
-                         QString::fromUtf8("Je ne pourrais faire apparaître tes intérêts que s'il y a ") +
-                         QStringLiteral("suffisamment de réponses BEAUCOUP ou UN PEU.") + kBr +
-                         QString::fromUtf8("Veux-tu reprendre au début ?") + kBr +
-                         QStringLiteral("Clique sur OUI pour recommencer ou NON pour continuer.");
-    return msgBox(text, MsgButtons::YesNo, QStringLiteral("ATTENTION")) == MsgResult::Yes;
+    return reprendreAuDebut({firstLine, QString::fromUtf8("Je ne pourrais faire apparaître tes intérêts que s'il y a "
+                                                          "suffisamment de réponses BEAUCOUP ou UN PEU.")});
 }
 
 void FrmQuest::Recommencer() {

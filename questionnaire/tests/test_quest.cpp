@@ -187,6 +187,7 @@ private slots:
     void printThisPage();
     void printFailureShowsMessageOnly();
     void doubleClickPrintsOnce();
+    void clickDuringNoticeActsAfter();
     void doubleClickOnImprimerPrintsOnce();
     void printWholeReport();
     void printedReportThroughPdf();
@@ -970,6 +971,20 @@ void TestQuest::doubleClickPrintsOnce() {
     fake.onPause = nullptr;
     testing::click(p.CmdImprim);
     QCOMPARE(fake.printJobs, 2);
+}
+
+void TestQuest::clickDuringNoticeActsAfter() {
+    // "Retour" clicked while the printing notice shows acts once the pause
+    // is over: the page goes.
+    testing::FakeServices fake;
+    auto& p = win<FrmImpr2>();
+    p.show();
+    fake.onPause = [&](float) { testing::postClick(p.CmdRetour); };
+    testing::click(p.CmdImprim);
+    QVERIFY(p.isLoaded());
+    QCOMPARE(fake.printJobs, 1);
+    QCoreApplication::processEvents();
+    QVERIFY(!Forms::exists<FrmImpr2>() || !win<FrmImpr2>().isLoaded());
 }
 
 void TestQuest::doubleClickOnImprimerPrintsOnce() {
