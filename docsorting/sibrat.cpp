@@ -65,10 +65,8 @@ void FrmRange::design() {
     };
     for (int i = 0; i < 15; ++i) rows.push_back(label("LabSecteur").index(i).at(drawerRect(i)).transparent().in(LabSecteur));
     rows.insert(rows.end(), {
-        image("ImaBon").at(0, 0, 480, 480).picture(pics::smiling(32)).hidden()
-            .to(ImaBon),
-        image("ImaMauvais").at(0, 0, 480, 480).picture(pics::sad(32)).hidden()
-            .to(ImaMauvais),
+        image("ImaBon").at(0, 0, kMarkSize, kMarkSize).picture(pics::smiling(32)).hidden().to(ImaBon),
+        image("ImaMauvais").at(0, 0, kMarkSize, kMarkSize).picture(pics::sad(32)).hidden().to(ImaMauvais),
         shape("Shape1").at(kScoreFrame).shape(Shape::RoundedRectangle).borderColor(0xC00000).to(Shape1),
         label("LabTitScore").at(kTitScore).caption(QString::fromUtf8("Résultat :")).font(kArial, 9.75, Bold)
             .fore(0xC00000).align(Align::Right).transparent().to(LabTitScore),

@@ -19,8 +19,10 @@ inline constexpr QPoint kDrawerAt[15] = {
     {7500, 3960}, {7500, 4560}, {7500, 5280}, {7500, 5880}, {7500, 6600},
 };
 inline QRect drawerRect(int zone) { return {kDrawerAt[zone].x(), kDrawerAt[zone].y(), kDrawerWidth, kDrawerHeight}; }
-// The mark of a drop sits this far right of its drawer's left edge.
-constexpr int kMarkOffset = 1340;
+// The mark of a drop (a 32 x 32 face) sits this far right of its drawer's
+// left edge, on its top: the picture leaves that place bare.
+constexpr int kMarkOffset = 1340, kMarkSize = 480;
+inline QRect markRect(int zone) { return {kDrawerAt[zone].x() + kMarkOffset, kDrawerAt[zone].y(), kMarkSize, kMarkSize}; }
 
 inline constexpr QRect kSheetCard{4080, 1200, 3975, 615};     // LabDpl
 inline constexpr QRect kSheetPicture{4800, 1680, 2535, 1695}; // LabImaDpl, over the drawn sheet

@@ -105,9 +105,11 @@ void filingClerk(QPainter& p, const QRect& area) {
     sheet(p, QRectF(feet.x() + 30, feet.y() - 146, 26, 20), -20, false);
 }
 
-// One drawer front, exactly the zone: a panel, a label plate with the
-// drawer's name and a handle.
-void drawerFront(QPainter& p, const QRect& r, const QString& name) {
+// One drawer front, exactly the zone: a label plate with the drawer's name
+// on the left, a bare space where the mark of a drop comes beside it, and
+// a handle on the right.
+void drawerFront(QPainter& p, int zone) {
+    const QRect r = px(drawerRect(zone)), mark = px(markRect(zone));
     QLinearGradient g(r.topLeft(), r.bottomLeft());
     g.setColorAt(0, QColor(0xB8, 0xC8, 0xDC));
     g.setColorAt(1, QColor(0x88, 0x9C, 0xB8));
@@ -115,14 +117,14 @@ void drawerFront(QPainter& p, const QRect& r, const QString& name) {
     p.setPen(QPen(QColor(0xD8, 0xE0, 0xEC), 1));
     p.setBrush(g);
     p.drawRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5));
-    const QRectF plate(r.left() + 8, r.top() + 4, r.width() - 44, r.height() - 8);
+    const QRectF plate(r.left() + 3, r.top() + 2, mark.left() - 2 - (r.left() + 3), r.height() - 4);
     p.setPen(QPen(QColor(0x50, 0x50, 0x50), 1));
     p.setBrush(QColor(0xFF, 0xFD, 0xF2));
     p.drawRect(plate);
     p.setPen(kInk);
-    p.setFont(pics::pxFont(QStringLiteral("Arial"), 12, true));
-    p.drawText(plate, Qt::AlignCenter, name);
-    const QRectF handle(r.right() - 30, r.center().y() - 4, 22, 8);
+    p.setFont(pics::pxFont(QStringLiteral("Arial"), 11, true));
+    p.drawText(plate, Qt::AlignCenter | Qt::TextWordWrap, QString::fromUtf8(refdb::codes::drawers[zone].label));
+    const QRectF handle(mark.right() + 14, r.center().y() - 4, r.right() - 10 - (mark.right() + 14), 8);
     p.setPen(QPen(QColor(0x30, 0x30, 0x30), 1));
     p.setBrush(QColor(0xE0, 0xE0, 0xE8));
     p.drawRoundedRect(handle, 3, 3);
@@ -148,8 +150,7 @@ QImage sortingWindow() {
     p.setPen(QPen(QColor(0x20, 0x28, 0x38), 2));
     p.setBrush(QColor(0x50, 0x60, 0x78));
     p.drawRoundedRect(cabinet, 6, 6);
-    for (int i = 0; i < 15; ++i)
-        drawerFront(p, px(drawerRect(i)), QString::fromUtf8(refdb::codes::drawers[i].label));
+    for (int i = 0; i < 15; ++i) drawerFront(p, i);
     p.end();
     return img;
 }

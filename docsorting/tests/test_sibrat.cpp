@@ -104,6 +104,7 @@ private slots:
     void counters_data();
     void counters();
     void markShownBesideTheDrawer();
+    void markLeavesTheDrawerNameReadable();
     void drawerFramedWhileDraggedOver();
     void dropOutsideFilesNothing();
     void marks_data();
@@ -284,6 +285,28 @@ void TestSibrat::markShownBesideTheDrawer() {
     // Faces as the pupil sees them: yellow.
     for (const Seen& s : seen) QVERIFY(s.painted.red() > 180 && s.painted.green() > 120 && s.painted.blue() < 100);
     QVERIFY(!f.ImaBon->visible() && !f.ImaMauvais->visible());
+}
+
+// Where a drop's face comes (the drawer's left + 1340, its top, 32 x 32),
+// the picture shows no part of the drawer's name: the name stays readable
+// beside the face, and is drawn on the drawer left of it.
+void TestSibrat::markLeavesTheDrawerNameReadable() {
+    auto& f = Forms::get<FrmRange>();
+    f.show();
+    const QImage picture = f.picture().toImage();
+    auto inked = [&](const QRect& r) {
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) n += qGray(picture.pixel(x, y)) < 90;
+        return n;
+    };
+    for (int i = 0; i < 15; ++i) {
+        const QRect zone = pxRect(kZoneAt[i].x(), kZoneAt[i].y(), 3135, 495);
+        const QRect face = QRect(zone.left() + px(1340), zone.top(), 32, 32).intersected(zone);
+        QVERIFY2(inked(face.adjusted(1, 1, -1, -1)) == 0, qPrintable(kZoneCodes[i]));
+        QVERIFY2(inked(QRect(zone.left(), zone.top(), face.left() - zone.left(), zone.height())) > 20,
+                 qPrintable(kZoneCodes[i]));
+    }
 }
 
 void TestSibrat::drawerFramedWhileDraggedOver() {
