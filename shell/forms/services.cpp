@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -59,6 +60,13 @@ MsgResult realMessageBox(const MessageRequest& r) {
         box.setDefaultButton(yes);
         box.setEscapeButton(no);
         break;
+    }
+    // Wide enough for its whole title in the frame's title bar, beside the
+    // frame's own buttons, even when the text is short.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        const int title = QFontMetrics(QApplication::font()).horizontalAdvance(box.windowTitle());
+        grid->addItem(new QSpacerItem(title * 6 / 5 + 120, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     }
     box.exec();
     auto* clicked = box.clickedButton();

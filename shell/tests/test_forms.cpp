@@ -9,6 +9,9 @@
 #include "shell/testing.h"
 
 #include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 using namespace forms;
@@ -151,6 +154,7 @@ private slots:
     void pauseRealTime();
     void failureShowsMessageAndEnds();
     void nothingRunsBehindAFailureMessage();
+    void messageBoxWideEnoughForItsTitle();
     void endUnwindsEveryModalShow();
     void listAndTextBoxes();
     void labelsAutoSizeAndWrap();
@@ -508,6 +512,26 @@ void TestForms::nothingRunsBehindAFailureMessage() {
     QCOMPARE(clicksDuring, 1);
     QCOMPARE(fake.messages.size(), 1);
     QCOMPARE(Program::exitCode(), 1);
+}
+
+// The real message box: a title longer than the question is not cut in the
+// frame's title bar.
+void TestForms::messageBoxWideEnoughForItsTitle() {
+    const QString title = QString::fromUtf8("Quel métier ? Quel diplôme ?");
+    int width = 0;
+    QString shownTitle;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        width = box->width();
+        shownTitle = box->windowTitle();
+        for (QAbstractButton* b : box->buttons())
+            if (b->text() == QStringLiteral("Non")) b->click();
+    });
+    const MsgResult answer = msgBox(QStringLiteral("Veux-tu vraiment quitter avant la fin ?"), MsgButtons::YesNo, title);
+    QVERIFY(answer == MsgResult::No);
+    QCOMPARE(shownTitle, title);
+    QVERIFY2(width >= QFontMetrics(QApplication::font()).horizontalAdvance(title) + 100, qPrintable(QString::number(width)));
 }
 
 void TestForms::endUnwindsEveryModalShow() {
