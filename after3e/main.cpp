@@ -1,5 +1,5 @@
 #include "mirtal.h"
 
 int main(int argc, char** argv) {
-    return shell::activityMain(argc, argv, QStringLiteral("Mirtal"), mirtal::activity);
+    return shell::activityMain(argc, argv, mirtal::kProgram, mirtal::activity);
 }

@@ -2,10 +2,10 @@
 
 #include "common/pictures.h"
 #include "forms/design.h"
-#include "forms/pause.h"
 #include "forms/services.h"
 #include "after3e/layout.h"
 #include "after3e/pictures.h"
+#include "shell/kit.h"
 
 using namespace forms;
 
@@ -13,7 +13,7 @@ namespace mirtal {
 
 FrmMain::FrmMain()
     : Form({.caption = QStringLiteral("Ostral5"),
-            .icon = pics::programIcon(QStringLiteral("Mirtal")),
+            .icon = pics::programIcon(kProgram),
             .client = {kClientWidth, kClientHeight},
             .picture = pictures::board(),
             .releasedAtUnload = true}) {
@@ -34,7 +34,7 @@ void FrmMain::design() {
         label("LabConsi").at(hintRect())
             .caption(QString::fromUtf8("A l'aide de la souris, porte les étiquettes ci dessus à leur bonne place sur le schéma"))
             .font(kArial, 9.75, Bold).fore(0x000080).centred().wrap().transparent().to(LabConsi),
-        image("Image1").at(225, 7200).picture(pics::mascot32()).to(Image1),
+        shell::mascot("Image1").at(225, 7200).to(Image1),
     };
     for (int k = 1; k <= 5; ++k) {
         rows.push_back(pictureBox("PicSource").index(k)
@@ -55,8 +55,7 @@ void FrmMain::design() {
             .onClick([this] { CmdRecom_Click(); }).to(CmdRecom),
         button("CmdQuit").inside("PicSCore").at(2400, 1800, 1440, 390).caption(QStringLiteral("Quitter"))
             .onClick([this] { unload(); }).to(CmdQuit),
-        button("CmdRetour").at(retourRect()).caption(QStringLiteral("Retour")).picture(pics::arrowLeft32())
-            .onClick([this] { unload(); }).to(CmdRetour),
+        shell::retour(*this).at(retourRect()).to(CmdRetour),
     });
     build(*this, rows);
 }
@@ -72,11 +71,8 @@ void FrmMain::Form_Load() {
 void FrmMain::PicCible_DragDrop(int index, Control* source) {
     auto* slot = PicCible[index];
     if (source && PicSource.contains(source) && source->index == index) {
-        slot->setPicture(PicBon->picture());
-        slot->refresh();
-        Pause(2);
         auto* label = PicSource[index];
-        slot->setPicture(label->picture());
+        shell::holdMark(slot, PicBon->picture(), 2, label->picture());
         label->setVisible(false);
         m_placed[index] = true;
         ++NbPlace;
@@ -84,11 +80,7 @@ void FrmMain::PicCible_DragDrop(int index, Control* source) {
         beep();
         ++NbErreurs;
         // A slot that already holds its label gets it back after the sad face.
-        const QPixmap before = m_placed[index] ? PicSource[index]->picture() : PicPoint->picture();
-        slot->setPicture(PicMauvais->picture());
-        slot->refresh();
-        Pause(1);
-        slot->setPicture(before);
+        shell::holdMark(slot, PicMauvais->picture(), 1, m_placed[index] ? PicSource[index]->picture() : PicPoint->picture());
     }
     if (NbPlace == NbTotal) AfficherScore();
 }
@@ -114,7 +106,7 @@ void FrmMain::CmdRecom_Click() {
 
 shell::Activity activity() {
     shell::Activity a;
-    a.program = QStringLiteral("Mirtal");
+    a.program = kProgram;
     a.introText = QString::fromUtf8("Connais-tu bien les différentes voies d'études professionnelles après la 3ème ?") +
                   QStringLiteral("\r\n\r\n") +
                   QString::fromUtf8("Tu vas pouvoir tester tes connaissances en ce domaine ?");

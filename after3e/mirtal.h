@@ -5,6 +5,8 @@
 
 namespace mirtal {
 
+inline const QString kProgram = QStringLiteral("Mirtal");
+
 class FrmMain : public forms::Form {
 public:
     FrmMain();

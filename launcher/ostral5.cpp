@@ -68,11 +68,12 @@ QString FrmMenu::hintText(Hint h) {
 QColor FrmMenu::hintColor(Hint h) { return bgr(h == Hint::Invitation ? 0x0000FF : 0xFF0000); }
 
 void FrmMenu::design() {
+    auto frame = [](const QString& name, int k) {
+        return shape(name).at(frameRect(k)).shape(Shape::RoundedRectangle).borderColor(0x0000C0).borderWidth(2);
+    };
     Rows rows;
     for (int i = 0; i <= 3; ++i) rows.push_back(shell::hotZone("LabZone").index(i).at(zoneRect(i)).in(LabZone));
-    for (auto [k, frame] : {std::pair{1, &Shape1}, {2, &Shape2}, {3, &Shape3}})
-        rows.push_back(shape(QStringLiteral("Shape%1").arg(k)).at(frameRect(k)).shape(Shape::RoundedRectangle)
-                           .borderColor(0x0000C0).borderWidth(2).to(*frame));
+    rows.insert(rows.end(), {frame("Shape1", 1).to(Shape1), frame("Shape2", 2).to(Shape2), frame("Shape3", 3).to(Shape3)});
     for (int i : {2, 1, 0})
         rows.push_back(image("ImaDoigt").index(i).at(fingerRect(i)).picture(pictures::finger(i)).in(ImaDoigt));
     rows.insert(rows.end(), {

@@ -3,12 +3,10 @@
 #include "common/pictures.h"
 #include "organigr1.h"
 #include "orgcharts/pictures.h"
-#include "shell/forms/dragdrop.h"
+#include "shell/activity.h"
 #include "shell/forms/program.h"
 #include "shell/forms/services.h"
 
-#include <QMouseEvent>
-#include <QPainter>
 
 using namespace forms;
 
@@ -346,8 +344,7 @@ void ChartWindow::Dessin1_Click() {
         Program::end();
         return;
     }
-    if (msgBox(QStringLiteral("Veux-tu vraiment quitter avant la fin ?"), MsgButtons::YesNo, QStringLiteral("Abandon"),
-               MsgIcon::Question) == MsgResult::Yes)
+    if (msgBox(shell::kQuitQuestion, MsgButtons::YesNo, QStringLiteral("Abandon"), MsgIcon::Question) == MsgResult::Yes)
         Program::end();
 }
 
