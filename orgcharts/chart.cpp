@@ -234,20 +234,36 @@ void ChartWindow::juger(const QString& code, int k, Control* source) {
 }
 
 void ChartWindow::ErreurService(const QString& code) {
-    beep();
     // The caption is set at each display, so that only a service error on a
     // box under the technical service reads "ERREUR de SERVICE".
-    EtiErreur->setCaption(m_d.serviceCaptionOnST && code == QLatin1String("ST") ? kErreurService : kErreur);
+    showError(m_d.serviceCaptionOnST && code == QLatin1String("ST") ? kErreurService : kErreur, false,
+              m_d.serviceErrorSeconds);
+}
+
+void ChartWindow::ErreurPosition() { showError(kErreur, true, m_d.positionErrorSeconds); }
+
+// A beep, then "ERREUR" (in the framed style on its red frame) and, for a
+// wrong rank, the position line, each repainted before the pause holds
+// them on screen; then hidden again.
+void ChartWindow::showError(const QString& caption, bool position, int seconds) {
+    beep();
+    EtiErreur->setCaption(caption);
     fitErrorCaption();
-    if (m_d.errorStyle == ErrorStyle::Framed) {
+    const bool framed = m_d.errorStyle == ErrorStyle::Framed;
+    if (framed) {
         ShapErreur->setVisible(true);
         ShapErreur->refresh();
     }
     EtiErreur->setVisible(true);
     EtiErreur->refresh();
-    Pause(m_d.serviceErrorSeconds);
-    if (m_d.errorStyle == ErrorStyle::Framed) ShapErreur->setVisible(false);
+    if (position) {
+        EtiErr2->setVisible(true);
+        EtiErr2->refresh();
+    }
+    Pause(seconds);
+    if (framed) ShapErreur->setVisible(false);
     EtiErreur->setVisible(false);
+    EtiErr2->setVisible(false);
 }
 
 // "ERREUR de SERVICE" needs two lines: the label then grows downwards to
@@ -257,24 +273,6 @@ void ChartWindow::fitErrorCaption() {
     const int needed = fm.boundingRect(QRect(0, 0, px(1335), 10000), Qt::TextWordWrap | Qt::AlignHCenter,
                                        EtiErreur->displayText()).height();
     EtiErreur->resize(1335, qMax(375, twips(needed + 2)));
-}
-
-void ChartWindow::ErreurPosition() {
-    beep();
-    EtiErreur->setCaption(kErreur);
-    fitErrorCaption();
-    if (m_d.errorStyle == ErrorStyle::Framed) {
-        ShapErreur->setVisible(true);
-        ShapErreur->refresh();
-    }
-    EtiErreur->setVisible(true);
-    EtiErreur->refresh();
-    EtiErr2->setVisible(true);
-    EtiErr2->refresh();
-    Pause(m_d.positionErrorSeconds);
-    if (m_d.errorStyle == ErrorStyle::Framed) ShapErreur->setVisible(false);
-    EtiErreur->setVisible(false);
-    EtiErr2->setVisible(false);
 }
 
 void ChartWindow::finErreur(Label* dragged) {

@@ -171,6 +171,7 @@ private:
     void juger(const QString& code, int k, forms::Control* source);
     void ErreurService(const QString& code);
     void ErreurPosition();
+    void showError(const QString& caption, bool position, int seconds);
     void fitErrorCaption();
     void finErreur(forms::Label* dragged);
     void rendreCouleurs(forms::Label* dragged);
