@@ -49,7 +49,6 @@ QString francs(qint64 cents);
 class QuizWindow : public forms::Form {
 public:
     explicit QuizWindow(const QuizDescription& d);
-    const QuizDescription& description() const { return m_d; }
 
     float DecalX = 0;
     float HautCurseur = 0;

@@ -50,7 +50,6 @@ QString endFirstLine(int errors);
 class ClueWindow : public forms::Form {
 public:
     explicit ClueWindow(const Stage& stage);
-    const Stage& stage() const { return m_stage; }
 
     forms::Label* LabTexte = nullptr;
     forms::Label* LabItem = nullptr;
