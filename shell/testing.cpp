@@ -1,5 +1,6 @@
 #include "testing.h"
 
+#include "forms/design.h"
 #include "forms/dragdrop.h"
 #include "forms/program.h"
 #include "forms/twips.h"
@@ -124,6 +125,45 @@ void dragDrop(QWidget* source, QWidget* target, QPoint at) {
     QMouseEvent release(QEvent::MouseButtonRelease, p, target->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
                         Qt::NoModifier);
     QApplication::sendEvent(target, &release);
+}
+
+forms::Control* control(QWidget* window, const QString& name, int index) {
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        auto* c = dynamic_cast<forms::Control*>(w);
+        if (c && c->name == name && c->index == index) return c;
+    }
+    return nullptr;
+}
+
+QRect twipsRect(const forms::Control* c) { return QRect(c->left(), c->top(), c->width(), c->height()); }
+
+QString captionOf(const forms::Control* c) {
+    if (auto* l = dynamic_cast<const forms::Label*>(c)) return l->caption();
+    if (auto* b = dynamic_cast<const forms::CommandButton*>(c)) return b->caption();
+    if (auto* f = dynamic_cast<const forms::Frame*>(c)) return f->caption();
+    return QString();
+}
+
+namespace {
+QString describe(const QString& family, int pixels, bool bold, bool italic, int bgr) {
+    QString s = QStringLiteral("%1 %2px").arg(family).arg(pixels);
+    if (bold) s += QStringLiteral(" bold");
+    if (italic) s += QStringLiteral(" italic");
+    if (bgr >= 0) s += QStringLiteral(" #") + QString::number(bgr, 16).rightJustified(6, QLatin1Char('0')).toUpper();
+    return s;
+}
+} // namespace
+
+QString lookOf(const forms::Control* c) {
+    const QFont f = c->widget()->font();
+    int colour = -1;
+    if (auto* l = dynamic_cast<const forms::Label*>(c)) colour = int(forms::toBgr(l->foreColor()));
+    return describe(f.family(), f.pixelSize(), f.bold(), f.italic(), colour);
+}
+
+QString look(const QString& family, double points, int style, int bgr) {
+    const QFont f = forms::font(family, points, style & forms::Bold, style & forms::Italic);
+    return describe(family, f.pixelSize(), f.bold(), f.italic(), bgr);
 }
 
 QString snap(QWidget* window, const QString& program, const QString& state) {

@@ -75,6 +75,18 @@ void dragDrop(QWidget* source, QWidget* target, QPoint at = QPoint(-1, -1));
 // (not a fresh rendering of its widgets), as a pupil sees it during a pause.
 QImage shownPixels(QWidget* window);
 
+// A window's controls as its control table gives them: the control named
+// `name` (with `index` in its array; -1 when alone), null when there is
+// none; its place in twips (left, top, width, height) inside its container;
+// its caption (labels, buttons, frames); its look, written as look() writes
+// a table's: "Arial 15px bold #000080" (family, size in pixels, bold,
+// italic, and for labels and frames the text colour, 24-bit BGR).
+forms::Control* control(QWidget* window, const QString& name, int index = -1);
+QRect twipsRect(const forms::Control* c);
+QString captionOf(const forms::Control* c);
+QString lookOf(const forms::Control* c);
+QString look(const QString& family, double points, int style, int bgr = -1);  // style: forms::Bold | forms::Italic
+
 // Saves a window's picture as gallery/<program>/<state>.png.
 QString snap(QWidget* window, const QString& program, const QString& state);
 

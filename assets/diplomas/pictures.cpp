@@ -140,6 +140,30 @@ QImage surface(int w, int h, const QColor& base, quint32 seed) {
 
 } // namespace
 
+QStringList modeBarTexts() {
+    return {QString::fromUtf8("Par Type de diplôme"), QStringLiteral("Par famille professionnelle"),
+            QStringLiteral("Par secteur professionnel")};
+}
+
+QStringList familyBarTexts() {
+    return {QStringLiteral("Agriculture Horticulture"), QString::fromUtf8("Bâtiment Gros oeuvre"),
+            QString::fromUtf8("Bâtiment Second oeuvre"),  QString::fromUtf8("Matériaux - Industrie"),
+            QString::fromUtf8("Matériaux - Artisanat"),   QString::fromUtf8("Réparation Maintenance"),
+            QStringLiteral("Alimentation"),               QString::fromUtf8("Hygiène Entretien"),
+            QStringLiteral("Soins Services aux personnes"), QStringLiteral("Commerce Transport")};
+}
+
+QStringList sectorBarTexts() {
+    return {QStringLiteral("Agriculture Horticulture"), QString::fromUtf8("Arts appliqués"),
+            QString::fromUtf8("Bâtiment Travaux publics"), QString::fromUtf8("Bois Matériaux"),
+            QString::fromUtf8("Chimie Matériaux"),         QStringLiteral("Habillement Couture"),
+            QStringLiteral("Industries Arts graphiques"),  QString::fromUtf8("Mécanique Automobile"),
+            QString::fromUtf8("Métallurgie"),              QString::fromUtf8("Electricité Electronique"),
+            QString::fromUtf8("Hôtellerie Alimentation"),  QStringLiteral("Sanitaire et social"),
+            QStringLiteral("Soins personnels"),            QStringLiteral("Bureautique Commerce"),
+            QStringLiteral("Transport Manutention")};
+}
+
 QPixmap mascotFacingLeft() {
     return QPixmap::fromImage(pics::mascot().mirrored(true, false));
 }
@@ -155,14 +179,15 @@ QPixmap modeChooser() {
     const QRect first = px(modeOption(0));
     p.drawText(QRect(first.left(), 78, first.width(), first.top() - 82), Qt::AlignCenter,
                QStringLiteral("Je veux explorer les fiches"));
-    const struct { QColor colour; const char* text; const char* emoji; } bars[3] = {
-        {QColor(0x2E, 0x9A, 0x3C), "Par Type de diplôme", "1f4dc"},
-        {QColor(0xF0, 0x8A, 0x18), "Par famille professionnelle", "1f477"},
-        {QColor(0x24, 0x6B, 0xD0), "Par secteur professionnel", "1f3ed"},
+    const struct { QColor colour; const char* emoji; } bars[3] = {
+        {QColor(0x2E, 0x9A, 0x3C), "1f4dc"},
+        {QColor(0xF0, 0x8A, 0x18), "1f477"},
+        {QColor(0x24, 0x6B, 0xD0), "1f3ed"},
     };
+    const QStringList texts = modeBarTexts();
     for (int i = 0; i < 3; ++i)
-        roundedBar(p, QRectF(px(modeOption(i))).adjusted(2, 4, -2, -4), bars[i].colour,
-                   QString::fromUtf8(bars[i].text), QString::fromLatin1(bars[i].emoji), 30);
+        roundedBar(p, QRectF(px(modeOption(i))).adjusted(2, 4, -2, -4), bars[i].colour, texts[i],
+                   QString::fromLatin1(bars[i].emoji), 30);
     hintPanel(p, kModeHint, kModeMascot);
     p.end();
     return QPixmap::fromImage(img);
@@ -177,21 +202,22 @@ QPixmap familyChooser() {
     p.setFont(pics::pxFont(QStringLiteral("Comic Sans MS"), 26, true));
     p.setPen(QColor(0xB0, 0x50, 0x00));
     p.drawText(QRect(0, 82, visible, 42), Qt::AlignCenter, QStringLiteral("Les familles professionnelles"));
-    const struct { const char* text; const char* emoji; QColor colour; } bars[10] = {
-        {"Agriculture Horticulture", "1f33e", QColor(0x3C, 0x9A, 0x2E)},
-        {"Bâtiment Gros oeuvre", "1f9f1", QColor(0xB0, 0x4A, 0x2A)},
-        {"Bâtiment Second oeuvre", "1f58c", QColor(0xC8, 0x6A, 0x1C)},
-        {"Matériaux - Industrie", "1f3ed", QColor(0x5A, 0x6A, 0x80)},
-        {"Matériaux - Artisanat", "1f3fa", QColor(0x8A, 0x5A, 0x2C)},
-        {"Réparation Maintenance", "1f527", QColor(0x2A, 0x6C, 0xB8)},
-        {"Alimentation", "1f956", QColor(0xD8, 0x8A, 0x10)},
-        {"Hygiène Entretien", "1f9f9", QColor(0x1E, 0x98, 0x98)},
-        {"Soins Services aux personnes", "1fa7a", QColor(0xC0, 0x3A, 0x6A)},
-        {"Commerce Transport", "1f69a", QColor(0x6A, 0x3A, 0xB0)},
+    const struct { const char* emoji; QColor colour; } bars[10] = {
+        {"1f33e", QColor(0x3C, 0x9A, 0x2E)},
+        {"1f9f1", QColor(0xB0, 0x4A, 0x2A)},
+        {"1f58c", QColor(0xC8, 0x6A, 0x1C)},
+        {"1f3ed", QColor(0x5A, 0x6A, 0x80)},
+        {"1f3fa", QColor(0x8A, 0x5A, 0x2C)},
+        {"1f527", QColor(0x2A, 0x6C, 0xB8)},
+        {"1f956", QColor(0xD8, 0x8A, 0x10)},
+        {"1f9f9", QColor(0x1E, 0x98, 0x98)},
+        {"1fa7a", QColor(0xC0, 0x3A, 0x6A)},
+        {"1f69a", QColor(0x6A, 0x3A, 0xB0)},
     };
+    const QStringList texts = familyBarTexts();
     for (int i = 0; i < 10; ++i)
-        roundedBar(p, columnBar(kFamilyZone, i, 5).adjusted(0, 1, 0, -1), bars[i].colour,
-                   QString::fromUtf8(bars[i].text), QString::fromLatin1(bars[i].emoji), 21);
+        roundedBar(p, columnBar(kFamilyZone, i, 5).adjusted(0, 1, 0, -1), bars[i].colour, texts[i],
+                   QString::fromLatin1(bars[i].emoji), 21);
     hintPanel(p, kFamilyHint, kFamilyMascot);
     p.end();
     return QPixmap::fromImage(img);
@@ -206,14 +232,10 @@ QPixmap sectorChooser() {
     p.setFont(pics::pxFont(QStringLiteral("Comic Sans MS"), 26, true));
     p.setPen(QColor(0x10, 0x60, 0x20));
     p.drawText(QRect(0, 84, visible, 44), Qt::AlignCenter, QStringLiteral("Choisis un secteur professionnel"));
-    static const char* texts[15] = {
-        "Agriculture Horticulture", "Arts appliqués", "Bâtiment Travaux publics", "Bois Matériaux",
-        "Chimie Matériaux", "Habillement Couture", "Industries Arts graphiques", "Mécanique Automobile",
-        "Métallurgie", "Electricité Electronique", "Hôtellerie Alimentation", "Sanitaire et social",
-        "Soins personnels", "Bureautique Commerce", "Transport Manutention"};
+    const QStringList texts = sectorBarTexts();
     const QColor columns[3] = {QColor(0x2E, 0x8A, 0x3A), QColor(0x2A, 0x62, 0xC0), QColor(0xC0, 0x52, 0x1A)};
     for (int i = 0; i < 15; ++i)
-        arrowBar(p, columnBar(kSectorZone, i, 5).adjusted(0, 1, 0, -1), columns[i / 5], QString::fromUtf8(texts[i]));
+        arrowBar(p, columnBar(kSectorZone, i, 5).adjusted(0, 1, 0, -1), columns[i / 5], texts[i]);
     hintPanel(p, kSectorHint, kSectorMascot);
     p.end();
     return QPixmap::fromImage(img);

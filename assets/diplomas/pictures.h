@@ -4,9 +4,19 @@
 
 #include "catalogue.h"
 
+#include <QStringList>
+
 namespace diplomas {
 pics::Catalogue catalogue();
 }
+
+// What the chooser pictures write on their bars, in the order of the zones
+// (drawing library).
+namespace calvex::drawings {
+QStringList modeBarTexts();
+QStringList familyBarTexts();
+QStringList sectorBarTexts();
+} // namespace calvex::drawings
 
 namespace calvex::pictures {
 

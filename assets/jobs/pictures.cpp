@@ -211,29 +211,31 @@ void hintPlate(QPainter& p, const QRect& mascotTw, const QRect& hintTw) {
     p.restore();
 }
 
-QString menuBar(int i) {
-    static const char* texts[3] = {"Par le Torlin", "Par secteur professionnel", "Par famille professionnelle"};
-    return (i >= 0 && i < 3) ? QString::fromUtf8(texts[i]) : QString();
-}
-
-QString familyBar(int i) {
-    static const char* texts[10] = {"Agriculture Horticulture", "Bâtiment Gros oeuvre", "Bâtiment Second oeuvre",
-                                    "Matériaux - Industrie",    "Matériaux - Artisanat", "Réparation Maintenance",
-                                    "Alimentation Restauration", "Hygiène Entretien",  "Soins Services aux personnes",
-                                    "Commerce Transport"};
-    return (i >= 0 && i < 10) ? QString::fromUtf8(texts[i]) : QString();
-}
-
-QString sectorBar(int i) {
-    static const char* texts[15] = {"Agriculture Horticulture", "Arts appliqués",      "Bâtiment Travaux publics",
-                                    "Bois Matériaux",           "Chimie Matériaux",    "Habillement Couture",
-                                    "Industries Arts graphiques", "Mécanique Automobile", "Métallurgie",
-                                    "Electricité Electronique", "Hôtellerie Alimentation", "Sanitaire et social",
-                                    "Soins personnels",         "Bureautique Commerce", "Transport Manutention"};
-    return (i >= 0 && i < 15) ? QString::fromUtf8(texts[i]) : QString();
-}
-
 } // namespace
+
+QStringList menuBarTexts() {
+    return {QStringLiteral("Par le Torlin"), QStringLiteral("Par secteur professionnel"),
+            QStringLiteral("Par famille professionnelle")};
+}
+
+QStringList familyBarTexts() {
+    return {QStringLiteral("Agriculture Horticulture"),  QString::fromUtf8("Bâtiment Gros oeuvre"),
+            QString::fromUtf8("Bâtiment Second oeuvre"),   QString::fromUtf8("Matériaux - Industrie"),
+            QString::fromUtf8("Matériaux - Artisanat"),    QString::fromUtf8("Réparation Maintenance"),
+            QStringLiteral("Alimentation Restauration"),   QString::fromUtf8("Hygiène Entretien"),
+            QStringLiteral("Soins Services aux personnes"), QStringLiteral("Commerce Transport")};
+}
+
+QStringList sectorBarTexts() {
+    return {QStringLiteral("Agriculture Horticulture"), QString::fromUtf8("Arts appliqués"),
+            QString::fromUtf8("Bâtiment Travaux publics"), QString::fromUtf8("Bois Matériaux"),
+            QString::fromUtf8("Chimie Matériaux"),         QStringLiteral("Habillement Couture"),
+            QStringLiteral("Industries Arts graphiques"),  QString::fromUtf8("Mécanique Automobile"),
+            QString::fromUtf8("Métallurgie"),              QString::fromUtf8("Electricité Electronique"),
+            QString::fromUtf8("Hôtellerie Alimentation"),  QStringLiteral("Sanitaire et social"),
+            QStringLiteral("Soins personnels"),            QStringLiteral("Bureautique Commerce"),
+            QStringLiteral("Transport Manutention")};
+}
 
 QPixmap menu() {
     QImage img = surface(L::kMenuPictureW, L::kMenuPictureH, kSkyBlue, 6101);
@@ -244,6 +246,7 @@ QPixmap menu() {
     pics::arcText(p, QPointF(335, 500), 420, 122, 58, QString::fromUtf8("J'explore les métiers"),
                   pics::pxFont(QStringLiteral("Comic Sans MS"), 40, true), kNavy, Qt::white);
     static const QColor colours[3] = {QColor(0xE8, 0x6A, 0x10), QColor(0x2E, 0x9A, 0x3A), QColor(0x8A, 0x3A, 0xB8)};
+    const QStringList texts = menuBarTexts();
     for (int i = 0; i < 3; ++i) {
         const QRect z = px(L::menuOption(i));
         const QRectF bar = QRectF(z).adjusted(2, 3, -2, -3);
@@ -251,8 +254,8 @@ QPixmap menu() {
         const qreal r = bar.height() / 2 - 6;
         ball(p, QPointF(bar.left() + bar.height() / 2, bar.center().y()), r, QColor(0xF4, 0xD0, 0x20));
         const QRect text = bar.toRect().adjusted(int(bar.height()) + 4, 0, -12, 0);
-        const QFont f = fitted(QStringLiteral("Arial"), 24, 14, true, text, menuBar(i));
-        outlinedText(p, text, Qt::AlignHCenter, menuBar(i), f, Qt::white, colours[i].darker(220));
+        const QFont f = fitted(QStringLiteral("Arial"), 24, 14, true, text, texts[i]);
+        outlinedText(p, text, Qt::AlignHCenter, texts[i], f, Qt::white, colours[i].darker(220));
     }
     hintPlate(p, L::kMenuMascot, L::kMenuHint);
     p.end();
@@ -276,10 +279,11 @@ QPixmap familyChooser() {
         QColor(0xA0, 0x50, 0x80), QColor(0x2A, 0x6A, 0xC0), QColor(0xD0, 0x40, 0x30), QColor(0x20, 0x9A, 0xA0),
         QColor(0xC0, 0x40, 0x90), QColor(0x6A, 0x48, 0xC0)};
     // One size for every bar: the largest at which all of them fit.
+    const QStringList texts = familyBarTexts();
     int size = 20;
     for (int i = 0; i < 10; ++i) {
         const QRect text = px(L::familyZone(i)).adjusted(11, 2, -11, -2);
-        size = qMin(size, fitted(QStringLiteral("Arial"), 20, 12, true, text, familyBar(i)).pixelSize());
+        size = qMin(size, fitted(QStringLiteral("Arial"), 20, 12, true, text, texts[i]).pixelSize());
     }
     const QFont f = pics::pxFont(QStringLiteral("Arial"), size, true);
     for (int i = 0; i < 10; ++i) {
@@ -287,7 +291,7 @@ QPixmap familyChooser() {
         const QRectF bar = QRectF(z).adjusted(1, 2, -1, -2);
         glossyBar(p, bar, colours[i], 9);
         const QRect text = bar.toRect().adjusted(10, 0, -10, 0);
-        outlinedText(p, text, Qt::AlignHCenter, familyBar(i), f, Qt::white, colours[i].darker(230));
+        outlinedText(p, text, Qt::AlignHCenter, texts[i], f, Qt::white, colours[i].darker(230));
     }
     hintPlate(p, L::kFamMascot, L::kFamHint);
     p.end();
@@ -303,10 +307,11 @@ QPixmap sectorChooser() {
     pics::titleText(p, QRect(96, 72, 680, 54), QStringLiteral("Choisis un secteur professionnel"),
                     pics::pxFont(QStringLiteral("Comic Sans MS"), 30, true), kNavy, Qt::white);
     static const QColor columns[3] = {QColor(0x2E, 0x8A, 0x3C), QColor(0x2A, 0x62, 0xB8), QColor(0xC0, 0x5A, 0x18)};
+    const QStringList texts = sectorBarTexts();
     int size = 17;
     for (int i = 0; i < 15; ++i) {
         const QRect text = px(L::sectorZone(i)).adjusted(31, 1, -11, -1);
-        size = qMin(size, fitted(QStringLiteral("Arial"), 17, 11, true, text, sectorBar(i)).pixelSize());
+        size = qMin(size, fitted(QStringLiteral("Arial"), 17, 11, true, text, texts[i]).pixelSize());
     }
     const QFont f = pics::pxFont(QStringLiteral("Arial"), size, true);
     for (int i = 0; i < 15; ++i) {
@@ -316,7 +321,7 @@ QPixmap sectorChooser() {
         glossyBar(p, bar, c, bar.height() / 2);
         smallArrow(p, QPointF(bar.left() + 24, bar.center().y()), 12, QColor(0xFF, 0xE0, 0x40));
         const QRect text = bar.toRect().adjusted(30, 0, -10, 0);
-        outlinedText(p, text, Qt::AlignHCenter, sectorBar(i), f, Qt::white, c.darker(230));
+        outlinedText(p, text, Qt::AlignHCenter, texts[i], f, Qt::white, c.darker(230));
     }
     hintPlate(p, L::kSecMascot, L::kSecHint);
     p.end();

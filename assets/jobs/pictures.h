@@ -3,9 +3,19 @@
 
 #include "catalogue.h"
 
+#include <QStringList>
+
 namespace jobs {
 pics::Catalogue catalogue();
 }
+
+// What the menu and chooser pictures write on their bars, in the order of
+// the zones (drawing library).
+namespace torlin::drawings {
+QStringList menuBarTexts();
+QStringList familyBarTexts();
+QStringList sectorBarTexts();
+} // namespace torlin::drawings
 
 namespace torlin::pictures {
 
