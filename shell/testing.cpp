@@ -166,6 +166,42 @@ QString look(const QString& family, double points, int style, int bgr) {
     return describe(family, f.pixelSize(), f.bold(), f.italic(), bgr);
 }
 
+void controlColumns() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QRect>("place");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("look");
+}
+
+void controlRow(const char* window, const char* name, int index, const QRect& place, const char* caption,
+                const QString& look) {
+    QTest::addRow("%s %s %d", window, name, index) << QString::fromLatin1(window) << QString::fromLatin1(name)
+                                                   << index << place << QString::fromUtf8(caption) << look;
+}
+
+QString controlDiffers(QWidget* window) {
+    QFETCH(QString, name);
+    QFETCH(int, index);
+    QFETCH(QRect, place);
+    QFETCH(QString, caption);
+    QFETCH(QString, look);
+    const forms::Control* c = control(window, name, index);
+    if (!c) return QStringLiteral("no control %1 (%2)").arg(name).arg(index);
+    QStringList wrong;
+    const QRect at = twipsRect(c);
+    const int got[4] = {at.left(), at.top(), at.width(), at.height()};
+    const int want[4] = {place.left(), place.top(), place.width(), place.height()};
+    const char* what[4] = {"left", "top", "width", "height"};
+    for (int k = 0; k < 4; ++k)
+        if (want[k] >= 0 && got[k] != want[k])
+            wrong << QStringLiteral("%1 %2, not %3").arg(QLatin1String(what[k])).arg(got[k]).arg(want[k]);
+    if (captionOf(c) != caption) wrong << QStringLiteral("caption \"%1\", not \"%2\"").arg(captionOf(c), caption);
+    if (!look.isEmpty() && lookOf(c) != look) wrong << QStringLiteral("look %1, not %2").arg(lookOf(c), look);
+    return wrong.join(QStringLiteral("; "));
+}
+
 QString snap(QWidget* window, const QString& program, const QString& state) {
     QString dir = qEnvironmentVariable("OSTRAL_GALLERY_DIR");
     if (dir.isEmpty()) dir = QDir::current().absoluteFilePath(QStringLiteral("gallery"));

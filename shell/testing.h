@@ -87,6 +87,16 @@ QString captionOf(const forms::Control* c);
 QString lookOf(const forms::Control* c);
 QString look(const QString& family, double points, int style, int bgr = -1);  // style: forms::Bold | forms::Italic
 
+// A table test of windows' controls: controlColumns() then one
+// controlRow() per control in the _data function; in the test, the window
+// named by the row's "window" shown, controlDiffers(window) says what
+// differs from the row (empty when nothing does). A part of `place` below 0
+// is not checked, nor an empty look.
+void controlColumns();
+void controlRow(const char* window, const char* name, int index, const QRect& place, const char* caption,
+                const QString& look = QString());
+QString controlDiffers(QWidget* window);
+
 // Saves a window's picture as gallery/<program>/<state>.png.
 QString snap(QWidget* window, const QString& program, const QString& state);
 

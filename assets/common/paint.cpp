@@ -130,6 +130,17 @@ void arcText(QPainter& p, const QPointF& centre, qreal radius, qreal startDeg, q
     p.restore();
 }
 
+QStringList sectorBarWords() {
+    return {QStringLiteral("Agriculture Horticulture"), QString::fromUtf8("Arts appliqués"),
+            QString::fromUtf8("Bâtiment Travaux publics"), QString::fromUtf8("Bois Matériaux"),
+            QString::fromUtf8("Chimie Matériaux"),         QStringLiteral("Habillement Couture"),
+            QStringLiteral("Industries Arts graphiques"),  QString::fromUtf8("Mécanique Automobile"),
+            QString::fromUtf8("Métallurgie"),              QString::fromUtf8("Electricité Electronique"),
+            QString::fromUtf8("Hôtellerie Alimentation"),  QStringLiteral("Sanitaire et social"),
+            QStringLiteral("Soins personnels"),            QStringLiteral("Bureautique Commerce"),
+            QStringLiteral("Transport Manutention")};
+}
+
 QRect tw(int left, int top, int width, int height) { return forms::pxRect(left, top, width, height); }
 
 QFont pxFont(const QString& family, int pixels, bool bold, bool italic) {

@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 namespace pics {
 
@@ -33,6 +34,9 @@ QPixmap logo(int size);
 void framedLogo(QPainter& p, const QRect& box);
 // The small cartoon mascot holding a pointer stick, 32 x 32.
 QImage mascot();
+// The words on the bars of the sector choosers (the diploma browser's and
+// the job dictionary's), zone by zone: shorter than the sectors' labels.
+QStringList sectorBarWords();
 // The same layout rectangles the windows use, in pixels, from twips.
 QRect tw(int left, int top, int width, int height);
 // A font in pixels (pictures are drawn pixel for pixel).

@@ -153,16 +153,7 @@ QStringList familyBarTexts() {
             QStringLiteral("Soins Services aux personnes"), QStringLiteral("Commerce Transport")};
 }
 
-QStringList sectorBarTexts() {
-    return {QStringLiteral("Agriculture Horticulture"), QString::fromUtf8("Arts appliqués"),
-            QString::fromUtf8("Bâtiment Travaux publics"), QString::fromUtf8("Bois Matériaux"),
-            QString::fromUtf8("Chimie Matériaux"),         QStringLiteral("Habillement Couture"),
-            QStringLiteral("Industries Arts graphiques"),  QString::fromUtf8("Mécanique Automobile"),
-            QString::fromUtf8("Métallurgie"),              QString::fromUtf8("Electricité Electronique"),
-            QString::fromUtf8("Hôtellerie Alimentation"),  QStringLiteral("Sanitaire et social"),
-            QStringLiteral("Soins personnels"),            QStringLiteral("Bureautique Commerce"),
-            QStringLiteral("Transport Manutention")};
-}
+QStringList sectorBarTexts() { return pics::sectorBarWords(); }
 
 QPixmap mascotFacingLeft() {
     return QPixmap::fromImage(pics::mascot().mirrored(true, false));

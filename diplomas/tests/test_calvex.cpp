@@ -3,6 +3,7 @@
 #include "calvex.h"
 #include "diplomas/pictures.h"
 #include "lockers/pictures.h"
+#include "refdb/tests/codetables.h"
 #include "shell/testing.h"
 
 #include <QDir>
@@ -712,31 +713,16 @@ void TestCalvex::chooserCodes_data() {
     QTest::addColumn<int>("zone");
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("label");
-    const QStringList families[] = {
-        {"AGR", "Agriculture Horticulture"}, {"BA1", "Bâtiment Gros Oeuvre"}, {"BA2", "Bâtiment Second Oeuvre"},
-        {"MA1", "Matériaux - Industrie"},    {"MA2", "Matériaux - Artisanat"}, {"REP", "Réparation Maintenance"},
-        {"ALI", "Alimentation"},             {"HYG", "Hygiène Entretien"},     {"SOI", "Soins Services aux personnes"},
-        {"COM", "Commerce Transport"}};
-    for (int i = 0; i < 10; ++i)
-        QTest::addRow("family %d %s", i, qPrintable(families[i][0])) << true << i << families[i][0] << families[i][1];
-    const QStringList sectors[] = {
-        {"AGRI", "Agriculture Horticulture"},
-        {"ART", "Arts appliqués"},
-        {"BATI", "Bâtiment Travaux publics"},
-        {"BOIS", "Bois et Matériaux"},
-        {"CHIMI", "Chimie et Matériaux"},
-        {"HABI", "Habillement Couture Cuir"},
-        {"IMPR", "Industries et arts graphiques"},
-        {"MECA", "Mécanique - Automobile"},
-        {"META", "Métallurgie"},
-        {"ELEC", "Electricité Electronique"},
-        {"HOTE", "Hôtellerie Restauration Alimentation"},
-        {"SANI", "Sanitaire et social"},
-        {"SOIN", "Soins personnels"},
-        {"TERT", "Secrétariat Comptabilité Commerce"},
-        {"TRAN", "Transport Manutention"}};
-    for (int i = 0; i < 15; ++i)
-        QTest::addRow("sector %d %s", i, qPrintable(sectors[i][0])) << false << i << sectors[i][0] << sectors[i][1];
+    for (int i = 0; i < 10; ++i) {
+        const auto& row = codetables::families[i];
+        QTest::addRow("family %d %s", i, row.code) << true << i << QString::fromUtf8(row.code)
+                                                   << QString::fromUtf8(row.diplomas);
+    }
+    for (int i = 0; i < 15; ++i) {
+        const auto& row = codetables::sectors[i];
+        QTest::addRow("sector %d %s", i, row.code) << false << i << QString::fromUtf8(row.code)
+                                                   << QString::fromUtf8(row.label);
+    }
 }
 
 void TestCalvex::chooserCodes() {
@@ -811,107 +797,85 @@ void TestCalvex::windowRecords() {
 }
 
 // Every control of the control tables: its place (twips; -1 where the
-// table gives none), its caption ("*": set at run time) and its look.
+// table gives none), its caption and its look.
 void TestCalvex::controlTables_data() {
-    QTest::addColumn<QString>("window");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("index");
-    QTest::addColumn<QRect>("place");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QString>("look");
-    auto row = [](const char* window, const char* name, int index, QRect place, const char* caption,
-                  const QString& look = QString()) {
-        QTest::addRow("%s %s %d", window, name, index)
-            << QString::fromLatin1(window) << QString::fromLatin1(name) << index << place << QString::fromUtf8(caption)
-            << look;
-    };
+    testing::controlColumns();
+    using testing::controlRow;
     const QString hint = testing::look(kArial, 11.25, Bold, 0x000080);
     const QString level = testing::look(kArial, 15.75, Bold, 0x00FFFF);
     // The mode chooser.
     const int optionTops[3] = {1800, 3120, 4440};
-    for (int i = 0; i < 3; ++i) row("FrmChxMode", "LabOption", i, QRect(960, optionTops[i], 6975, 975), "");
-    row("FrmChxMode", "LabConsi", -1, QRect(960, 5760, 1815, 615), "Clique sur une option", hint);
-    row("FrmChxMode", "ImaPtitRat", -1, QRect(240, 5760, -1, -1), "");
-    row("FrmChxMode", "CmdRetour", -1, QRect(7200, 5760, 1695, 735), "Retour");
+    for (int i = 0; i < 3; ++i) controlRow("FrmChxMode", "LabOption", i, QRect(960, optionTops[i], 6975, 975), "");
+    controlRow("FrmChxMode", "LabConsi", -1, QRect(960, 5760, 1815, 615), "Clique sur une option", hint);
+    controlRow("FrmChxMode", "ImaPtitRat", -1, QRect(240, 5760, -1, -1), "");
+    controlRow("FrmChxMode", "CmdRetour", -1, QRect(7200, 5760, 1695, 735), "Retour");
     // The family chooser.
     const QRect families[10] = {{840, 2040, 4455, 615}, {840, 3000, 4455, 615},  {840, 3960, 4455, 615},
                                 {840, 5040, 4455, 495}, {840, 5880, 4455, 615},  {6000, 2160, 4455, 495},
                                 {6000, 3000, 4575, 615}, {6000, 3960, 4575, 615}, {6120, 4920, 4455, 615},
                                 {6120, 6000, 4455, 615}};
-    for (int i = 0; i < 10; ++i) row("FrmChxFamille", "LabFamille", i, families[i], "");
-    row("FrmChxFamille", "LabConsi", -1, QRect(1920, 6840, 1815, 615), "Clique sur une option", hint);
-    row("FrmChxFamille", "ImaPtitRat", -1, QRect(1440, 6960, -1, -1), "");
-    row("FrmChxFamille", "CmdRetour", -1, QRect(9000, 6840, 1695, 735), "Retour");
+    for (int i = 0; i < 10; ++i) controlRow("FrmChxFamille", "LabFamille", i, families[i], "");
+    controlRow("FrmChxFamille", "LabConsi", -1, QRect(1920, 6840, 1815, 615), "Clique sur une option", hint);
+    controlRow("FrmChxFamille", "ImaPtitRat", -1, QRect(1440, 6960, -1, -1), "");
+    controlRow("FrmChxFamille", "CmdRetour", -1, QRect(9000, 6840, 1695, 735), "Retour");
     // The sector chooser.
     const QRect sectors[15] = {{360, 2280, 3495, 495},  {360, 3000, 3495, 495},  {360, 3840, 3495, 495},
                                {240, 4680, 3495, 375},  {360, 5400, 3495, 495},  {4320, 2280, 3495, 495},
                                {4320, 3120, 3495, 375}, {4320, 3840, 3495, 375}, {4320, 4680, 3495, 375},
                                {4320, 5400, 3495, 375}, {8280, 2280, 3495, 495}, {8160, 3120, 3495, 375},
                                {8160, 3840, 3495, 495}, {8160, 4680, 3495, 375}, {8160, 5400, 3495, 495}};
-    for (int i = 0; i < 15; ++i) row("FrmChxSecteur", "LabSecteur", i, sectors[i], "");
-    row("FrmChxSecteur", "LabConsi", -1, QRect(1560, 6360, 1815, 615), "Clique sur une option", hint);
-    row("FrmChxSecteur", "ImaPtitRat", -1, QRect(840, 6360, -1, -1), "");
-    row("FrmChxSecteur", "CmdRetour", -1, QRect(9720, 6240, 1695, 735), "Retour");
+    for (int i = 0; i < 15; ++i) controlRow("FrmChxSecteur", "LabSecteur", i, sectors[i], "");
+    controlRow("FrmChxSecteur", "LabConsi", -1, QRect(1560, 6360, 1815, 615), "Clique sur une option", hint);
+    controlRow("FrmChxSecteur", "ImaPtitRat", -1, QRect(840, 6360, -1, -1), "");
+    controlRow("FrmChxSecteur", "CmdRetour", -1, QRect(9720, 6240, 1695, 735), "Retour");
     // The three lists: what they share, then what one of them has.
     for (const char* w : {"FrmChxDpl", "FrmChxDpl3", "FrmChxDpl2"}) {
-        row(w, "LabOptDpl", 0, QRect(3000, 1440, 1335, 735), "");
-        row(w, "LabOptDpl", 1, QRect(6480, 1440, 2175, 735), "");
-        row(w, "List1", -1, QRect(1800, 2760, 7815, 4380), "", testing::look(kMsSansSerif, 9.75, Bold));
-        row(w, "FraConsi", -1, QRect(4080, 3720, 3375, 1335), "");
-        row(w, "LabConsi2", -1, QRect(120, 120, 3135, 1095), "");
-        row(w, "ImaPtirat", -1, QRect(2400, 360, -1, -1), "");
-        row(w, "LabConsi", 0, QRect(240, 120, 2055, 1095), "Clique sur un diplôme dans un rectangle bleu",
+        controlRow(w, "LabOptDpl", 0, QRect(3000, 1440, 1335, 735), "");
+        controlRow(w, "LabOptDpl", 1, QRect(6480, 1440, 2175, 735), "");
+        controlRow(w, "List1", -1, QRect(1800, 2760, 7815, 4380), "", testing::look(kMsSansSerif, 9.75, Bold));
+        controlRow(w, "FraConsi", -1, QRect(4080, 3720, 3375, 1335), "");
+        controlRow(w, "LabConsi2", -1, QRect(120, 120, 3135, 1095), "");
+        controlRow(w, "ImaPtirat", -1, QRect(2400, 360, -1, -1), "");
+        controlRow(w, "LabConsi", 0, QRect(240, 120, 2055, 1095), "Clique sur un diplôme dans un rectangle bleu",
             testing::look(kComicSansMS, 12, Regular, 0x000080));
-        row(w, "ImaPtitRat", -1, QRect(360, 7560, -1, -1), "");
-        row(w, "LabConsi", 1, QRect(1080, 7560, 2415, 615), "Clique sur un diplôme de la liste", hint);
-        row(w, "CmdRetour", -1, QRect(8640, 7560, 1695, 735), "Retour");
+        controlRow(w, "ImaPtitRat", -1, QRect(360, 7560, -1, -1), "");
+        controlRow(w, "LabConsi", 1, QRect(1080, 7560, 2415, 615), "Clique sur un diplôme de la liste", hint);
+        controlRow(w, "CmdRetour", -1, QRect(8640, 7560, 1695, 735), "Retour");
     }
-    row("FrmChxDpl", "LabDpl", -1, QRect(4440, 2280, 2415, 495), "", level);
-    row("FrmChxDpl3", "LabDpl", -1, QRect(1560, 2400, 2415, 375), "", level);
-    row("FrmChxDpl2", "LabDpl", -1, QRect(1560, 2400, 2415, 375), "", level);
-    row("FrmChxDpl3", "LabTitSecteur", -1, QRect(3960, 2400, 975, 255), "Famille", testing::look(kArial, 12, Bold, 0x0040C0));
-    row("FrmChxDpl3", "LabFamille", -1, QRect(4920, 2400, 4815, 375), "Alimentation", level);
-    row("FrmChxDpl2", "LabTitSecteur", -1, QRect(4080, 2400, 975, 255), "Secteur", testing::look(kArial, 12, Bold, 0x0040C0));
-    row("FrmChxDpl2", "LabSecteur", -1, QRect(5160, 2400, 4575, 375), "Hôtellerie Restauration Alimentation", level);
-    row("FrmChxDpl", "CmdCourants", -1, QRect(1680, 2280, 1215, 255), "CAP courants");
-    row("FrmChxDpl", "CmdRares", -1, QRect(3000, 2280, 1095, 255), "CAP rares");
+    controlRow("FrmChxDpl", "LabDpl", -1, QRect(4440, 2280, 2415, 495), "", level);
+    controlRow("FrmChxDpl3", "LabDpl", -1, QRect(1560, 2400, 2415, 375), "", level);
+    controlRow("FrmChxDpl2", "LabDpl", -1, QRect(1560, 2400, 2415, 375), "", level);
+    controlRow("FrmChxDpl3", "LabTitSecteur", -1, QRect(3960, 2400, 975, 255), "Famille", testing::look(kArial, 12, Bold, 0x0040C0));
+    controlRow("FrmChxDpl3", "LabFamille", -1, QRect(4920, 2400, 4815, 375), "Alimentation", level);
+    controlRow("FrmChxDpl2", "LabTitSecteur", -1, QRect(4080, 2400, 975, 255), "Secteur", testing::look(kArial, 12, Bold, 0x0040C0));
+    controlRow("FrmChxDpl2", "LabSecteur", -1, QRect(5160, 2400, 4575, 375), "Hôtellerie Restauration Alimentation", level);
+    controlRow("FrmChxDpl", "CmdCourants", -1, QRect(1680, 2280, 1215, 255), "CAP courants");
+    controlRow("FrmChxDpl", "CmdRares", -1, QRect(3000, 2280, 1095, 255), "CAP rares");
     // The sheet (the text panel's top is set by the length of its text).
-    row("FrmFicheDpl", "LabTypDpl", -1, QRect(960, 1440, 2175, 375), "CAP", testing::look(kArial, 14.25, Bold, 0x00FFFF));
-    row("FrmFicheDpl", "LabIntitule", -1, QRect(3720, 1440, 6855, 615), "Boulanger");
-    row("FrmFicheDpl", "LabCommentaire", -1, QRect(3720, -1, 6855, 4575), "Pain");
+    controlRow("FrmFicheDpl", "LabTypDpl", -1, QRect(960, 1440, 2175, 375), "CAP", testing::look(kArial, 14.25, Bold, 0x00FFFF));
+    controlRow("FrmFicheDpl", "LabIntitule", -1, QRect(3720, 1440, 6855, 615), "Boulanger");
+    controlRow("FrmFicheDpl", "LabCommentaire", -1, QRect(3720, -1, 6855, 4575), "Pain");
     const char* tabs[4] = {"Présentation", "Matières", "Poursuite d'études", "Pour en savoir plus"};
     const int tabTops[4] = {2700, 3600, 4440, 5400};
     for (int i = 0; i < 4; ++i)
-        row("FrmFicheDpl", "LabOption", i, QRect(600, tabTops[i], 2535, 375), tabs[i],
+        controlRow("FrmFicheDpl", "LabOption", i, QRect(600, tabTops[i], 2535, 375), tabs[i],
             testing::look(kArial, 11.25, Bold, 0xC00000));
-    row("FrmFicheDpl", "ImaKiosque", -1, QRect(6840, 4680, 780, 780), "");
-    for (int k = 0; k < 18; ++k) row("FrmFicheDpl", "ImaPicto", k, QRect(-1, -1, 750, 750), "");
-    row("FrmFicheDpl", "CadCommad", -1, QRect(6240, 5520, 4455, 975), "L'intitulé du kiosque :");
-    row("FrmFicheDpl", "EtiCommad", -1, QRect(120, 240, 4215, 615), "", testing::look(kMsSansSerif, 9.75, Bold, 0x800080));
-    row("FrmFicheDpl", "LabConsi", -1, QRect(1200, 6240, 1815, 615), "Clique sur une option", hint);
-    row("FrmFicheDpl", "ImaPtitRat", -1, QRect(720, 6360, -1, -1), "");
-    row("FrmFicheDpl", "CmdRetour", -1, QRect(9120, 7200, 1695, 735), "Retour");
+    controlRow("FrmFicheDpl", "ImaKiosque", -1, QRect(6840, 4680, 780, 780), "");
+    for (int k = 0; k < 18; ++k) controlRow("FrmFicheDpl", "ImaPicto", k, QRect(-1, -1, 750, 750), "");
+    controlRow("FrmFicheDpl", "CadCommad", -1, QRect(6240, 5520, 4455, 975), "L'intitulé du kiosque :");
+    controlRow("FrmFicheDpl", "EtiCommad", -1, QRect(120, 240, 4215, 615), "", testing::look(kMsSansSerif, 9.75, Bold, 0x800080));
+    controlRow("FrmFicheDpl", "LabConsi", -1, QRect(1200, 6240, 1815, 615), "Clique sur une option", hint);
+    controlRow("FrmFicheDpl", "ImaPtitRat", -1, QRect(720, 6360, -1, -1), "");
+    controlRow("FrmFicheDpl", "CmdRetour", -1, QRect(9120, 7200, 1695, 735), "Retour");
 }
 
 void TestCalvex::controlTables() {
     QFETCH(QString, window);
-    QFETCH(QString, name);
-    QFETCH(int, index);
-    QFETCH(QRect, place);
-    QFETCH(QString, caption);
-    QFETCH(QString, look);
     testing::FakeServices fake;
     Form& f = opened(window);
     f.show();
-    const Control* c = testing::control(&f, name, index);
-    QVERIFY(c);
-    const QRect at = testing::twipsRect(c);
-    if (place.left() >= 0) QCOMPARE(at.left(), place.left());
-    if (place.top() >= 0) QCOMPARE(at.top(), place.top());
-    if (place.width() >= 0) QCOMPARE(at.width(), place.width());
-    if (place.height() >= 0) QCOMPARE(at.height(), place.height());
-    QCOMPARE(testing::captionOf(c), caption);
-    if (!look.isEmpty()) QCOMPARE(testing::lookOf(c), look);
+    const QString wrong = testing::controlDiffers(&f);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 
 // The words of the chooser pictures' bars, zone by zone, as the Part
@@ -925,13 +889,9 @@ void TestCalvex::chooserBarTexts() {
                           QString::fromUtf8("Matériaux - Artisanat"), QString::fromUtf8("Réparation Maintenance"),
                           "Alimentation", QString::fromUtf8("Hygiène Entretien"), "Soins Services aux personnes",
                           "Commerce Transport"}));
-    QCOMPARE(calvex::drawings::sectorBarTexts(),
-             (QStringList{"Agriculture Horticulture", QString::fromUtf8("Arts appliqués"),
-                          QString::fromUtf8("Bâtiment Travaux publics"), QString::fromUtf8("Bois Matériaux"),
-                          QString::fromUtf8("Chimie Matériaux"), "Habillement Couture", "Industries Arts graphiques",
-                          QString::fromUtf8("Mécanique Automobile"), QString::fromUtf8("Métallurgie"),
-                          QString::fromUtf8("Electricité Electronique"), QString::fromUtf8("Hôtellerie Alimentation"),
-                          "Sanitaire et social", "Soins personnels", "Bureautique Commerce", "Transport Manutention"}));
+    QStringList sectorBars;
+    for (const char* words : codetables::sectorBars) sectorBars << QString::fromUtf8(words);
+    QCOMPARE(calvex::drawings::sectorBarTexts(), sectorBars);
 }
 
 // ---- Pictograms ----

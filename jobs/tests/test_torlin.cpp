@@ -6,6 +6,7 @@
 #include "jobs/pictures.h"
 #include "lockers/pictures.h"
 #include "refdb/refdb.h"
+#include "refdb/tests/codetables.h"
 #include "shell/testing.h"
 
 #include <QDir>
@@ -714,31 +715,16 @@ void TestTorlin::chooserCodes_data() {
     QTest::addColumn<int>("zone");
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("label");
-    const QStringList families[] = {
-        {"AGR", "Agriculture Horticulture"}, {"BA1", "Bâtiment Gros Oeuvre"},     {"BA2", "Bâtiment Second Oeuvre"},
-        {"MA1", "Matériaux - Industrie"},    {"MA2", "Matériaux - Artisanat"},    {"REP", "Réparation Maintenance"},
-        {"ALI", "Alimentation Restauration"}, {"HYG", "Hygiène Entretien"},       {"SOI", "Soins Services aux personnes"},
-        {"COM", "Commerce Transport"}};
-    for (int i = 0; i < 10; ++i)
-        QTest::addRow("family %d %s", i, qPrintable(families[i][0])) << true << i << families[i][0] << families[i][1];
-    const QStringList sectors[] = {
-        {"AGRI", "Agriculture Horticulture"},
-        {"ART", "Arts appliqués"},
-        {"BATI", "Bâtiment Travaux publics"},
-        {"BOIS", "Bois et Matériaux"},
-        {"CHIMI", "Chimie et Matériaux"},
-        {"HABI", "Habillement Couture Cuir"},
-        {"IMPR", "Industries et arts graphiques"},
-        {"MECA", "Mécanique - Automobile"},
-        {"META", "Métallurgie"},
-        {"ELEC", "Electricité Electronique"},
-        {"HOTE", "Hôtellerie Restauration Alimentation"},
-        {"SANI", "Sanitaire et social"},
-        {"SOIN", "Soins personnels"},
-        {"TERT", "Secrétariat Comptabilité Commerce"},
-        {"TRAN", "Transport Manutention"}};
-    for (int i = 0; i < 15; ++i)
-        QTest::addRow("sector %d %s", i, qPrintable(sectors[i][0])) << false << i << sectors[i][0] << sectors[i][1];
+    for (int i = 0; i < 10; ++i) {
+        const auto& row = codetables::families[i];
+        QTest::addRow("family %d %s", i, row.code) << true << i << QString::fromUtf8(row.code)
+                                                   << QString::fromUtf8(row.jobs);
+    }
+    for (int i = 0; i < 15; ++i) {
+        const auto& row = codetables::sectors[i];
+        QTest::addRow("sector %d %s", i, row.code) << false << i << QString::fromUtf8(row.code)
+                                                   << QString::fromUtf8(row.label);
+    }
 }
 
 void TestTorlin::chooserCodes() {
@@ -820,103 +806,81 @@ void TestTorlin::windowRecords() {
 // Every control of the control tables: its place (twips; -1 where the
 // table gives none), its caption and its look.
 void TestTorlin::controlTables_data() {
-    QTest::addColumn<QString>("window");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("index");
-    QTest::addColumn<QRect>("place");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QString>("look");
-    auto row = [](const char* window, const char* name, int index, QRect place, const char* caption,
-                  const QString& look = QString()) {
-        QTest::addRow("%s %s %d", window, name, index)
-            << QString::fromLatin1(window) << QString::fromLatin1(name) << index << place << QString::fromUtf8(caption)
-            << look;
-    };
+    testing::controlColumns();
+    using testing::controlRow;
     const QString option = testing::look(kMsSansSerif, 12, Bold | Italic, 0x000080);
     const QString consigne = testing::look(kArial, 12, Bold, 0x000040);
     const QString retour = testing::look(kArial, 9.75, Regular);
     // The menu.
-    row("FrmMenu", "LabOption", 0, QRect(1920, 2520, 6255, 735), "");
-    row("FrmMenu", "LabOption", 1, QRect(1800, 3600, 6255, 735), "");
-    row("FrmMenu", "LabOption", 2, QRect(1800, 4680, 6255, 735), "");
-    row("FrmMenu", "ImaPtiRat", -1, QRect(960, 5640, 480, 480), "");
-    row("FrmMenu", "Etiquette1", -1, QRect(1320, 5760, 3015, 375), "Clique sur une option", option);
-    row("FrmMenu", "CmdQuit", -1, QRect(7560, 5760, 1815, 735), "Retour");
+    controlRow("FrmMenu", "LabOption", 0, QRect(1920, 2520, 6255, 735), "");
+    controlRow("FrmMenu", "LabOption", 1, QRect(1800, 3600, 6255, 735), "");
+    controlRow("FrmMenu", "LabOption", 2, QRect(1800, 4680, 6255, 735), "");
+    controlRow("FrmMenu", "ImaPtiRat", -1, QRect(960, 5640, 480, 480), "");
+    controlRow("FrmMenu", "Etiquette1", -1, QRect(1320, 5760, 3015, 375), "Clique sur une option", option);
+    controlRow("FrmMenu", "CmdQuit", -1, QRect(7560, 5760, 1815, 735), "Retour");
     // The family chooser.
     const int familyTops[10] = {2160, 3000, 3960, 5040, 6000, 2160, 3000, 3960, 4920, 6000};
     const int familyLefts[10] = {720, 720, 720, 840, 840, 6000, 6000, 6000, 6120, 6120};
     for (int i = 0; i < 10; ++i)
-        row("FrmChxFamille", "LabFamille", i, QRect(familyLefts[i], familyTops[i], 4575, 615), "");
-    row("FrmChxFamille", "Shape1", -1, QRect(600, 1920, 10575, 5055), "");
-    row("FrmChxFamille", "ImaPtiRat", -1, QRect(840, 7080, 480, 480), "");
-    row("FrmChxFamille", "Etiquette1", -1, QRect(1560, 7080, 3015, 375), "Clique sur une option", option);
-    row("FrmChxFamille", "CmdRetour", -1, QRect(9360, 7080, 1815, 735), "Retour", retour);
+        controlRow("FrmChxFamille", "LabFamille", i, QRect(familyLefts[i], familyTops[i], 4575, 615), "");
+    controlRow("FrmChxFamille", "Shape1", -1, QRect(600, 1920, 10575, 5055), "");
+    controlRow("FrmChxFamille", "ImaPtiRat", -1, QRect(840, 7080, 480, 480), "");
+    controlRow("FrmChxFamille", "Etiquette1", -1, QRect(1560, 7080, 3015, 375), "Clique sur une option", option);
+    controlRow("FrmChxFamille", "CmdRetour", -1, QRect(9360, 7080, 1815, 735), "Retour", retour);
     // The sector chooser.
     const QPoint sectors[15] = {{360, 2280},  {360, 3000},  {240, 3840},  {240, 4680},  {240, 5400},
                                 {4320, 2280}, {4320, 3000}, {4320, 3840}, {4320, 4560}, {4320, 5400},
                                 {8280, 2280}, {8280, 3000}, {8280, 3840}, {8160, 4560}, {8160, 5400}};
     for (int i = 0; i < 15; ++i)
-        row("FrmChxSecteur", "LabSecteur", i, QRect(sectors[i], QSize(3495, 495)), "");
-    row("FrmChxSecteur", "ImaPtiRat", -1, QRect(960, 6240, 480, 480), "");
-    row("FrmChxSecteur", "Etiquette1", -1, QRect(1320, 6240, 3015, 375), "Clique sur une option", option);
-    row("FrmChxSecteur", "CmdRetour", -1, QRect(9960, 6120, 1815, 735), "Retour", retour);
+        controlRow("FrmChxSecteur", "LabSecteur", i, QRect(sectors[i], QSize(3495, 495)), "");
+    controlRow("FrmChxSecteur", "ImaPtiRat", -1, QRect(960, 6240, 480, 480), "");
+    controlRow("FrmChxSecteur", "Etiquette1", -1, QRect(1320, 6240, 3015, 375), "Clique sur une option", option);
+    controlRow("FrmChxSecteur", "CmdRetour", -1, QRect(9960, 6120, 1815, 735), "Retour", retour);
     // The sector or family list.
-    row("FrmSecteur", "LabTitre", -1, QRect(4560, 1320, 2895, 255), "Secteur professionnel :");
-    row("FrmSecteur", "LabSecteur", -1, QRect(840, 1680, 10455, 615), "Transport Manutention",
+    controlRow("FrmSecteur", "LabTitre", -1, QRect(4560, 1320, 2895, 255), "Secteur professionnel :");
+    controlRow("FrmSecteur", "LabSecteur", -1, QRect(840, 1680, 10455, 615), "Transport Manutention",
         testing::look(kArial, 20.25, Bold, 0x0000C0));
-    row("FrmSecteur", "ListMetier", -1, QRect(3360, 2760, 5175, 4335), "", testing::look(kArial, 12, Bold));
-    row("FrmSecteur", "ImaPtiRat", -1, QRect(3240, 7440, 480, 480), "");
-    row("FrmSecteur", "LabConsi", -1, QRect(3720, 7560, 3855, 375), "Clique sur un métier de la liste", consigne);
-    row("FrmSecteur", "CmdRetour", -1, QRect(9840, 7440, 1815, 735), "Retour", retour);
+    controlRow("FrmSecteur", "ListMetier", -1, QRect(3360, 2760, 5175, 4335), "", testing::look(kArial, 12, Bold));
+    controlRow("FrmSecteur", "ImaPtiRat", -1, QRect(3240, 7440, 480, 480), "");
+    controlRow("FrmSecteur", "LabConsi", -1, QRect(3720, 7560, 3855, 375), "Clique sur un métier de la liste", consigne);
+    controlRow("FrmSecteur", "CmdRetour", -1, QRect(9840, 7440, 1815, 735), "Retour", retour);
     // The list by letter.
     const int letterLefts[18] = {840,  1440, 2040, 2640, 3240, 3720, 4320, 4920,  5520,
                                  6000, 6480, 7200, 7800, 8400, 9000, 9600, 10200, 10800};
     for (int i = 0; i < 18; ++i) {
         const int width = (i == 8 || i == 9 || i == 17) ? 495 : i == 10 ? 735 : 615;
-        row("FrmDico", "LabChx", i, QRect(letterLefts[i], 1560, width, 855), "");
+        controlRow("FrmDico", "LabChx", i, QRect(letterLefts[i], 1560, width, 855), "");
     }
-    row("FrmDico", "LabLettre", -1, QRect(2640, 2880, 495, 495), "", testing::look(kArial, 26.25, Bold, 0x00FFFF));
-    row("FrmDico", "FraIntro", -1, QRect(4320, 3480, 3375, 1215), "");
-    row("FrmDico", "LabConsi", 0, QRect(240, 360, 2055, 735), "Clique sur une lettre", consigne);
-    row("FrmDico", "ImaPtiRat", 0, QRect(2520, 360, 480, 480), "");
-    row("FrmDico", "ListMetier", -1, QRect(3360, 2760, 5175, 4335), "", testing::look(kArial, 12, Bold));
-    row("FrmDico", "LabConsi", 1, QRect(3720, 7560, 3855, 375), "Clique sur un métier de la liste", consigne);
-    row("FrmDico", "ImaPtiRat", 1, QRect(3240, 7440, 480, 480), "");
-    row("FrmDico", "CmdRetour", -1, QRect(9720, 7440, 1815, 735), "Retour", retour);
+    controlRow("FrmDico", "LabLettre", -1, QRect(2640, 2880, 495, 495), "", testing::look(kArial, 26.25, Bold, 0x00FFFF));
+    controlRow("FrmDico", "FraIntro", -1, QRect(4320, 3480, 3375, 1215), "");
+    controlRow("FrmDico", "LabConsi", 0, QRect(240, 360, 2055, 735), "Clique sur une lettre", consigne);
+    controlRow("FrmDico", "ImaPtiRat", 0, QRect(2520, 360, 480, 480), "");
+    controlRow("FrmDico", "ListMetier", -1, QRect(3360, 2760, 5175, 4335), "", testing::look(kArial, 12, Bold));
+    controlRow("FrmDico", "LabConsi", 1, QRect(3720, 7560, 3855, 375), "Clique sur un métier de la liste", consigne);
+    controlRow("FrmDico", "ImaPtiRat", 1, QRect(3240, 7440, 480, 480), "");
+    controlRow("FrmDico", "CmdRetour", -1, QRect(9720, 7440, 1815, 735), "Retour", retour);
     // The job sheet.
-    row("FrmFichMet", "LabIntitule", -1, QRect(960, 1680, 9015, 495), "Boulanger",
+    controlRow("FrmFichMet", "LabIntitule", -1, QRect(960, 1680, 9015, 495), "Boulanger",
         testing::look(kArial, 15.75, Bold, 0x0000C0));
     const QString text = testing::look(kComicSansMS, 12, Regular, 0x800080);
-    row("FrmFichMet", "LabComm", -1, QRect(1200, 2880, 5295, 3015), "Il fait le pain.", text);
-    row("FrmFichMet", "LabDpl", -1, QRect(7080, 3000, 2775, 2775), "CAP Boulanger", text);
-    row("FrmFichMet", "ImaKiosque", -1, QRect(5400, 6240, 450, 450), "");
-    for (int k = 0; k < 18; ++k) row("FrmFichMet", "ImaPicto", k, QRect(-1, -1, 450, 450), "");
-    row("FrmFichMet", "CadCommad", -1, QRect(4080, 5160, 4455, 975),
+    controlRow("FrmFichMet", "LabComm", -1, QRect(1200, 2880, 5295, 3015), "Il fait le pain.", text);
+    controlRow("FrmFichMet", "LabDpl", -1, QRect(7080, 3000, 2775, 2775), "CAP Boulanger", text);
+    controlRow("FrmFichMet", "ImaKiosque", -1, QRect(5400, 6240, 450, 450), "");
+    for (int k = 0; k < 18; ++k) controlRow("FrmFichMet", "ImaPicto", k, QRect(-1, -1, 450, 450), "");
+    controlRow("FrmFichMet", "CadCommad", -1, QRect(4080, 5160, 4455, 975),
         "Tu trouveras plus d'informations dans  le kiosque :");
-    row("FrmFichMet", "EtiCommad", -1, QRect(120, 240, 4215, 615), "Etiquette2",
+    controlRow("FrmFichMet", "EtiCommad", -1, QRect(120, 240, 4215, 615), "Etiquette2",
         testing::look(kMsSansSerif, 9.75, Bold, 0x800080));
-    row("FrmFichMet", "CmdRetour", -1, QRect(8400, 6360, 1815, 735), "Retour", retour);
+    controlRow("FrmFichMet", "CmdRetour", -1, QRect(8400, 6360, 1815, 735), "Retour", retour);
 }
 
 void TestTorlin::controlTables() {
     QFETCH(QString, window);
-    QFETCH(QString, name);
-    QFETCH(int, index);
-    QFETCH(QRect, place);
-    QFETCH(QString, caption);
-    QFETCH(QString, look);
     testing::FakeServices fake;
     Form& f = opened(window);
     f.show();
-    const Control* c = testing::control(&f, name, index);
-    QVERIFY(c);
-    const QRect at = testing::twipsRect(c);
-    if (place.left() >= 0) QCOMPARE(at.left(), place.left());
-    if (place.top() >= 0) QCOMPARE(at.top(), place.top());
-    QCOMPARE(at.width(), place.width());
-    QCOMPARE(at.height(), place.height());
-    QCOMPARE(testing::captionOf(c), caption);
-    if (!look.isEmpty()) QCOMPARE(testing::lookOf(c), look);
+    const QString wrong = testing::controlDiffers(&f);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 
 // The words of the menu's and the choosers' bars, zone by zone, as the Part
@@ -930,13 +894,9 @@ void TestTorlin::chooserBarTexts() {
                           QString::fromUtf8("Matériaux - Artisanat"), QString::fromUtf8("Réparation Maintenance"),
                           "Alimentation Restauration", QString::fromUtf8("Hygiène Entretien"),
                           "Soins Services aux personnes", "Commerce Transport"}));
-    QCOMPARE(torlin::drawings::sectorBarTexts(),
-             (QStringList{"Agriculture Horticulture", QString::fromUtf8("Arts appliqués"),
-                          QString::fromUtf8("Bâtiment Travaux publics"), QString::fromUtf8("Bois Matériaux"),
-                          QString::fromUtf8("Chimie Matériaux"), "Habillement Couture", "Industries Arts graphiques",
-                          QString::fromUtf8("Mécanique Automobile"), QString::fromUtf8("Métallurgie"),
-                          QString::fromUtf8("Electricité Electronique"), QString::fromUtf8("Hôtellerie Alimentation"),
-                          "Sanitaire et social", "Soins personnels", "Bureautique Commerce", "Transport Manutention"}));
+    QStringList sectorBars;
+    for (const char* words : codetables::sectorBars) sectorBars << QString::fromUtf8(words);
+    QCOMPARE(torlin::drawings::sectorBarTexts(), sectorBars);
 }
 
 // The suite's own data: every way in lists what the table holds, and a

@@ -3,6 +3,7 @@
 // lookup.
 #include "refdb/detail.h"
 #include "refdb/refdb.h"
+#include "refdb/tests/codetables.h"
 
 #include <QCollator>
 #include <QDir>
@@ -443,6 +444,42 @@ private slots:
         for (const char* setA : {"CHIMI", "IMPR", "MECA", "TERT"}) QCOMPARE(drawerIndex(QString::fromUtf8(setA)), -1);
         QCOMPARE(drawerIndex(QStringLiteral("GRAPH")), 6);
         QCOMPARE(QString::fromUtf8(levelBacPro.label), QStringLiteral("Bac Pro"));
+    }
+
+    // Every row of the three code tables, index by index, with each
+    // program's wording of the labels.
+    void familyRows_data() {
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < 10; ++i) QTest::addRow("%d %s", i, codetables::families[i].code) << i;
+    }
+
+    void familyRows() {
+        QFETCH(int, index);
+        const auto& row = refdb::codes::families.at(index);
+        const auto& want = codetables::families[index];
+        QCOMPARE(QString::fromUtf8(row.code), QString::fromUtf8(want.code));
+        QCOMPARE(QString::fromUtf8(row.labelDiplomas), QString::fromUtf8(want.diplomas));
+        QCOMPARE(QString::fromUtf8(row.labelJobs), QString::fromUtf8(want.jobs));
+        QCOMPARE(QString::fromUtf8(row.labelReport), QString::fromUtf8(want.report));
+        QCOMPARE(refdb::codes::familyIndex(QString::fromUtf8(want.code)), index);
+    }
+
+    void sectorRows_data() {
+        QTest::addColumn<bool>("drawer");
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < 15; ++i) QTest::addRow("sector %d %s", i, codetables::sectors[i].code) << false << i;
+        for (int i = 0; i < 15; ++i) QTest::addRow("drawer %d %s", i, codetables::drawers[i].code) << true << i;
+    }
+
+    void sectorRows() {
+        QFETCH(bool, drawer);
+        QFETCH(int, index);
+        const auto& row = (drawer ? refdb::codes::drawers : refdb::codes::sectors).at(index);
+        const auto& want = (drawer ? codetables::drawers : codetables::sectors)[index];
+        QCOMPARE(QString::fromUtf8(row.code), QString::fromUtf8(want.code));
+        QCOMPARE(QString::fromUtf8(row.label), QString::fromUtf8(want.label));
+        const QString code = QString::fromUtf8(want.code);
+        QCOMPARE(drawer ? refdb::codes::drawerIndex(code) : refdb::codes::sectorIndex(code), index);
     }
 
     void pictograms_data() {
