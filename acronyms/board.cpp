@@ -5,8 +5,8 @@
 #include "acronyms/layout.h"
 #include "acronyms/pictures.h"
 #include "common/pictures.h"
-#include "forms/design.h"
-#include "forms/services.h"
+#include "shell/forms/design.h"
+#include "shell/forms/services.h"
 #include "shell/activity.h"
 #include "shell/kit.h"
 

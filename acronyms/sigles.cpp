@@ -5,7 +5,7 @@
 #include "acronyms/layout.h"
 #include "acronyms/pictures.h"
 #include "common/pictures.h"
-#include "forms/design.h"
+#include "shell/forms/design.h"
 
 using namespace forms;
 

@@ -1,8 +1,8 @@
 #include "mirtal.h"
 
 #include "common/pictures.h"
-#include "forms/design.h"
-#include "forms/services.h"
+#include "shell/forms/design.h"
+#include "shell/forms/services.h"
 #include "after3e/layout.h"
 #include "after3e/pictures.h"
 #include "shell/kit.h"

@@ -3,7 +3,7 @@
 #include "apprenticeship/layout.h"
 #include "catalogue.h"
 #include "common/pictures.h"
-#include "forms/design.h"
+#include "shell/forms/design.h"
 #include "quiz.h"
 #include "refdb/refdb.h"
 #include "shell/kit.h"

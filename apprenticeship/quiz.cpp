@@ -4,9 +4,9 @@
 #include "apprenticeship/layout.h"
 #include "catalogue.h"
 #include "common/pictures.h"
-#include "forms/design.h"
-#include "forms/pause.h"
-#include "forms/services.h"
+#include "shell/forms/design.h"
+#include "shell/forms/pause.h"
+#include "shell/forms/services.h"
 #include "shell/activity.h"
 #include "steps.h"
 

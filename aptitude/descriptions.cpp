@@ -5,7 +5,7 @@
 
 #include "aptitude/items.h"
 #include "common/pictures.h"
-#include "forms/services.h"
+#include "shell/forms/services.h"
 
 namespace aptitude {
 

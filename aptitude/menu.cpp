@@ -3,8 +3,8 @@
 
 #include "aptitude/layout.h"
 #include "common/pictures.h"
-#include "forms/design.h"
-#include "forms/services.h"
+#include "shell/forms/design.h"
+#include "shell/forms/services.h"
 #include "shell/kit.h"
 
 #include <QDir>

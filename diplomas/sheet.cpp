@@ -5,7 +5,7 @@
 #include "common/pictures.h"
 #include "diplomas/layout.h"
 #include "diplomas/pictures.h"
-#include "forms/twips.h"
+#include "shell/forms/twips.h"
 
 #include <QScrollBar>
 

@@ -2,7 +2,7 @@
 #include "shell/kit.h"
 
 #include "common/pictures.h"
-#include "forms/services.h"
+#include "shell/forms/services.h"
 #include "launcher/layout.h"
 #include "launcher/pictures.h"
 #include "refdb/refdb.h"

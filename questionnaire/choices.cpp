@@ -2,8 +2,8 @@
 
 #include "catalogue.h"
 #include "common/pictures.h"
-#include "forms/design.h"
-#include "forms/services.h"
+#include "shell/forms/design.h"
+#include "shell/forms/services.h"
 #include "questionnaire/layout.h"
 
 using namespace forms;

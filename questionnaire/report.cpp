@@ -1,9 +1,9 @@
 #include "quest.h"
 
 #include "catalogue.h"
-#include "forms/design.h"
-#include "forms/pause.h"
-#include "forms/services.h"
+#include "shell/forms/design.h"
+#include "shell/forms/pause.h"
+#include "shell/forms/services.h"
 #include "questionnaire/layout.h"
 
 #include <QCoreApplication>

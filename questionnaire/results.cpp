@@ -2,7 +2,7 @@
 
 #include "catalogue.h"
 #include "common/pictures.h"
-#include "forms/design.h"
+#include "shell/forms/design.h"
 #include "shell/kit.h"
 #include "questionnaire/layout.h"
 

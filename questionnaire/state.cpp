@@ -4,7 +4,7 @@
 #include <QLocale>
 #include <QPixmap>
 
-#include "forms/services.h"
+#include "shell/forms/services.h"
 #include <cmath>
 
 namespace quest {

@@ -2,9 +2,9 @@
 
 #include "catalogue.h"
 #include "common/pictures.h"
-#include "forms/design.h"
+#include "shell/forms/design.h"
 #include "shell/kit.h"
-#include "forms/services.h"
+#include "shell/forms/services.h"
 #include "questionnaire/layout.h"
 
 using namespace forms;

@@ -1,9 +1,9 @@
 #include "varnok.h"
 
 #include "common/pictures.h"
-#include "forms/design.h"
+#include "shell/forms/design.h"
 #include "shell/kit.h"
-#include "forms/services.h"
+#include "shell/forms/services.h"
 #include "schooljobs/layout.h"
 #include "schooljobs/pictures.h"
 

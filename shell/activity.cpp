@@ -1,9 +1,9 @@
 #include "activity.h"
 
 #include "common/pictures.h"
-#include "forms/design.h"
-#include "forms/services.h"
-#include "forms/twips.h"
+#include "shell/forms/design.h"
+#include "shell/forms/services.h"
+#include "shell/forms/twips.h"
 
 using namespace forms;
 

@@ -2,9 +2,9 @@
 // dialog FrmIntro, and the run of an activity program.
 #pragma once
 
-#include "forms/controls.h"
-#include "forms/form.h"
-#include "forms/program.h"
+#include "shell/forms/controls.h"
+#include "shell/forms/form.h"
+#include "shell/forms/program.h"
 
 #include <functional>
 

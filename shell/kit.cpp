@@ -1,7 +1,7 @@
 #include "kit.h"
 
 #include "common/pictures.h"
-#include "forms/pause.h"
+#include "shell/forms/pause.h"
 
 using namespace forms;
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "fitlabel.h"
-#include "forms/design.h"
+#include "shell/forms/design.h"
 
 namespace shell {
 

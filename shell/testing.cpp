@@ -1,9 +1,9 @@
 #include "testing.h"
 
-#include "forms/design.h"
-#include "forms/dragdrop.h"
-#include "forms/program.h"
-#include "forms/twips.h"
+#include "shell/forms/design.h"
+#include "shell/forms/dragdrop.h"
+#include "shell/forms/program.h"
+#include "shell/forms/twips.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -2,9 +2,9 @@
 // helpers and the window gallery.
 #pragma once
 
-#include "forms/controls.h"
-#include "forms/form.h"
-#include "forms/services.h"
+#include "shell/forms/controls.h"
+#include "shell/forms/form.h"
+#include "shell/forms/services.h"
 
 #include <QImage>
 #include <QList>

@@ -1,9 +1,9 @@
 #include "dromel.h"
 
 #include "common/pictures.h"
-#include "forms/pause.h"
-#include "forms/services.h"
-#include "forms/design.h"
+#include "shell/forms/pause.h"
+#include "shell/forms/services.h"
+#include "shell/forms/design.h"
 #include "shell/kit.h"
 #include "townservices/layout.h"
 #include "townservices/pictures.h"

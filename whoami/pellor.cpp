@@ -2,10 +2,10 @@
 
 #include "catalogue.h"
 #include "common/pictures.h"
-#include "forms/design.h"
-#include "forms/pause.h"
-#include "forms/program.h"
-#include "forms/services.h"
+#include "shell/forms/design.h"
+#include "shell/forms/pause.h"
+#include "shell/forms/program.h"
+#include "shell/forms/services.h"
 
 #include <QDir>
 #include <QSignalBlocker>

@@ -3,7 +3,7 @@
 #include "pages.h"
 #include "sigles.h"
 
-#include "forms/design.h"
+#include "shell/forms/design.h"
 #include "shell/testing.h"
 
 #include <QPainter>

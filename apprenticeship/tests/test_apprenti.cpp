@@ -4,7 +4,7 @@
 #include "apprenti.h"
 #include "catalogue.h"
 #include "fixture.h"
-#include "forms/program.h"
+#include "shell/forms/program.h"
 #include "quiz.h"
 #include "shell/testing.h"
 

@@ -3,7 +3,7 @@
 // the bars, the live pay, "Je confirme", the chain and its way back.
 #include "apprenti.h"
 #include "fixture.h"
-#include "forms/program.h"
+#include "shell/forms/program.h"
 #include "quiz.h"
 #include "shell/testing.h"
 #include "steps.h"

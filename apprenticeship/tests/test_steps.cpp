@@ -2,7 +2,7 @@
 // onto the slots with the mouse, each drop judged, the marks the pupil sees
 // during the pauses, the graded result, "Recommencer" and the ways out.
 #include "fixture.h"
-#include "forms/program.h"
+#include "shell/forms/program.h"
 #include "shell/testing.h"
 #include "steps.h"
 

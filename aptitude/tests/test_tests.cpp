@@ -4,7 +4,7 @@
 #include "tests.h"
 
 #include "aptitude/items.h"
-#include "forms/design.h"
+#include "shell/forms/design.h"
 #include "shell/testing.h"
 
 #include <QApplication>

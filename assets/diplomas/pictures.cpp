@@ -2,7 +2,7 @@
 
 #include "common/paint.h"
 #include "diplomas/layout.h"
-#include "forms/twips.h"
+#include "shell/forms/twips.h"
 
 #include <QPainter>
 #include <QPainterPath>

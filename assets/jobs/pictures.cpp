@@ -1,7 +1,7 @@
 #include "jobs/pictures.h"
 
 #include "common/paint.h"
-#include "forms/twips.h"
+#include "shell/forms/twips.h"
 #include "jobs/layout.h"
 
 #include <QLinearGradient>

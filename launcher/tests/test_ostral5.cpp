@@ -4,8 +4,8 @@
 #include "ostral5.h"
 
 #include "common/pictures.h"
-#include "forms/program.h"
-#include "forms/services.h"
+#include "shell/forms/program.h"
+#include "shell/forms/services.h"
 #include "launcher/layout.h"
 #include "refdb/builder.h"
 #include "shell/testing.h"

@@ -1,7 +1,7 @@
 // The interests questionnaire driven through its real windows, on small
 // test databases built here and once on the suite's own data.
 #include "quest.h"
-#include "forms/printing.h"
+#include "shell/forms/printing.h"
 #include "refdb/builder.h"
 #include "shell/testing.h"
 

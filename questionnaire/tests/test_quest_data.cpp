@@ -2,7 +2,7 @@
 // order of the families, the jobs of the dictionary, the names fitting their
 // labels and a picture for every job.
 #include "questionnaire/pictures.h"
-#include "forms/twips.h"
+#include "shell/forms/twips.h"
 #include "refdb/refdb.h"
 #include "shell/testing.h"
 

@@ -1,11 +1,11 @@
 // The forms layer: units, controls, the modal chain, drag and drop, the
 // pause and failures, driven through real mouse events offscreen.
-#include "forms/controls.h"
-#include "forms/dragdrop.h"
-#include "forms/form.h"
-#include "forms/pause.h"
-#include "forms/program.h"
-#include "forms/services.h"
+#include "shell/forms/controls.h"
+#include "shell/forms/dragdrop.h"
+#include "shell/forms/form.h"
+#include "shell/forms/pause.h"
+#include "shell/forms/program.h"
+#include "shell/forms/services.h"
 #include "shell/testing.h"
 
 #include <QElapsedTimer>

@@ -2,11 +2,11 @@
 // share: printing, picture files, the end of a stage, drags that look
 // through the dragged control.
 #include "common/pictures.h"
-#include "forms/design.h"
-#include "forms/dragdrop.h"
-#include "forms/pause.h"
-#include "forms/printing.h"
-#include "forms/program.h"
+#include "shell/forms/design.h"
+#include "shell/forms/dragdrop.h"
+#include "shell/forms/pause.h"
+#include "shell/forms/printing.h"
+#include "shell/forms/program.h"
 #include "shell/kit.h"
 #include "shell/testing.h"
 
