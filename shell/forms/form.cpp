@@ -84,17 +84,35 @@ void Form::setBackColor(const QColor& c) {
     update();
 }
 
-void Form::setBackdrop() { g_backdrop = this; }
+void Form::setBackdrop() {
+    g_backdrop = this;
+    applyFlags();
+}
 
-void Form::keepAboveBackdrop() {
-    if (!g_backdrop || g_backdrop == this || !g_backdrop->windowHandle()) return;
+// The window opened from the window the pupil is using: the modal window on
+// top, else the backdrop. A window manager keeps a window above its
+// transient parent, which it learns only from a dialog or a tool window.
+void Form::keepAboveOpener() {
+    if (!g_backdrop || g_backdrop == this) return;
+    Form* opener = qobject_cast<Form*>(QApplication::activeModalWidget());
+    if (!opener || opener == this || !opener->isVisible()) opener = g_backdrop;
+    if (!opener->windowHandle()) return;
+    if (windowType() == Qt::Window) applyFlags();  // made before the backdrop
     winId();  // the native window must exist to name its parent
-    if (QWindow* w = windowHandle()) w->setTransientParent(g_backdrop->windowHandle());
+    QWindow* w = windowHandle();
+    // Never above one of its own transient windows.
+    for (QWindow* up = opener->windowHandle(); up; up = up->transientParent())
+        if (up == w) return;
+    w->setTransientParent(opener->windowHandle());
 }
 
 void Form::applyFlags() {
+    // Every window but the backdrop is shown over another one: as a dialog
+    // (or a tool window, without a taskbar entry) the window manager is told
+    // which.
     Qt::WindowFlags f = Qt::Window;
     if (!m_taskbar) f |= Qt::Tool;
+    else if (g_backdrop && g_backdrop != this) f = Qt::Dialog;
     if (m_border == BorderStyle::None) {
         f |= Qt::FramelessWindowHint;
     } else {
@@ -161,7 +179,7 @@ void Form::show() {
     load();
     if (!m_loaded) return;
     place();
-    keepAboveBackdrop();
+    keepAboveOpener();
     QWidget::show();
     raise();
     activateWindow();
@@ -173,7 +191,7 @@ void Form::showModal() {
     if (!m_loaded || Program::ending()) return;
     if (!isVisible()) setWindowModality(Qt::ApplicationModal);
     place();
-    keepAboveBackdrop();
+    keepAboveOpener();
     QWidget::show();
     raise();
     activateWindow();
@@ -279,6 +297,24 @@ void Form::closeEvent(QCloseEvent* e) {
     // The window itself never closes behind the layer's back.
     e->ignore();
     if (m_loaded && !Program::ending()) Program::guard([this] { Form_CloseBox(); });
+}
+
+// A window manager may minimise or maximise a window that has no such button
+// (from its own title bar or keys): the window comes back at once as it was.
+void Form::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (e->type() != QEvent::WindowStateChange) return;
+    Qt::WindowStates refused;
+    if (!m_minButton) refused |= Qt::WindowMinimized;
+    if (!m_maxButton) refused |= Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (!(windowState() & refused)) return;
+    QTimer::singleShot(0, this, [this, refused] {
+        if (!(windowState() & refused) || !isVisible()) return;
+        setWindowState(windowState() & ~refused);
+        if (m_maximized) place();
+        raise();
+        activateWindow();
+    });
 }
 
 // ---- Forms registry ----

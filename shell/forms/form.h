@@ -106,11 +106,12 @@ protected:
     void mousePressEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
     void closeEvent(QCloseEvent*) override;
+    void changeEvent(QEvent*) override;
 
 private:
     void applyFlags();
     void place();
-    void keepAboveBackdrop();
+    void keepAboveOpener();
     void stackControls(QWidget* container);
     void discardControls();
 

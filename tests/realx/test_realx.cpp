@@ -1,0 +1,243 @@
+// The suite's windows under a real X server and window manager, checked
+// from the server's side: stacking order, transient-for, window state.
+// Started by realx.sh, which gives it its own Xvfb display and openbox.
+#include "calvex.h"
+#include "ostral5.h"
+#include "shell/activity.h"
+#include "shell/testing.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QtTest>
+
+using forms::Form;
+using forms::Forms;
+
+namespace {
+
+QString x(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(5000)) return {};
+    return QString::fromLocal8Bit(p.readAllStandardOutput());
+}
+
+QString hex(const QWidget* w) { return QStringLiteral("0x%1").arg(quint64(w->winId()), 0, 16); }
+
+QList<quint64> ids(const QString& line) {
+    QList<quint64> out;
+    const auto all = QRegularExpression(QStringLiteral("0x[0-9a-f]+")).globalMatch(line.section(QLatin1Char('#'), 1));
+    for (auto it = all; it.hasNext();) out << it.next().captured().toULongLong(nullptr, 16);
+    return out;
+}
+
+// The window manager's stacking order, bottom first.
+QList<quint64> stacking() { return ids(x(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")})); }
+
+QString prop(const QWidget* w, const char* name) {
+    return x(QStringLiteral("xprop"), {QStringLiteral("-id"), hex(w), QString::fromLatin1(name)});
+}
+
+quint64 transientFor(const QWidget* w) {
+    const QList<quint64> l = ids(prop(w, "WM_TRANSIENT_FOR"));
+    return l.isEmpty() ? 0 : l.first();
+}
+
+// Shown by the window manager in its normal state: mapped, neither
+// iconified nor maximised.
+bool normal(const QWidget* w) {
+    const QString state = prop(w, "WM_STATE"), net = prop(w, "_NET_WM_STATE");
+    return state.contains(QStringLiteral("Normal")) && !net.contains(QStringLiteral("HIDDEN")) &&
+           !net.contains(QStringLiteral("MAXIMIZED")) && !net.contains(QStringLiteral("FULLSCREEN"));
+}
+
+// Each window stacked above the one before it, and transient for it.
+QString chainProblem(const QList<const QWidget*>& chain) {
+    const QList<quint64> order = stacking();
+    for (int i = 0; i < chain.size(); ++i) {
+        if (!order.contains(chain[i]->winId())) return chain[i]->windowTitle() + QStringLiteral(" not managed");
+        if (!normal(chain[i])) return QStringLiteral("%1 not in its normal state").arg(hex(chain[i]));
+        if (i == 0) continue;
+        if (order.indexOf(chain[i]->winId()) < order.indexOf(chain[i - 1]->winId()))
+            return QStringLiteral("%1 below %2").arg(hex(chain[i]), hex(chain[i - 1]));
+        if (transientFor(chain[i]) != chain[i - 1]->winId())
+            return QStringLiteral("%1 not transient for %2").arg(hex(chain[i]), hex(chain[i - 1]));
+    }
+    return {};
+}
+
+// Records the states the window manager gave a window.
+class StateLog : public QObject {
+public:
+    explicit StateLog(QWidget* w) { w->installEventFilter(this); }
+    Qt::WindowStates seen;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::WindowStateChange) seen |= static_cast<QWidget*>(o)->windowState();
+        return false;
+    }
+};
+
+// Steps run one after the other, each once the window system shows what it
+// waits for; a step's action may open a modal window, the next steps then
+// run inside it.
+struct Step {
+    QString waitsFor;
+    std::function<QString()> problem;  // empty once ready
+    std::function<void()> act;
+};
+
+QString drive(const std::function<void()>& blocking, QList<Step> steps) {
+    QString failure;
+    QString lastProblem;
+    QTimer poll;
+    bool busy = false;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (busy || steps.isEmpty()) return;
+        busy = true;
+        lastProblem = steps.first().problem();
+        busy = false;
+        if (!lastProblem.isEmpty()) return;
+        // Acted on from a timer of its own: a modal window it opens does not
+        // stop the polling.
+        QTimer::singleShot(0, steps.takeFirst().act);
+    });
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        failure = steps.isEmpty() ? QStringLiteral("the program did not end")
+                                  : steps.first().waitsFor + QStringLiteral(": ") + lastProblem;
+        forms::Program::end(99);
+    });
+    poll.start(50);
+    watchdog.start(30000);
+    blocking();
+    if (failure.isEmpty() && !steps.isEmpty()) failure = QStringLiteral("ended before: ") + steps.first().waitsFor;
+    return failure;
+}
+
+// The window's size on the server.
+QSize xSize(const QWidget* w) {
+    const QString info = x(QStringLiteral("xwininfo"), {QStringLiteral("-id"), hex(w)});
+    const auto field = [&](const char* name) {
+        return QRegularExpression(QStringLiteral("%1: *(\\d+)").arg(QLatin1String(name))).match(info).captured(1).toInt();
+    };
+    return QSize(field("Width"), field("Height"));
+}
+
+void minimise(const QWidget* w) { x(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), hex(w)}); }
+void maximise(const QWidget* w) {
+    x(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-r"), hex(w), QStringLiteral("-b"),
+                                 QStringLiteral("add,maximized_vert,maximized_horz")});
+}
+
+} // namespace
+
+class TestRealX : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init() { testing::resetProgram(); }
+    void launcherMenuStaysAboveBackdropWithInformation();
+    void activityWindowsStayAboveBackdropThroughChain();
+};
+
+void TestRealX::initTestCase() {
+    QVERIFY2(QGuiApplication::platformName() == QStringLiteral("xcb"), "needs an X display (see realx.sh)");
+    QVERIFY(!x(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")}).isEmpty());
+    QDir::setCurrent(qEnvironmentVariable("OSTRAL_SUITE_DIR"));
+}
+
+void TestRealX::launcherMenuStaysAboveBackdropWithInformation() {
+    testing::FakeServices fake;
+    auto& fond = Forms::get<shell::FrmFond>();
+    std::unique_ptr<StateLog> menuLog, fondLog;
+    QSize menuSize;
+    auto menu = [] { return &Forms::get<launcher::FrmMenu>(); };
+    auto info = [] { return &Forms::get<launcher::FrmInfo>(); };
+    const QString failure = drive(launcher::run, {
+        {"the main menu over the backdrop", [&] { return chainProblem({&fond, menu()}); },
+         [&] { testing::click(menu()->CmdInfo); }},
+        {"the information window over the main menu", [&] { return chainProblem({&fond, menu(), info()}); },
+         [&] {
+             menuLog = std::make_unique<StateLog>(menu());
+             minimise(menu());
+         }},
+        {"the main menu back from a minimise",
+         [&] {
+             if (!(menuLog->seen & Qt::WindowMinimized)) return QStringLiteral("not minimised yet");
+             return chainProblem({&fond, menu(), info()});
+         },
+         [&] {
+             menuSize = xSize(menu());
+             maximise(menu());
+         }},
+        {"the main menu back from a maximise",
+         [&] {
+             if (!(menuLog->seen & Qt::WindowMaximized)) return QStringLiteral("not maximised yet");
+             if (xSize(menu()) != menuSize) return QStringLiteral("not at its size");
+             return chainProblem({&fond, menu(), info()});
+         },
+         [&] {
+             fondLog = std::make_unique<StateLog>(&fond);
+             minimise(&fond);
+         }},
+        {"the backdrop and its windows back from a minimise",
+         [&] {
+             if (!(fondLog->seen & Qt::WindowMinimized)) return QStringLiteral("not minimised yet");
+             return chainProblem({&fond, menu(), info()});
+         },
+         [&] { testing::click(info()->Command1); }},
+        {"the main menu alone over the backdrop",
+         [&] { return info()->isVisible() ? QStringLiteral("information still shown") : chainProblem({&fond, menu()}); },
+         [&] { testing::click(menu()->CmdQuit); }},
+    });
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+}
+
+void TestRealX::activityWindowsStayAboveBackdropThroughChain() {
+    testing::FakeServices fake;
+    calvex::Module1::Chemin = QDir::currentPath();
+    auto& fond = Forms::get<shell::FrmFond>();
+    std::unique_ptr<StateLog> log;
+    using namespace calvex;
+    const QString failure = drive([] { shell::runActivity(calvex::activity()); }, {
+        {"the introduction over the backdrop",
+         [&] { return chainProblem({&fond, &Forms::get<shell::FrmIntro>()}); },
+         [&] { testing::click(Forms::get<shell::FrmIntro>().CmdOK); }},
+        {"the mode chooser over the backdrop",
+         [&] { return chainProblem({&fond, &Forms::get<FrmChxMode>()}); },
+         [&] { testing::click(Forms::get<FrmChxMode>().LabOption[0]); }},
+        {"the diploma list over the backdrop",
+         [&] { return chainProblem({&fond, &Forms::get<FrmChxDpl>()}); },
+         [&] {
+             log = std::make_unique<StateLog>(&Forms::get<FrmChxDpl>());
+             minimise(&Forms::get<FrmChxDpl>());
+         }},
+        {"the diploma list back from a minimise",
+         [&] {
+             if (!(log->seen & Qt::WindowMinimized)) return QStringLiteral("not minimised yet");
+             return chainProblem({&fond, &Forms::get<FrmChxDpl>()});
+         },
+         [&] {
+             auto& l = Forms::get<FrmChxDpl>();
+             testing::click(l.LabOptDpl[0]);
+             l.List1->scrollToItem(l.List1->item(0));
+             testing::click(l.List1->viewport(), l.List1->visualItemRect(l.List1->item(0)).center());
+         }},
+        {"the diploma sheet over the backdrop",
+         [&] { return chainProblem({&fond, &Forms::get<FrmFicheDpl>()}); },
+         [&] { testing::click(Forms::get<FrmFicheDpl>().CmdRetour); }},
+        {"the diploma list over the backdrop again",
+         [&] { return chainProblem({&fond, &Forms::get<FrmChxDpl>()}); },
+         [&] { testing::click(Forms::get<FrmChxDpl>().CmdRetour); }},
+        {"the mode chooser over the backdrop again",
+         [&] { return chainProblem({&fond, &Forms::get<FrmChxMode>()}); },
+         [&] { testing::click(Forms::get<FrmChxMode>().CmdRetour); }},
+    });
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+}
+
+QTEST_MAIN(TestRealX)
+#include "test_realx.moc"
