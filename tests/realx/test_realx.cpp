@@ -198,7 +198,6 @@ void TestRealX::launcherMenuStaysAboveBackdropWithInformation() {
 
 void TestRealX::activityWindowsStayAboveBackdropThroughChain() {
     testing::FakeServices fake;
-    calvex::Module1::Chemin = QDir::currentPath();
     auto& fond = Forms::get<shell::FrmFond>();
     std::unique_ptr<StateLog> log;
     using namespace calvex;
