@@ -73,6 +73,7 @@ class StateLog : public QObject {
 public:
     explicit StateLog(QWidget* w) { w->installEventFilter(this); }
     Qt::WindowStates seen;
+    int polls = 0;
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() == QEvent::WindowStateChange) seen |= static_cast<QWidget*>(o)->windowState();
         return false;
@@ -132,6 +133,14 @@ void maximise(const QWidget* w) {
                                  QStringLiteral("add,maximized_vert,maximized_horz")});
 }
 
+// The window manager acts on a request once it has the window in hand: the
+// request goes again every half second until the window has been in `state`.
+QString awaited(StateLog& log, Qt::WindowState state, const std::function<void()>& request) {
+    if (log.seen & state) return {};
+    if (++log.polls % 10 == 0) request();
+    return QStringLiteral("not yet %1").arg(state == Qt::WindowMinimized ? "minimised" : "maximised");
+}
+
 } // namespace
 
 class TestRealX : public QObject {
@@ -166,7 +175,7 @@ void TestRealX::launcherMenuStaysAboveBackdropWithInformation() {
          }},
         {"the main menu back from a minimise",
          [&] {
-             if (!(menuLog->seen & Qt::WindowMinimized)) return QStringLiteral("not minimised yet");
+             if (QString p = awaited(*menuLog, Qt::WindowMinimized, [&] { minimise(menu()); }); !p.isEmpty()) return p;
              return chainProblem({&fond, menu(), info()});
          },
          [&] {
@@ -175,7 +184,7 @@ void TestRealX::launcherMenuStaysAboveBackdropWithInformation() {
          }},
         {"the main menu back from a maximise",
          [&] {
-             if (!(menuLog->seen & Qt::WindowMaximized)) return QStringLiteral("not maximised yet");
+             if (QString p = awaited(*menuLog, Qt::WindowMaximized, [&] { maximise(menu()); }); !p.isEmpty()) return p;
              if (xSize(menu()) != menuSize) return QStringLiteral("not at its size");
              return chainProblem({&fond, menu(), info()});
          },
@@ -185,7 +194,7 @@ void TestRealX::launcherMenuStaysAboveBackdropWithInformation() {
          }},
         {"the backdrop and its windows back from a minimise",
          [&] {
-             if (!(fondLog->seen & Qt::WindowMinimized)) return QStringLiteral("not minimised yet");
+             if (QString p = awaited(*fondLog, Qt::WindowMinimized, [&] { minimise(&fond); }); !p.isEmpty()) return p;
              return chainProblem({&fond, menu(), info()});
          },
          [&] { testing::click(info()->Command1); }},
@@ -216,7 +225,8 @@ void TestRealX::activityWindowsStayAboveBackdropThroughChain() {
          }},
         {"the diploma list back from a minimise",
          [&] {
-             if (!(log->seen & Qt::WindowMinimized)) return QStringLiteral("not minimised yet");
+             auto& list = Forms::get<FrmChxDpl>();
+             if (QString p = awaited(*log, Qt::WindowMinimized, [&] { minimise(&list); }); !p.isEmpty()) return p;
              return chainProblem({&fond, &Forms::get<FrmChxDpl>()});
          },
          [&] {
