@@ -2,18 +2,51 @@
 #include "common/pictures.h"
 #include "pack.h"
 
+#include <stdexcept>
+
 namespace pics {
 
-QPixmap backdrop() { return picture(QStringLiteral("common/backdrop")); }
+namespace {
 
-void paintBackdrop(QPainter& p) { p.drawPixmap(0, 0, backdrop()); }
+// A part of a picture, with its place in the picture.
+QImage part(const QString& name) {
+    QImage image = pack::find(name);
+    if (image.isNull()) throw std::logic_error("unknown picture: " + name.toStdString());
+    return image;
+}
+
+} // namespace
+
+QPixmap backdrop() {
+    QImage img(common::layout::kBackdropSize, QImage::Format_RGB32);
+    QPainter p(&img);
+    paintBackdrop(p);
+    p.end();
+    return QPixmap::fromImage(std::move(img));
+}
+
+// The grain repeated, then the embossed names, each at its place.
+void paintBackdrop(QPainter& p) {
+    p.save();
+    const QRect area(QPoint(0, 0), common::layout::kBackdropSize);
+    p.setClipRect(area, Qt::IntersectClip);
+    p.drawTiledPixmap(area, picture(QStringLiteral("common/backdrop-grain")));
+    static const QList<QImage> words = [] {
+        QList<QImage> l;
+        for (int i = 0; i < common::layout::kBackdropWords; ++i)
+            l << part(QStringLiteral("common/backdrop-word-%1").arg(i));
+        return l;
+    }();
+    for (const QImage& word : words) p.drawImage(word.offset(), word);
+    p.restore();
+}
 
 QCursor handPointer() { return QCursor(handPointerPixmap(), 13, 1); }
 QCursor dragCard() { return QCursor(dragCardPixmap(), 16, 10); }
 
 QPixmap programIcon(const QString& program) {
     const QString name = QStringLiteral("common/icon-") + program;
-    return picture(pack::find(name).isNull() ? QStringLiteral("common/icon-Ostral5") : name);
+    return picture(pack::has(name) ? name : QStringLiteral("common/icon-Ostral5"));
 }
 
 } // namespace pics

@@ -5,6 +5,12 @@
 #include "shell/forms/services.h"
 #include "shell/forms/twips.h"
 
+#include <QEvent>
+#include <QGuiApplication>
+#include <QEventLoop>
+#include <QTimer>
+#include <QWindow>
+
 using namespace forms;
 
 namespace shell {
@@ -57,8 +63,35 @@ void FrmFond::setLauncherDesign() {
     setStartPosition(StartPosition::CenterScreen);
 }
 
+namespace {
+
+// Runs the events until `w` has been painted on the screen, for a second at
+// most. Without a screen (the offscreen platform of the tests) nothing is
+// shown, so nothing waits.
+void waitPainted(QWidget* w) {
+    if (QGuiApplication::platformName() == QStringLiteral("offscreen") || !w->windowHandle() ||
+        w->windowHandle()->isExposed())
+        return;
+    struct Painted : QObject {
+        QEventLoop loop;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) QTimer::singleShot(0, &loop, &QEventLoop::quit);
+            return false;
+        }
+    } painted;
+    w->installEventFilter(&painted);
+    QTimer::singleShot(1000, &painted.loop, &QEventLoop::quit);
+    painted.loop.exec(QEventLoop::ExcludeUserInputEvents);
+    w->removeEventFilter(&painted);
+}
+
+} // namespace
+
+// The backdrop is on the screen before the next window is made: the pupil
+// sees the program start at once.
 void FrmFond::Form_Load() {
     show();
+    waitPainted(this);
     if (run) run();
     Program::end(Program::exitCode());
 }

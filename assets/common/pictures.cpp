@@ -139,33 +139,29 @@ const QImage& embossedWord() {
     return word;
 }
 
-void paintBackdrop(QPainter& p) {
-    static const QPixmap grain = texturedPixmap(QSize(256, 256), common::layout::backdropGreen(), 0x05715u, 14);
-    p.save();
-    p.setClipRect(QRect(QPoint(0, 0), kBackdropSize), Qt::IntersectClip);
-    p.drawTiledPixmap(QRect(QPoint(0, 0), kBackdropSize), grain);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    // At about ten scattered places.
-    const struct { int x, y, angle; } spots[] = {
+QImage backdropGrain() { return texturedPixmap(QSize(256, 256), common::layout::backdropGreen(), 0x05715u, 14).toImage(); }
+
+// The embossed name at its i-th place, turned, on a transparent part whose
+// offset is where it goes on the backdrop.
+QImage backdropWord(int i) {
+    const struct { int x, y, angle; } spots[common::layout::kBackdropWords] = {
         {70, 110, -8}, {560, 70, 4}, {1080, 130, -5}, {260, 330, 6}, {820, 300, -10},
         {1250, 380, 8}, {120, 600, -4}, {560, 560, 9}, {990, 640, -6}, {380, 820, 3}, {1180, 820, -3}};
     const QImage& word = embossedWord();
-    for (const auto& s : spots) {
-        p.save();
-        p.translate(s.x, s.y - 44);
-        p.rotate(s.angle);
-        p.drawImage(0, 0, word);
-        p.restore();
-    }
-    p.restore();
-}
-
-QImage backdrop() {
-    QImage img(kBackdropSize, QImage::Format_RGB32);
-    QPainter p(&img);
-    paintBackdrop(p);
+    QTransform at;
+    at.translate(spots[i].x, spots[i].y - 44);
+    at.rotate(spots[i].angle);
+    const QRect box = at.mapRect(QRectF(word.rect())).toAlignedRect().adjusted(-1, -1, 1, 1);
+    QImage part(box.size(), QImage::Format_ARGB32_Premultiplied);
+    part.fill(Qt::transparent);
+    QPainter p(&part);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.translate(-box.topLeft());
+    p.setTransform(at, true);
+    p.drawImage(0, 0, word);
     p.end();
-    return img;
+    part.setOffset(box.topLeft());
+    return part;
 }
 
 // The introduction dialog's picture: light-blue surface, logo, title across
@@ -417,7 +413,7 @@ pics::Catalogue catalogue() {
     using namespace pics;
     auto of = [](QPixmap (*draw)()) { return [draw] { return draw().toImage(); }; };
     Catalogue c = {
-        {QStringLiteral("common/backdrop"), backdrop},
+        {QStringLiteral("common/backdrop-grain"), backdropGrain},
         {QStringLiteral("common/tick"), of(tick32)},
         {QStringLiteral("common/arrow-left"), of(arrowLeft32)},
         {QStringLiteral("common/door"), of(door32)},
@@ -427,6 +423,8 @@ pics::Catalogue catalogue() {
         {QStringLiteral("common/hand-pointer"), of(handPointerPixmap)},
         {QStringLiteral("common/drag-card"), of(dragCardPixmap)},
     };
+    for (int i = 0; i < common::layout::kBackdropWords; ++i)
+        c.append({QStringLiteral("common/backdrop-word-%1").arg(i), [i] { return backdropWord(i); }});
     for (int size : kFaceSizes) {
         c.append({QStringLiteral("common/smiling-%1").arg(size), [size] { return smiling(size).toImage(); }});
         c.append({QStringLiteral("common/sad-%1").arg(size), [size] { return sad(size).toImage(); }});

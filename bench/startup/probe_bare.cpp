@@ -1,6 +1,4 @@
-// A bare Qt Widgets window: the yardstick.
-#include "probe.h"
-
+// A bare Qt Widgets window: the yardstick (timed by probe_hook.cpp).
 #include <QApplication>
 #include <QWidget>
 
@@ -10,6 +8,5 @@ int main(int argc, char** argv) {
     w.resize(640, 480);
     w.setWindowTitle(QStringLiteral("Ostral5"));
     w.show();
-    reportWhenShown();
     return app.exec();
 }

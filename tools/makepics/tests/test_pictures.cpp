@@ -69,6 +69,7 @@ void TestPictures::builtPicturesAreTheDrawings() {
         const QImage image = p.draw();
         QCOMPARE(built.format(), image.format());
         QVERIFY2(built == image, qPrintable(p.name));
+        QCOMPARE(built.offset(), image.offset());
         QCOMPARE(pics::picture(p.name).toImage(), QPixmap::fromImage(image).toImage());
     }
     QVERIFY(windowPictures > 0);
@@ -81,7 +82,7 @@ void TestPictures::sizesTheWindowsShow_data() {
         const char* name;
         int w, h;
     } rows[] = {
-        {"common/backdrop", 1457, 875},
+        {"common/backdrop-grain", 256, 256},
         {"common/tick", 32, 32},
         {"common/arrow-left", 32, 32},
         {"common/door", 32, 32},
