@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # makepics run twice from the same sources gives the same files, byte for
-# byte; run again over its own output it rewrites nothing; and the suite
-# folder of the build holds every picture file of the catalogue.
-#   rebuild.sh <makepics> <suite folder>
+# byte; run again over its own output it rewrites nothing; the suite folder
+# of the build holds every picture file of the catalogue, and every picture
+# file a table of the reference data names.
+#   rebuild.sh <makepics> <suite folder> <data folder>
 set -u
 makepics="$1"
 suite="$2"
+data="$3"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=0
@@ -36,5 +38,15 @@ while IFS=$'\t' read -r name width height; do
   if [ ! -f "$file" ]; then echo "FAILED: $file is missing"; failed=1; continue; fi
   if ! cmp -s "$file" "$work/a/$name"; then echo "FAILED: $file is not the built picture"; failed=1; fi
 done <<< "$listing"
-echo "$(grep -c . <<< "$listing") pictures, $count picture files checked"
+# The picture files the tables name (any field that is a file name with a
+# picture's extension), found whatever the case of the name.
+named=$(grep -ohiE '[^[:space:]/\\]+\.(jpg|jpeg|png|bmp|gif)([[:space:]]|$)' "$data"/*.tsv 2>/dev/null | tr -d '\r' | sed 's/[[:space:]]*$//' | sort -u)
+have=$(ls "$suite/Images" 2>/dev/null | tr 'A-Z' 'a-z')
+tables=0
+for file in $named; do
+  tables=$((tables + 1))
+  low=$(tr 'A-Z' 'a-z' <<< "$file")
+  grep -qxF "$low" <<< "$have" || { echo "FAILED: a table names $file, not in $suite/Images"; failed=1; }
+done
+echo "$(grep -c . <<< "$listing") pictures, $count picture files checked, $tables named by the tables"
 exit $failed
