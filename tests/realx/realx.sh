@@ -32,10 +32,15 @@ start_x() {  # display number
 }
 
 display=""
-for n in ${OSTRAL_TEST_DISPLAY:-$(seq 140 199)}; do
+candidates=${OSTRAL_TEST_DISPLAY:-$(seq 140 199)}
+for n in $candidates; do
   if start_x "$n"; then display=":$n"; break; fi
 done
-[ -n "$display" ] || { echo "no free X display"; cat "$work/xvfb.log"; exit 1; }
+if [ -z "$display" ]; then
+  echo "no free X display among:" $candidates
+  [ -f "$work/xvfb.log" ] && cat "$work/xvfb.log"
+  exit 1
+fi
 export DISPLAY="$display"
 
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
