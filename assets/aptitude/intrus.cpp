@@ -141,6 +141,12 @@ Figure patterned(QPainterPath shape, QColor colour, qreal deg) {
     };
 }
 
+QPolygonF ellipseAround(QPointF c, qreal w, qreal h) {
+    QPainterPath p;
+    p.addEllipse(c, w / 2, h / 2);
+    return p.toFillPolygon();
+}
+
 QPainterPath pathOf(const QPolygonF& poly) {
     QPainterPath p;
     p.addPolygon(poly);
@@ -231,17 +237,20 @@ Item item(int n) {
                      p.drawPath(heartPath(30).translated(c + QPointF(0, 2)));
                  },
                  arrowFigure(-90, 62, 16, kPurple), lineArrowFigure(40, 62, kOrange)}};
+    // In items 2 to 4 two figures are curved, so that "the only round one"
+    // is no second answer.
     case 2:  // closed outlines, and a hexagon with one side left open
         return {{outline(polygon(o, 34, 3), kBlue), outlineCircle(30, kRed), outline(rectAround(o, 56, 56), kGreen),
                  outline(star(o, 36, 15), kOrange), outline(polygon(o, 32, 6, 0), kPurple, 0),
-                 outline(polygon(o, 33, 5), kTeal)}};
+                 outline(heartPath(30).toFillPolygon().translated(0, 3), kTeal)}};
     case 3:  // solid outlines, and a dotted one
         return {{outlineCircle(30, kRed), outline(rectAround(o, 54, 54), kBlue), outline(polygon(o, 36, 3), kGreen, -1, true),
-                 outline(star(o, 36, 15), kPurple), outline(polygon(o, 34, 4), kOrange), outline(polygon(o, 32, 6, 0), kNavy)}};
+                 outline(star(o, 36, 15), kPurple), outline(ellipseAround(o, 66, 40), kOrange),
+                 outline(polygon(o, 32, 6, 0), kNavy)}};
     case 4:  // stripes in every direction, and dots
         return {{patterned(circlePath(32), kBlue, 0), patterned(pathOf(rectAround(o, 56, 56)), kRed, -1),
                  patterned(pathOf(polygon(o, 38, 3)), kGreen, 90), patterned(pathOf(polygon(o, 33, 6, 0)), kPurple, 45),
-                 patterned(pathOf(rectAround(o, 50, 62)), kOrange, 135), patterned(pathOf(polygon(o, 35, 4)), kTeal, 0)}};
+                 patterned(heartPath(33).translated(0, 3), kOrange, 135), patterned(pathOf(polygon(o, 35, 4)), kTeal, 0)}};
     case 5:  // arrows going right, block and thin, and one going left
         return {{arrowFigure(0, 68, 14, kRed), lineArrowFigure(30, 64, kGreen), arrowFigure(-35, 60, 16, kBlue),
                  arrowFigure(180, 66, 14, kOrange), lineArrowFigure(0, 64, kPurple), arrowFigure(15, 54, 12, kOrange)}};
@@ -258,19 +267,21 @@ Item item(int n) {
                  filled(polygon(o, 34, 5), kOrange),
                  filled(QPolygonF({QPointF(-34, 22), QPointF(34, 22), QPointF(18, -22), QPointF(-18, -22)}), kPurple),
                  filled(QPolygonF({QPointF(-36, 20), QPointF(16, 20), QPointF(36, -20), QPointF(-16, -20)}), kTeal)}};
-    case 8: {  // flags with vertical stripes, and one with horizontal stripes
+    case 8: {  // flags of three vertical stripes, and one of three horizontal stripes
+        // Every flag has red, and every other colour is on two to four
+        // flags, so that the stripes' direction is the one difference.
         const QColor white(0xFA, 0xFA, 0xFA);
-        return {{flag({kBlue, white, kRed}, true), flag({kRed, white, kGreen}, false), flag({kGreen, white, kOrange}, true),
-                 flag({kYellow, kBlue}, true), flag({kBlack, kYellow, kRed}, true), flag({kGreen, kYellow, kRed, kBlue}, true)}};
+        return {{flag({kBlue, white, kRed}, true), flag({kRed, white, kGreen}, false), flag({kGreen, white, kRed}, true),
+                 flag({kGreen, kYellow, kRed}, true), flag({kBlue, kYellow, kRed}, true), flag({kRed, kYellow, kBlue}, true)}};
     }
-    case 9:  // flowers, and a mushroom
-        return {emojis({"1f337", "1f33b", "1f339", "1f344", "1f33c", "1f338"})};
+    case 9:  // flowers, each on its stem, and a mushroom
+        return {emojis({"1f337", "1f33b", "1f339", "1f344", "1f33c", "1f490"})};
     case 10:  // living beings, and a robot
         return {emojis({"1f41f", "1f333", "1f916", "1f426", "1f335", "1f40c"})};
     case 11:  // DIY tools, and a fork and knife
         return {emojis({"1f528", "1f374", "1fa9b", "1f527", "1fa9a", "1f5dc"})};
-    case 12:  // time, and a compass
-        return {emojis({"23f0", "231b", "231a", "23f1", "1f9ed", "1f570"})};
+    case 12:  // time (with a dial or without), and a compass
+        return {emojis({"23f0", "231b", "1f4c5", "23f1", "1f9ed", "1f570"})};
     case 13:  // summer heat, and a scarf
         return {emojis({"2600", "1f3d6", "1f366", "1f9e3", "1f576", "1fa73"})};
     case 14:  // school, and a beach parasol
