@@ -22,12 +22,46 @@ QString plain(const QString& s) {
 
 const QStringList kSmallWords = {"option", "avec", "pour", "dans", "sans", "sur"};
 
-// The stems (first five letters) of the answer's words of four letters or more.
+// The endings that make a job's name from a verb or a noun ("vendeur" from
+// "vendre", "fleuriste" from "fleur").
+const QStringList kTradeEndings = {"euse", "eur", "iere", "ier", "iste", "ien", "er"};
+
+// The stems of the answer's words of four letters or more: the first five
+// letters, and the word without its trade ending when four letters or more
+// are left ("vend" of "vendeur", which "je vends" would give away).
 QStringList stems(const QString& answer) {
     QStringList out;
     const QStringList words = plain(answer).split(QRegularExpression(QStringLiteral("[^a-z]+")), Qt::SkipEmptyParts);
-    for (const QString& w : words)
-        if (w.size() >= 4 && !kSmallWords.contains(w)) out << w.left(5);
+    for (const QString& w : words) {
+        if (w.size() < 4 || kSmallWords.contains(w)) continue;
+        out << w.left(5);
+        for (const QString& e : kTradeEndings) {
+            if (!w.endsWith(e)) continue;
+            if (w.size() - e.size() >= 4) out << w.left(w.size() - e.size());
+            break;
+        }
+    }
+    out.removeDuplicates();
+    return out;
+}
+
+// Whether `title` stands in `clue` as whole words (both plain).
+bool names(const QString& clue, const QString& title) {
+    static const QString letter = QStringLiteral("[a-z]");
+    return clue.contains(QRegularExpression(QStringLiteral("(?<!%1)%2(?!%1)").arg(letter, QRegularExpression::escape(title))));
+}
+
+// The plain titles a clue of the stage must not name: every job, and for the
+// diplomas every CAP as well.
+QStringList titlesNotToName(const Stage& stage, refdb::Connection& cn) {
+    QStringList out;
+    QStringList sources = {QStringLiteral("SELECT Intitule FROM METIERS")};
+    if (&stage == &diplomasStage()) sources << QStringLiteral("SELECT Intitule FROM DPL_CAP");
+    for (const QString& sql : sources) {
+        refdb::Recordset rs;
+        rs.open(sql, cn, refdb::Cursor::ForwardOnly);
+        for (; !rs.eof(); rs.moveNext()) out << rs.field(QStringLiteral("Intitule")).textOrEmpty();
+    }
     return out;
 }
 
@@ -62,6 +96,7 @@ void checkStage(const Stage& stage, refdb::Connection& cn, QStringList& problems
     const QRect bubble = forms::pxRect(stage.layout->texte.x(), stage.layout->texte.y(), stage.layout->texte.width(),
                                        stage.layout->texte.height());
     const QFontMetrics fm(forms::font(QStringLiteral("Comic Sans MS"), 14.25));
+    const QStringList titles = titlesNotToName(stage, cn);
     refdb::Recordset rs;
     rs.open(QString::fromUtf8(stage.clueQueries[0]), cn, refdb::Cursor::Static);
     while (!rs.eof()) {
@@ -92,6 +127,8 @@ void checkStage(const Stage& stage, refdb::Connection& cn, QStringList& problems
         const QString words = plain(clue);
         for (const QString& s : stems(answer))
             if (words.contains(s)) problem(QStringLiteral("l'indice de « %1 » contient « %2 »").arg(answer, s));
+        for (const QString& t : titles)
+            if (!t.isEmpty() && names(words, plain(t))) problem(QStringLiteral("l'indice de « %1 » nomme « %2 »").arg(answer, t));
     }
 }
 

@@ -721,10 +721,15 @@ void TestPellor::checkAcceptsGoodTablesAndNamesEveryFault() {
     for (const char* expected : {"Metiers_Pellor : Tri1 et Tri4 donnent le même ordre",
                                  "Metiers_Pellor : la réponse « Bibliothécaire » n'est pas dans la liste",
                                  "Metiers_Pellor : l'indice de « Boulanger » contient « boula »",
+                                 "Metiers_Pellor : l'indice de « Vendeur » contient « vend »",
+                                 "Metiers_Pellor : l'indice de « Maçon » nomme « Plombier »",
+                                 "Dpl_Pellor : l'indice de « Pâtissier » nomme « Boulanger »",
                                  "Metiers_Pellor : l'indice de « Électricien » ne tient pas dans la bulle",
                                  "Dpl_Pellor : la réponse « Bottier » n'est pas dans la liste",
                                  "Dpl_Pellor : la réponse « boulanger » n'est pas dans la liste"})
         QVERIFY2(all.contains(QString::fromUtf8(expected)), expected);
+    // "boulangerie" is a word of its own, not the title "Boulanger".
+    QVERIFY2(!all.contains(QString::fromUtf8("Metiers_Pellor : l'indice de « Boulanger » nomme")), qPrintable(all));
     refdb::Connection shortDb(kTestDir + QStringLiteral("/short/BASEOSTRAL5.MDB"));
     QVERIFY(clueTableProblems(shortDb).join(QLatin1Char('\n')).contains(QStringLiteral("Metiers_Pellor : 12 lignes")));
 }
