@@ -262,9 +262,10 @@ Item item(int n) {
                         kGreen),
                  filled(QPolygonF({QPointF(-34, 22), QPointF(34, 22), QPointF(18, -22), QPointF(-18, -22)}), kPurple),
                  filledEllipse(60, 60, kRed)}};
-    case 7:  // four sides, and a pentagon
+    case 7:  // four sides, and a pentagon (on its point, like the diamond,
+             // so that standing on a side is not what sets one apart)
         return {{filled(rectAround(o, 52, 52), kRed), filled(rectAround(o, 36, 64), kGreen), filled(polygon(o, 36, 4), kBlue),
-                 filled(polygon(o, 34, 5), kOrange),
+                 filled(polygon(o, 34, 5, -90), kOrange),
                  filled(QPolygonF({QPointF(-34, 22), QPointF(34, 22), QPointF(18, -22), QPointF(-18, -22)}), kPurple),
                  filled(QPolygonF({QPointF(-36, 20), QPointF(16, 20), QPointF(36, -20), QPointF(-16, -20)}), kTeal)}};
     case 8: {  // flags of three vertical stripes, and one of three horizontal stripes
