@@ -47,11 +47,11 @@ QStringList stems(const QString& answer) {
 
 // Whether `title` stands in `clue` as whole words (both plain).
 bool names(const QString& clue, const QString& title) {
-    static const QString letter = QStringLiteral("[a-z]");
-    return clue.contains(QRegularExpression(QStringLiteral("(?<!%1)%2(?!%1)").arg(letter, QRegularExpression::escape(title))));
+    const QString alone = QStringLiteral("(?<![a-z])%1(?![a-z])").arg(QRegularExpression::escape(title));
+    return clue.contains(QRegularExpression(alone));
 }
 
-// The plain titles a clue of the stage must not name: every job, and for the
+// The titles a clue of the stage must not name: every job, and for the
 // diplomas every CAP as well.
 QStringList titlesNotToName(const Stage& stage, refdb::Connection& cn) {
     QStringList out;
@@ -128,7 +128,8 @@ void checkStage(const Stage& stage, refdb::Connection& cn, QStringList& problems
         for (const QString& s : stems(answer))
             if (words.contains(s)) problem(QStringLiteral("l'indice de « %1 » contient « %2 »").arg(answer, s));
         for (const QString& t : titles)
-            if (!t.isEmpty() && names(words, plain(t))) problem(QStringLiteral("l'indice de « %1 » nomme « %2 »").arg(answer, t));
+            if (!t.isEmpty() && names(words, plain(t)))
+                problem(QStringLiteral("l'indice de « %1 » nomme « %2 »").arg(answer, t));
     }
 }
 
