@@ -108,6 +108,7 @@ private slots:
     void exampleRightZoneStopsTheSlide();
     void authoredItems();
     void suitePictures();
+    void flagItemDiffersOnlyByItsStripes();
     void numericalAndVerbalTrials_data();
     void numericalAndVerbalTrials();
     void introThenMenuRetourEndsRun();
@@ -790,6 +791,60 @@ void TestTests::suitePictures() {
         for (int y = bubbleRow; y < img.height(); ++y)
             for (int x = 0; x < img.width(); ++x)
                 QVERIFY2(near(img.pixel(x, y), qRgb(255, 255, 255)), qPrintable(QStringLiteral("Intrus%1 at %2, %3").arg(n).arg(x).arg(y)));
+    }
+}
+
+// Item 8, "Tous les drapeaux sont à rayures verticales sauf celui-ci", at
+// position 2: six flags of three stripes, vertical on every flag but the
+// second, whose stripes are horizontal; no flag has more or fewer stripes.
+void TestTests::flagItemDiffersOnlyByItsStripes() {
+    const QDir suite(qEnvironmentVariable("OSTRAL_SUITE_DIR"));
+    const QImage img = QImage(suite.filePath(QStringLiteral("Images/Intrus8.jpg"))).convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!img.isNull());
+    const QPoint inside(795 / 15 + 1, 1995 / 15 + 1);
+    const QRect zones[] = {{1470, 2520, 1335, 1335}, {2880, 2520, 1350, 1365}, {4320, 2520, 1395, 1365},
+                           {5790, 2520, 1395, 1365}, {7260, 2520, 1335, 1365}, {8715, 2520, 1380, 1365}};
+    // A stripe's colour: white, or one of the bright hues (the pole's brown,
+    // the outlines and the cell's ground are none); -1 for none.
+    auto colourOf = [](QRgb rgb) {
+        const QColor c(rgb);
+        if (c.hsvSaturation() < 50 && c.value() > 225) return 0;
+        if (c.hsvSaturation() < 120 || c.value() < 140) return -1;
+        const int hues[] = {3, 31, 48, 132, 217};  // red, orange, yellow, green, blue
+        int best = 0;
+        for (int i = 1; i < 5; ++i) {
+            auto gap = [&](int h) { return qMin(qAbs(c.hsvHue() - h), 360 - qAbs(c.hsvHue() - h)); };
+            if (gap(hues[i]) < gap(hues[best])) best = i;
+        }
+        return best + 1;
+    };
+    // The stripes a line crosses: runs of one colour of at least 5 pixels.
+    auto stripes = [&](const QList<QPoint>& line) {
+        QList<int> seen;
+        int colour = -1, run = 0;
+        for (const QPoint& p : line) {
+            const int c = colourOf(img.pixel(p));
+            run = c == colour ? run + 1 : 1;
+            colour = c;
+            if (run == 5 && c >= 0 && (seen.isEmpty() || seen.last() != c)) seen << c;
+        }
+        return seen.size();
+    };
+    for (int k = 0; k < 6; ++k) {
+        const QRect zone = pxRect(zones[k].x(), zones[k].y(), zones[k].width(), zones[k].height()).translated(-inside);
+        // The cloth: where the stripes' bright colours are.
+        QRect cloth;
+        for (int y = zone.top(); y <= zone.bottom(); ++y)
+            for (int x = zone.left(); x <= zone.right(); ++x)
+                if (colourOf(img.pixel(x, y)) > 0) cloth |= QRect(x, y, 1, 1);
+        cloth.adjust(2, 2, -2, -2);
+        QVERIFY2(cloth.width() > 30 && cloth.height() > 20, qPrintable(QStringLiteral("flag %1").arg(k + 1)));
+        QList<QPoint> across, down;
+        for (int x = cloth.left(); x <= cloth.right(); ++x) across << QPoint(x, cloth.center().y());
+        for (int y = cloth.top(); y <= cloth.bottom(); ++y) down << QPoint(cloth.center().x(), y);
+        const QString where = QStringLiteral("flag %1: %2 across, %3 down").arg(k + 1).arg(stripes(across)).arg(stripes(down));
+        if (k == 1) QVERIFY2(stripes(across) == 1 && stripes(down) == 3, qPrintable(where));
+        else QVERIFY2(stripes(across) == 3 && stripes(down) == 1, qPrintable(where));
     }
 }
 
