@@ -842,9 +842,9 @@ void TestTests::flagItemDiffersOnlyByItsStripes() {
         QList<QPoint> across, down;
         for (int x = cloth.left(); x <= cloth.right(); ++x) across << QPoint(x, cloth.center().y());
         for (int y = cloth.top(); y <= cloth.bottom(); ++y) down << QPoint(cloth.center().x(), y);
-        const QString where = QStringLiteral("flag %1: %2 across, %3 down").arg(k + 1).arg(stripes(across)).arg(stripes(down));
-        if (k == 1) QVERIFY2(stripes(across) == 1 && stripes(down) == 3, qPrintable(where));
-        else QVERIFY2(stripes(across) == 3 && stripes(down) == 1, qPrintable(where));
+        const int a = stripes(across), d = stripes(down);
+        const QString where = QStringLiteral("flag %1: %2 across, %3 down").arg(k + 1).arg(a).arg(d);
+        QVERIFY2(k == 1 ? a == 1 && d == 3 : a == 3 && d == 1, qPrintable(where));
     }
 }
 
