@@ -216,6 +216,31 @@ Figure emojiFigure(const char* code, int size = 72) {
     };
 }
 
+// A tear-off calendar page, in French: the month above, the day below.
+Figure calendarPage() {
+    return [](QPainter& p, QPointF c) {
+        const QRectF page(c.x() - 28, c.y() - 30, 56, 60);
+        const QRectF band(page.left(), page.top(), page.width(), 20);
+        QPainterPath sheet;
+        sheet.addRoundedRect(page, 5, 5);
+        p.fillPath(sheet, QColor(0xFA, 0xFA, 0xFA));
+        p.save();
+        p.setClipPath(sheet);
+        p.fillRect(band, kRed);
+        p.restore();
+        p.setPen(QPen(QColor(0x8A, 0x8A, 0x8A), 1.5));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(sheet);
+        p.setPen(Qt::white);
+        p.setFont(pics::pxFont(QStringLiteral("Arial"), 14, true));
+        p.drawText(band, Qt::AlignCenter, QStringLiteral("JUIL."));
+        p.setPen(kBlack);
+        p.setFont(pics::pxFont(QStringLiteral("Arial"), 30, true));
+        p.drawText(QRectF(page.left(), band.bottom(), page.width(), page.bottom() - band.bottom()), Qt::AlignCenter,
+                   QStringLiteral("14"));
+    };
+}
+
 struct Item {
     std::vector<Figure> figures;  // six, left to right
 };
@@ -282,7 +307,8 @@ Item item(int n) {
     case 11:  // DIY tools, and a fork and knife
         return {emojis({"1f528", "1f374", "1fa9b", "1f527", "1fa9a", "1f5dc"})};
     case 12:  // time (with a dial or without), and a compass
-        return {emojis({"23f0", "231b", "1f4c5", "23f1", "1f9ed", "1f570"})};
+        return {{emojiFigure("23f0"), emojiFigure("231b"), calendarPage(), emojiFigure("23f1"), emojiFigure("1f9ed"),
+                 emojiFigure("1f570")}};
     case 13:  // summer heat, and a scarf
         return {emojis({"2600", "1f3d6", "1f366", "1f9e3", "1f576", "1fa73"})};
     case 14:  // school, and a beach parasol
