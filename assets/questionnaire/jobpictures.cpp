@@ -9,6 +9,9 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRadialGradient>
+
+#include <cmath>
 
 namespace questionnaire {
 
@@ -16,13 +19,14 @@ namespace {
 
 enum class Scene {
     Field, Garden, Meadow, Forest, Site, Roofs, Room, Bathroom, Workshop, Factory, Garage, Kitchen,
-    Bakery, Shop, Restaurant, Facade, Street, Road, Laundry, Hospital, Salon, Nursery, Warehouse
+    Bakery, Shop, Restaurant, Facade, Street, Road, Laundry, Hospital, Salon, Nursery, Warehouse,
+    WeldingBay, MachineShop, MetalShop, PlasticsHall, PrintShop, PaintBooth
 };
 
 enum class Extra {
     None, BrickWall, RoofFrame, RoofTiles, Scaffold, ElecPanel, Pipes, PaintRoller, FloorTiles, Radiator,
-    Sparks, Conveyor, Lathe, Tank, PlasticItems, PotteryWheel, CircuitBoard, PaintSpray, Windows,
-    WashingMachine, Iron, Mirror, Till, Forklift, Counter, Chimney
+    Welding, ProductionLine, Lathe, PlateRolls, InjectionPress, PrintingPress, PotteryWheel, CircuitBoard,
+    PaintSpray, CarLift, Windows, WashingMachine, Iron, Mirror, Till, Forklift, Counter, Chimney
 };
 
 // The figures: a woman's and a man's version of each.
@@ -78,12 +82,12 @@ const Job kJobs[] = {
     {.key = "menuisier", .scene = Scene::Workshop, .figure = Figure::Plain, .big = "1f6aa", .extra = Extra::None, .smalls = {"1fa9a", "1fa9f", "1fab5"}},
     {.key = "chauffagiste", .scene = Scene::Room, .figure = Figure::Mechanic, .big = "", .extra = Extra::Radiator, .smalls = {"1f525", "1f321"}},
     // MA1
-    {.key = "soudeur", .scene = Scene::Factory, .figure = Figure::Factory, .big = "", .extra = Extra::Sparks, .smalls = {"2699", "1f529"}},
-    {.key = "operateur", .scene = Scene::Factory, .figure = Figure::Factory, .big = "", .extra = Extra::Conveyor, .smalls = {"2699", "1f4cb"}},
-    {.key = "tourneur", .scene = Scene::Factory, .figure = Figure::Factory, .big = "", .extra = Extra::Lathe, .smalls = {"1f529", "2699"}},
-    {.key = "chaudronnier", .scene = Scene::Factory, .figure = Figure::Factory, .big = "", .extra = Extra::Tank, .smalls = {"1f528", "1f529"}},
-    {.key = "plasturgiste", .scene = Scene::Factory, .figure = Figure::Factory, .big = "", .extra = Extra::PlasticItems, .smalls = {"2699", "1f9f4"}},
-    {.key = "imprimeur", .scene = Scene::Factory, .figure = Figure::Plain, .big = "1f5a8", .extra = Extra::None, .smalls = {"1f4f0", "1f4c4", "1f4da"}},
+    {.key = "soudeur", .scene = Scene::WeldingBay, .figure = Figure::Factory, .big = "", .extra = Extra::Welding, .smalls = {}},
+    {.key = "operateur", .scene = Scene::Factory, .figure = Figure::Plain, .big = "", .extra = Extra::ProductionLine, .smalls = {"1f4cb"}},
+    {.key = "tourneur", .scene = Scene::MachineShop, .figure = Figure::Mechanic, .big = "", .extra = Extra::Lathe, .smalls = {}},
+    {.key = "chaudronnier", .scene = Scene::MetalShop, .figure = Figure::Builder, .big = "", .extra = Extra::PlateRolls, .smalls = {"1f528"}},
+    {.key = "plasturgiste", .scene = Scene::PlasticsHall, .figure = Figure::Plain, .big = "", .extra = Extra::InjectionPress, .smalls = {}},
+    {.key = "imprimeur", .scene = Scene::PrintShop, .figure = Figure::Plain, .big = "", .extra = Extra::PrintingPress, .smalls = {}},
     // MA2
     {.key = "ebeniste", .scene = Scene::Workshop, .figure = Figure::Plain, .big = "1fa91", .extra = Extra::None, .smalls = {"1fa9a", "1fab5", "1f528"}},
     {.key = "bijoutier", .scene = Scene::Workshop, .figure = Figure::Plain, .big = "1f48e", .extra = Extra::None, .smalls = {"1f48d", "1f50d"}},
@@ -92,12 +96,12 @@ const Job kJobs[] = {
     {.key = "horloger", .scene = Scene::Workshop, .figure = Figure::Plain, .big = "1f570", .extra = Extra::None, .smalls = {"231a", "1f50d"}},
     {.key = "maroquinier", .scene = Scene::Workshop, .figure = Figure::Plain, .big = "1f45c", .extra = Extra::None, .smalls = {"1f45b", "2702", "1f9f5"}},
     // REP
-    {.key = "mecanicien", .scene = Scene::Garage, .figure = Figure::Mechanic, .big = "1f697", .extra = Extra::None, .smalls = {"1f527", "1f6e2"}},
+    {.key = "mecanicien", .scene = Scene::Garage, .figure = Figure::Mechanic, .big = "", .extra = Extra::CarLift, .smalls = {"1f527", "1f6e2"}},
     {.key = "carrossier", .scene = Scene::Garage, .figure = Figure::Mechanic, .big = "1f699", .extra = Extra::None, .smalls = {"1f528", "1f4a5"}},
     {.key = "mecamoto", .scene = Scene::Garage, .figure = Figure::Mechanic, .big = "1f3cd", .extra = Extra::None, .smalls = {"1f9f0", "1f527"}},
     {.key = "mecacycle", .scene = Scene::Street, .figure = Figure::Mechanic, .big = "1f6b2", .extra = Extra::None, .smalls = {"1f527", "1f6e0"}},
     {.key = "electronicien", .scene = Scene::Workshop, .figure = Figure::Technologist, .big = "", .extra = Extra::CircuitBoard, .smalls = {"1f50c", "1f50b"}},
-    {.key = "peintreauto", .scene = Scene::Garage, .figure = Figure::Plain, .big = "1f697", .extra = Extra::PaintSpray, .smalls = {"1f58c", "1f3a8"}},
+    {.key = "peintreauto", .scene = Scene::PaintBooth, .figure = Figure::Plain, .big = "1f697", .extra = Extra::PaintSpray, .smalls = {}},
     // ALI
     {.key = "cuisinier", .scene = Scene::Kitchen, .figure = Figure::Cook, .big = "1f372", .extra = Extra::None, .smalls = {"1f37d", "1f955", "1f345"}},
     {.key = "boulanger", .scene = Scene::Bakery, .figure = Figure::Cook, .big = "1f35e", .extra = Extra::Counter, .smalls = {"1f956", "1f950"}},
@@ -353,6 +357,80 @@ void paintScene(QPainter& p, const QSize& s, Scene sc) {
         p.setBrush(Qt::NoBrush);
         for (int i = 0; i < 2; ++i) p.drawRect(QRectF(w * 0.03 + i * w * 0.16, h * 0.12, w * 0.14, g - h * 0.12));
         break;
+    case Scene::WeldingBay:
+        // A welding bay: a dark wall behind the orange strips of a welding screen.
+        wall(p, s, rgb(0x6F7B86), rgb(0x5E6973), rgb(0x4E555C));
+        p.setPen(QPen(rgb(0x3D4348), 2));
+        p.drawLine(QPointF(0, h * 0.07), QPointF(w * 0.47, h * 0.07));
+        p.setPen(Qt::NoPen);
+        for (int i = 0; i < 6; ++i) {
+            p.setBrush(i % 2 ? QColor(0xE6, 0x5C, 0x1E, 200) : QColor(0xF0, 0x7A, 0x2A, 200));
+            p.drawRect(QRectF(i * w * 0.078, h * 0.07, w * 0.074, g - h * 0.07));
+        }
+        break;
+    case Scene::MachineShop: {
+        // A machine shop: a green wall and a tool board of spanners.
+        wall(p, s, rgb(0xC9D8C5), rgb(0xB3C7AE), rgb(0x7C8580));
+        const QRectF board(w * 0.04, h * 0.05, w * 0.40, h * 0.28);
+        p.setPen(QPen(rgb(0x8A6A48), 2));
+        p.setBrush(rgb(0xD8B98C));
+        p.drawRect(board);
+        p.setPen(QPen(rgb(0x4D5656), 3, Qt::SolidLine, Qt::RoundCap));
+        for (int i = 0; i < 6; ++i) {
+            const double bx = board.left() + board.width() * (0.10 + i * 0.16);
+            p.drawLine(QPointF(bx, board.top() + board.height() * 0.15), QPointF(bx, board.top() + board.height() * (0.55 + 0.06 * (i % 3))));
+        }
+        break;
+    }
+    case Scene::MetalShop:
+        // A metal shop: a steel beam under the roof, a chain and its hook.
+        wall(p, s, rgb(0xB7A89B), rgb(0xA39282), rgb(0x6B6460));
+        p.setPen(Qt::NoPen);
+        p.setBrush(rgb(0x4A5A6A));
+        p.drawRect(QRectF(0, h * 0.05, w, h * 0.05));
+        p.setPen(QPen(rgb(0x3B3B3B), 2, Qt::DotLine));
+        p.drawLine(QPointF(w * 0.22, h * 0.10), QPointF(w * 0.22, h * 0.30));
+        p.setPen(QPen(rgb(0x3B3B3B), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(w * 0.205, h * 0.29, w * 0.03, h * 0.05), 180 * 16, 270 * 16);
+        break;
+    case Scene::PlasticsHall:
+        wall(p, s, rgb(0xD4ECEA), rgb(0xBFE0DC), rgb(0x8FA3A8));
+        p.setPen(Qt::NoPen);
+        p.setBrush(rgb(0x2E86C1));
+        for (double x = 0; x < w; x += w / 10) p.drawRect(QRectF(x, g + 2, w / 20, h * 0.025));
+        break;
+    case Scene::PrintShop: {
+        // A print shop: printed sheets drying on a line.
+        wall(p, s, rgb(0xEFE6D6), rgb(0xE2D6C0), rgb(0x8C8378));
+        p.setPen(QPen(rgb(0x6D6D6D), 1));
+        p.drawLine(QPointF(0, h * 0.08), QPointF(w * 0.30, h * 0.08));
+        const QColor ink[] = {rgb(0x00AEEF), rgb(0xEC008C), rgb(0xFFD400)};
+        for (int i = 0; i < 3; ++i) {
+            const QRectF sheet(w * (0.015 + i * 0.10), h * 0.08, w * 0.085, h * 0.16);
+            p.setPen(QPen(rgb(0xB0B0B0), 1));
+            p.setBrush(rgb(0xFFFFFF));
+            p.drawRect(sheet);
+            p.setPen(Qt::NoPen);
+            p.setBrush(ink[i]);
+            p.drawRect(QRectF(sheet.left() + sheet.width() * 0.15, sheet.top() + sheet.height() * 0.12, sheet.width() * 0.7,
+                              sheet.height() * 0.35));
+            p.setBrush(rgb(0x555555));
+            for (int k = 0; k < 3; ++k)
+                p.drawRect(QRectF(sheet.left() + sheet.width() * 0.15, sheet.top() + sheet.height() * (0.58 + k * 0.12),
+                                  sheet.width() * 0.7, sheet.height() * 0.05));
+        }
+        break;
+    }
+    case Scene::PaintBooth:
+        // A paint booth: white walls, lights in the ceiling, a grated floor.
+        wall(p, s, rgb(0xF4F6F7), rgb(0xE5E8E8), rgb(0x95A0A8));
+        p.setPen(Qt::NoPen);
+        p.setBrush(rgb(0xFFFBE0));
+        for (int i = 0; i < 3; ++i) p.drawRect(QRectF(w * (0.05 + i * 0.33), h * 0.02, w * 0.24, h * 0.04));
+        p.setPen(QPen(rgb(0x7F8A92), 1));
+        for (double x = 0; x < w; x += w / 24) p.drawLine(QPointF(x, g), QPointF(x, h));
+        break;
     }
 }
 
@@ -514,93 +592,489 @@ void paintExtra(QPainter& p, const QRectF& r, Extra e) {
         }
         break;
     }
-    case Extra::Sparks: {
-        // A metal workpiece on a bench and a shower of sparks.
+    case Extra::Welding: {
+        // A welding table, two steel plates joined by a glowing seam, the
+        // mask on its hook and the gas bottles with their hose.
+        const double u = w / 143.0;
         p.setPen(Qt::NoPen);
-        p.setBrush(rgb(0x5D6D7E));
-        p.drawRect(QRectF(x, y + h * 0.75, w, h * 0.08));
-        p.setBrush(rgb(0x85929E));
-        p.drawRect(QRectF(x + w * 0.1, y + h * 0.62, w * 0.7, h * 0.13));
-        const QPointF c(x + w * 0.42, y + h * 0.62);
-        p.setBrush(QColor(255, 255, 200));
-        p.drawEllipse(c, w * 0.05, w * 0.05);
-        for (int i = 0; i < 22; ++i) {
-            const double a = (200 + i * 6.5) * M_PI / 180.0, len = w * (0.18 + 0.12 * ((i * 7) % 5) / 5.0);
-            p.setPen(QPen(i % 2 ? rgb(0xF39C12) : rgb(0xF7DC6F), 2));
-            p.drawLine(c, c + QPointF(std::cos(a) * len, std::sin(a) * len));
+        const QColor bottles[] = {rgb(0x2E7D32), rgb(0x37474F)};
+        for (int i = 0; i < 2; ++i) {
+            const QRectF b(x + w * (0.78 + i * 0.11), y + h * 0.12, w * 0.10, h * 0.76);
+            p.setBrush(bottles[i]);
+            p.drawRoundedRect(b, b.width() / 2, b.width() / 2);
+            p.setBrush(rgb(0x9EA7AD));
+            p.drawRect(QRectF(b.center().x() - b.width() * 0.2, b.top() - h * 0.05, b.width() * 0.4, h * 0.06));
         }
+        p.setPen(QPen(rgb(0x1C1C1C), 2.5 * u, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        QPainterPath hose;
+        hose.moveTo(x + w * 0.83, y + h * 0.08);
+        hose.cubicTo(x + w * 0.70, y + h * 0.05, x + w * 0.74, y + h * 0.95, x + w * 0.40, y + h * 0.97);
+        hose.lineTo(x - w * 0.10, y + h * 0.97);
+        p.drawPath(hose);
+        // The mask, hung on the wall.
+        const QRectF mask(x + w * 0.42, y - h * 0.05, w * 0.26, h * 0.34);
+        p.setPen(QPen(rgb(0x1F2A30), 1.5 * u));
+        p.setBrush(rgb(0x37474F));
+        p.drawRoundedRect(mask, mask.width() * 0.35, mask.width() * 0.35);
+        p.setBrush(rgb(0x145A32));
+        p.drawRect(QRectF(mask.left() + mask.width() * 0.18, mask.top() + mask.height() * 0.30, mask.width() * 0.64,
+                          mask.height() * 0.22));
+        p.setPen(QPen(QColor(255, 255, 255, 110), 1.2 * u));
+        p.drawLine(QPointF(mask.left() + mask.width() * 0.25, mask.top() + mask.height() * 0.35),
+                   QPointF(mask.left() + mask.width() * 0.45, mask.top() + mask.height() * 0.35));
+        // The table and the two plates.
+        p.setPen(Qt::NoPen);
+        p.setBrush(rgb(0x2C3E50));
+        p.drawRect(QRectF(x - w * 0.05, y + h * 0.66, w * 0.80, h * 0.06));
+        p.drawRect(QRectF(x, y + h * 0.72, w * 0.05, h * 0.24));
+        p.drawRect(QRectF(x + w * 0.62, y + h * 0.72, w * 0.05, h * 0.24));
+        p.setBrush(rgb(0x8C99A6));
+        p.drawRect(QRectF(x + w * 0.02, y + h * 0.60, w * 0.62, h * 0.06));
+        p.setBrush(rgb(0xA9B4BE));
+        p.drawRect(QRectF(x + w * 0.30, y + h * 0.36, w * 0.06, h * 0.24));
+        // The seam: a bead already laid, then the arc.
+        p.setPen(QPen(rgb(0x7E5A3A), 1.2 * u));
+        p.setBrush(rgb(0xB08A5A));
+        for (int i = 0; i < 5; ++i) p.drawEllipse(QPointF(x + w * (0.39 + i * 0.045), y + h * 0.59), w * 0.03, h * 0.025);
+        const QPointF arc(x + w * 0.37, y + h * 0.59);
+        QRadialGradient glow(arc, w * 0.22);
+        glow.setColorAt(0, QColor(255, 255, 255, 255));
+        glow.setColorAt(0.15, QColor(255, 250, 200, 230));
+        glow.setColorAt(0.5, QColor(255, 200, 80, 90));
+        glow.setColorAt(1, QColor(255, 180, 60, 0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(glow);
+        p.drawEllipse(arc, w * 0.22, w * 0.22);
+        for (int i = 0; i < 28; ++i) {
+            const double a = (190 + i * 5.8) * M_PI / 180.0, len = w * (0.16 + 0.16 * ((i * 7) % 5) / 5.0);
+            const QPointF tip = arc + QPointF(std::cos(a) * len, std::sin(a) * len);
+            p.setPen(QPen(i % 2 ? rgb(0xF39C12) : rgb(0xFFE066), 1.5 * u, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(arc + QPointF(std::cos(a) * len * 0.35, std::sin(a) * len * 0.35), tip);
+        }
+        // Sparks falling off the table's edge.
+        p.setPen(Qt::NoPen);
+        p.setBrush(rgb(0xFFB030));
+        for (int i = 0; i < 7; ++i)
+            p.drawEllipse(QPointF(x + w * (0.50 + 0.035 * i), y + h * (0.72 + 0.035 * ((i * 3) % 5))), 1.3 * u, 1.3 * u);
         break;
     }
-    case Extra::Conveyor: {
-        p.setPen(QPen(rgb(0x2C3E50), 2));
-        p.setBrush(rgb(0x34495E));
-        const QRectF belt(x, y + h * 0.62, w, h * 0.10);
+    case Extra::ProductionLine: {
+        // A production line: bottles on a belt through a filling machine,
+        // its signal light and the operator's control panel.
+        const double u = w / 143.0;
+        const double left = x - w * 0.08, right = x + w;
+        const QRectF belt(left, y + h * 0.66, right - left, h * 0.07);
+        p.setPen(Qt::NoPen);
+        p.setBrush(rgb(0x7F8C8D));
+        p.drawRect(QRectF(left + w * 0.05, belt.bottom(), w * 0.05, y + h - belt.bottom()));
+        p.drawRect(QRectF(right - w * 0.10, belt.bottom(), w * 0.05, y + h - belt.bottom()));
+        p.setPen(QPen(rgb(0x1C2833), 1.5 * u));
+        p.setBrush(rgb(0x2C3E50));
         p.drawRoundedRect(belt, belt.height() / 2, belt.height() / 2);
-        p.setBrush(rgb(0x95A5A6));
-        for (int i = 0; i < 6; ++i) p.drawEllipse(QPointF(x + w * (0.08 + i * 0.168), belt.center().y()), h * 0.035, h * 0.035);
-        p.setPen(QPen(rgb(0x7F8C8D), 3));
-        p.drawLine(QPointF(x + w * 0.1, belt.bottom()), QPointF(x + w * 0.1, y + h));
-        p.drawLine(QPointF(x + w * 0.9, belt.bottom()), QPointF(x + w * 0.9, y + h));
-        const double bs = h * 0.22;
-        for (int i = 0; i < 3; ++i)
-            p.drawPixmap(QRectF(x + w * 0.05 + i * w * 0.32, belt.top() - bs, bs, bs).toRect(),
-                         pics::emoji(QStringLiteral("1f4e6"), int(bs)));
+        p.setPen(QPen(rgb(0xF4D03F), 1.5 * u));
+        for (int i = 0; i < 5; ++i) {
+            const double cx = left + (right - left) * (0.12 + i * 0.2);
+            p.drawLine(QPointF(cx, belt.top() + 2 * u), QPointF(cx + w * 0.03, belt.center().y()));
+            p.drawLine(QPointF(cx + w * 0.03, belt.center().y()), QPointF(cx, belt.bottom() - 2 * u));
+        }
+        // The bottles, all alike.
+        for (int i = 0; i < 5; ++i) {
+            const double bx = left + (right - left) * (0.04 + i * 0.2), bw = w * 0.09, bh = h * 0.20;
+            p.setPen(QPen(rgb(0x117A65), 1 * u));
+            p.setBrush(rgb(0x48C9B0));
+            p.drawRoundedRect(QRectF(bx, belt.top() - bh, bw, bh * 0.78), 2 * u, 2 * u);
+            p.drawRect(QRectF(bx + bw * 0.3, belt.top() - bh * 1.02, bw * 0.4, bh * 0.26));
+            p.setPen(Qt::NoPen);
+            p.setBrush(rgb(0xE74C3C));
+            p.drawRect(QRectF(bx + bw * 0.25, belt.top() - bh * 1.10, bw * 0.5, bh * 0.10));
+        }
+        // The machine over the belt.
+        const QRectF m(x + w * 0.22, y + h * 0.08, w * 0.42, h * 0.58);
+        p.setPen(QPen(rgb(0x1F618D), 1.5 * u));
+        p.setBrush(rgb(0x5DADE2));
+        p.drawRect(m);
+        p.setBrush(rgb(0x1B2631));
+        p.drawRect(QRectF(m.left() + m.width() * 0.12, m.top() + m.height() * 0.42, m.width() * 0.76, m.height() * 0.58));
+        p.setBrush(rgb(0xBDC3C7));
+        p.drawRect(QRectF(m.center().x() - w * 0.025, m.top() + m.height() * 0.42, w * 0.05, m.height() * 0.18));
+        // Its signal tower: red, orange and a lit green.
+        p.setPen(Qt::NoPen);
+        p.setBrush(rgb(0x566573));
+        p.drawRect(QRectF(m.right() - w * 0.08, m.top() - h * 0.30, w * 0.02, h * 0.30));
+        const QColor lights[] = {rgb(0x922B21), rgb(0xB9770E), rgb(0x2ECC71)};
+        for (int i = 0; i < 3; ++i) {
+            p.setBrush(lights[i]);
+            p.drawRect(QRectF(m.right() - w * 0.11, m.top() - h * (0.30 - i * 0.07), w * 0.08, h * 0.065));
+        }
+        // The control panel.
+        const QRectF panel(x + w * 0.70, y + h * 0.10, w * 0.28, h * 0.40);
+        p.setPen(QPen(rgb(0x566573), 1.5 * u));
+        p.setBrush(rgb(0xD5DBDB));
+        p.drawRoundedRect(panel, 3 * u, 3 * u);
+        p.setBrush(rgb(0x1B2631));
+        const QRectF screen(panel.left() + panel.width() * 0.12, panel.top() + panel.height() * 0.10, panel.width() * 0.76,
+                            panel.height() * 0.42);
+        p.drawRect(screen);
+        p.setPen(QPen(rgb(0x58D68D), 1.5 * u));
+        p.drawPolyline(QPolygonF({QPointF(screen.left() + 2 * u, screen.bottom() - 3 * u),
+                                  QPointF(screen.left() + screen.width() * 0.35, screen.top() + screen.height() * 0.55),
+                                  QPointF(screen.left() + screen.width() * 0.6, screen.top() + screen.height() * 0.65),
+                                  QPointF(screen.right() - 2 * u, screen.top() + 3 * u)}));
+        p.setPen(Qt::NoPen);
+        const QColor buttons[] = {rgb(0x27AE60), rgb(0xF1C40F), rgb(0xE74C3C)};
+        for (int i = 0; i < 3; ++i) {
+            p.setBrush(buttons[i]);
+            p.drawEllipse(QPointF(panel.left() + panel.width() * (0.22 + i * 0.28), panel.top() + panel.height() * 0.74),
+                          panel.width() * 0.10, panel.width() * 0.10);
+        }
+        p.setBrush(rgb(0x7F8C8D));
+        p.drawRect(QRectF(panel.center().x() - w * 0.015, panel.bottom(), w * 0.03, belt.top() - panel.bottom() - h * 0.21));
         break;
     }
     case Extra::Lathe: {
-        p.setPen(QPen(rgb(0x1B4F72), 2));
-        p.setBrush(rgb(0x2874A6));
-        p.drawRect(QRectF(x, y + h * 0.35, w * 0.3, h * 0.4));
-        p.drawRect(QRectF(x + w * 0.78, y + h * 0.45, w * 0.2, h * 0.3));
-        p.setBrush(rgb(0x566573));
-        p.drawRect(QRectF(x, y + h * 0.75, w, h * 0.08));
-        p.drawRect(QRectF(x + w * 0.05, y + h * 0.83, w * 0.08, h * 0.17));
-        p.drawRect(QRectF(x + w * 0.85, y + h * 0.83, w * 0.08, h * 0.17));
-        QLinearGradient metal(0, y + h * 0.45, 0, y + h * 0.6);
-        metal.setColorAt(0, rgb(0xF2F3F4));
-        metal.setColorAt(1, rgb(0x909497));
-        p.setBrush(metal);
-        p.drawRect(QRectF(x + w * 0.3, y + h * 0.47, w * 0.48, h * 0.12));
-        p.setBrush(rgb(0xF1C40F));
-        p.drawRect(QRectF(x + w * 0.45, y + h * 0.62, w * 0.12, h * 0.13));
-        break;
-    }
-    case Extra::Tank: {
-        QLinearGradient metal(x, 0, x + w, 0);
-        metal.setColorAt(0, rgb(0x7B7D7D));
-        metal.setColorAt(0.4, rgb(0xE5E8E8));
-        metal.setColorAt(1, rgb(0x7B7D7D));
-        p.setPen(QPen(rgb(0x626567), 2));
-        p.setBrush(metal);
-        p.drawRoundedRect(QRectF(x + w * 0.15, y + h * 0.08, w * 0.7, h * 0.78), w * 0.2, w * 0.12);
-        p.setPen(QPen(rgb(0x626567), 1));
-        for (int i = 1; i < 4; ++i) p.drawLine(QPointF(x + w * 0.15, y + h * (0.08 + i * 0.19)), QPointF(x + w * 0.85, y + h * (0.08 + i * 0.19)));
-        p.setBrush(rgb(0x626567));
-        p.drawRect(QRectF(x + w * 0.22, y + h * 0.86, w * 0.06, h * 0.14));
-        p.drawRect(QRectF(x + w * 0.72, y + h * 0.86, w * 0.06, h * 0.14));
-        break;
-    }
-    case Extra::PlasticItems: {
-        const QColor cs[] = {rgb(0xE74C3C), rgb(0x3498DB), rgb(0x2ECC71), rgb(0xF1C40F), rgb(0x9B59B6)};
+        // A lathe: the headstock and its chuck, the bar being turned with a
+        // shoulder already cut, the tool on its carriage throwing chips, the
+        // tailstock, the bed on its two cabinets.
+        const double u = w / 143.0;
+        const double L = x - w * 0.10, W = w * 1.10;
+        const QColor body = rgb(0x4F7A60), edge = rgb(0x2F4A3A);
+        auto steel = [&](double top, double bottom) {
+            QLinearGradient g(0, top, 0, bottom);
+            g.setColorAt(0, rgb(0xF8F9F9));
+            g.setColorAt(0.5, rgb(0xB3B6B7));
+            g.setColorAt(1, rgb(0x717D7E));
+            return QBrush(g);
+        };
+        p.setPen(QPen(edge, 1.5 * u));
+        p.setBrush(body);
+        p.drawRect(QRectF(L + W * 0.02, y + h * 0.64, W * 0.22, h * 0.36));
+        p.drawRect(QRectF(L + W * 0.74, y + h * 0.64, W * 0.22, h * 0.36));
+        p.setBrush(rgb(0x6E7B7C));
+        p.drawRect(QRectF(L + W * 0.24, y + h * 0.66, W * 0.50, h * 0.08));
+        p.setBrush(rgb(0x85929E));
+        p.drawRect(QRectF(L, y + h * 0.56, W, h * 0.08));
+        // Headstock, with its speed levers and stop button.
+        p.setBrush(body);
+        p.drawRect(QRectF(L, y + h * 0.14, W * 0.28, h * 0.42));
+        p.setPen(QPen(rgb(0x1C2833), 2 * u, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(L + W * 0.07, y + h * 0.30), QPointF(L + W * 0.04, y + h * 0.22));
+        p.drawLine(QPointF(L + W * 0.14, y + h * 0.30), QPointF(L + W * 0.17, y + h * 0.22));
         p.setPen(Qt::NoPen);
-        p.setBrush(rgb(0x7F8C8D));
-        p.drawRect(QRectF(x, y + h * 0.78, w, h * 0.06));
-        for (int i = 0; i < 5; ++i) {
-            p.setBrush(cs[i]);
-            const double bx = x + w * (0.02 + i * 0.195), bw = w * 0.15;
-            if (i % 2) {
-                p.drawRoundedRect(QRectF(bx, y + h * 0.48, bw, h * 0.30), 5, 5);
-                p.drawRect(QRectF(bx + bw * 0.3, y + h * 0.40, bw * 0.4, h * 0.09));
-            } else {
-                QPolygonF bucket({QPointF(bx, y + h * 0.52), QPointF(bx + bw, y + h * 0.52), QPointF(bx + bw * 0.85, y + h * 0.78),
-                                  QPointF(bx + bw * 0.15, y + h * 0.78)});
-                p.drawPolygon(bucket);
-            }
-        }
+        p.setBrush(rgb(0xE74C3C));
+        p.drawEllipse(QPointF(L + W * 0.21, y + h * 0.44), w * 0.035, w * 0.035);
+        // The chuck and its jaws.
+        const double axis = y + h * 0.36;
+        p.setPen(QPen(rgb(0x566573), 1 * u));
+        p.setBrush(steel(axis - h * 0.14, axis + h * 0.14));
+        p.drawRect(QRectF(L + W * 0.28, axis - h * 0.14, W * 0.07, h * 0.28));
+        p.setBrush(rgb(0x2C3E50));
+        p.drawRect(QRectF(L + W * 0.35, axis - h * 0.11, W * 0.025, h * 0.05));
+        p.drawRect(QRectF(L + W * 0.35, axis + h * 0.06, W * 0.025, h * 0.05));
+        // The bar, thick at the chuck and turned thinner towards its end.
+        p.setPen(QPen(rgb(0x707B7C), 1 * u));
+        p.setBrush(steel(axis - h * 0.065, axis + h * 0.065));
+        p.drawRect(QRectF(L + W * 0.35, axis - h * 0.065, W * 0.20, h * 0.13));
+        p.setBrush(steel(axis - h * 0.04, axis + h * 0.04));
+        p.drawRect(QRectF(L + W * 0.55, axis - h * 0.04, W * 0.18, h * 0.08));
+        // The tailstock and its centre.
+        p.setPen(QPen(edge, 1.5 * u));
+        p.setBrush(body);
+        p.drawRect(QRectF(L + W * 0.80, y + h * 0.24, W * 0.17, h * 0.32));
+        p.setBrush(steel(axis - h * 0.03, axis + h * 0.03));
+        p.drawRect(QRectF(L + W * 0.745, axis - h * 0.03, W * 0.055, h * 0.06));
+        p.setBrush(rgb(0xB3B6B7));
+        p.drawPolygon(QPolygonF({QPointF(L + W * 0.745, axis - h * 0.03), QPointF(L + W * 0.73, axis),
+                                 QPointF(L + W * 0.745, axis + h * 0.03)}));
+        // The carriage, its hand wheel, and the tool at the shoulder.
         p.setBrush(rgb(0x5D6D7E));
-        p.drawRect(QRectF(x + w * 0.2, y, w * 0.6, h * 0.28));
-        p.setBrush(rgb(0xF39C12));
-        p.drawRect(QRectF(x + w * 0.45, y + h * 0.28, w * 0.1, h * 0.1));
+        p.drawRect(QRectF(L + W * 0.48, y + h * 0.50, W * 0.18, h * 0.06));
+        p.drawRect(QRectF(L + W * 0.50, y + h * 0.56, W * 0.14, h * 0.14));
+        p.setBrush(rgb(0x34495E));
+        p.drawRect(QRectF(L + W * 0.52, y + h * 0.44, W * 0.08, h * 0.06));
+        p.setPen(QPen(rgb(0xBDC3C7), 1.5 * u));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QPointF(L + W * 0.57, y + h * 0.63), w * 0.045, w * 0.045);
+        p.drawLine(QPointF(L + W * 0.57, y + h * 0.63), QPointF(L + W * 0.57 + w * 0.06, y + h * 0.63));
+        p.setPen(QPen(rgb(0x1C2833), 1 * u));
+        p.setBrush(rgb(0xD4AC0D));
+        p.drawPolygon(QPolygonF({QPointF(L + W * 0.545, y + h * 0.45), QPointF(L + W * 0.555, axis + h * 0.045),
+                                 QPointF(L + W * 0.575, y + h * 0.45)}));
+        // Curled chips, blue from the heat.
+        p.setBrush(Qt::NoBrush);
+        for (int i = 0; i < 4; ++i) {
+            p.setPen(QPen(i % 2 ? rgb(0x5B6FA8) : rgb(0xB9770E), 1.5 * u));
+            p.drawArc(QRectF(L + W * (0.50 + 0.045 * i), y + h * (0.70 + 0.05 * (i % 2)), w * 0.06, h * 0.06), (i * 70) * 16, 300 * 16);
+        }
+        break;
+    }
+    case Extra::PlateRolls: {
+        // A plate-rolling machine bending a steel sheet into a ring, and a
+        // finished shell joined by rows of rivets.
+        const double u = w / 143.0;
+        auto steel = [&](double top, double bottom) {
+            QLinearGradient g(0, top, 0, bottom);
+            g.setColorAt(0, rgb(0xF2F3F4));
+            g.setColorAt(0.5, rgb(0xAAB7B8));
+            g.setColorAt(1, rgb(0x6C7A89));
+            return QBrush(g);
+        };
+        // The shell behind, lying on its cradle: a riveted cylinder, its
+        // open end towards the viewer.
+        const QRectF shell(x + w * 0.10, y - h * 0.02, w * 0.78, h * 0.40);
+        p.setPen(Qt::NoPen);
+        p.setBrush(rgb(0x6E2C00));
+        p.drawRect(QRectF(shell.left() + shell.width() * 0.15, shell.bottom() - h * 0.02, w * 0.06, h * 0.10));
+        p.drawRect(QRectF(shell.left() + shell.width() * 0.65, shell.bottom() - h * 0.02, w * 0.06, h * 0.10));
+        QLinearGradient sg(0, shell.top(), 0, shell.bottom());
+        sg.setColorAt(0, rgb(0x7B8A8B));
+        sg.setColorAt(0.35, rgb(0xE5E8E8));
+        sg.setColorAt(1, rgb(0x6C7A89));
+        p.setPen(QPen(rgb(0x4D5656), 1.5 * u));
+        p.setBrush(sg);
+        p.drawRect(QRectF(shell.left(), shell.top(), shell.width() - shell.height() * 0.2, shell.height()));
+        const QRectF mouth(shell.right() - shell.height() * 0.4, shell.top(), shell.height() * 0.4, shell.height());
+        p.drawEllipse(mouth);
+        p.setBrush(rgb(0x1C2833));
+        p.drawEllipse(mouth.adjusted(mouth.width() * 0.12, mouth.height() * 0.06, -mouth.width() * 0.12, -mouth.height() * 0.06));
+        for (int k = 0; k < 3; ++k) {
+            const double sx = shell.left() + shell.width() * (0.12 + k * 0.26);
+            p.setPen(QPen(rgb(0x4D5656), 1 * u));
+            p.drawLine(QPointF(sx, shell.top()), QPointF(sx, shell.bottom()));
+            p.setPen(Qt::NoPen);
+            p.setBrush(rgb(0x34495E));
+            for (int i = 0; i < 5; ++i)
+                p.drawEllipse(QPointF(sx + 3 * u, shell.top() + shell.height() * (0.12 + i * 0.19)), 1.8 * u, 1.8 * u);
+        }
+        // The machine: its frame and three rolls.
+        p.setPen(QPen(rgb(0x1A5276), 1.5 * u));
+        p.setBrush(rgb(0x2471A3));
+        p.drawRect(QRectF(x - w * 0.02, y + h * 0.70, w * 0.72, h * 0.30));
+        const QPointF r1(x + w * 0.16, y + h * 0.80), r2(x + w * 0.50, y + h * 0.80), r3(x + w * 0.33, y + h * 0.62);
+        const double rr = w * 0.12;
+        // The sheet: flat as it comes in, bent up into an arc as it leaves.
+        QPainterPath sheet;
+        sheet.moveTo(x - w * 0.12, r3.y() + rr + 2 * u);
+        sheet.lineTo(r3.x(), r3.y() + rr + 2 * u);
+        sheet.cubicTo(x + w * 0.80, r3.y() + rr, x + w * 1.02, y + h * 0.62, x + w * 0.88, y + h * 0.44);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(rgb(0x4D5656), 6 * u, Qt::SolidLine, Qt::FlatCap));
+        p.drawPath(sheet);
+        p.setPen(QPen(rgb(0xD0D3D4), 3.5 * u, Qt::SolidLine, Qt::FlatCap));
+        p.drawPath(sheet);
+        p.setPen(QPen(rgb(0x424949), 1.5 * u));
+        for (const QPointF& c : {r1, r2, r3}) {
+            p.setBrush(steel(c.y() - rr, c.y() + rr));
+            p.drawEllipse(c, rr, rr);
+            p.setBrush(rgb(0x424949));
+            p.drawEllipse(c, rr * 0.25, rr * 0.25);
+        }
+        break;
+    }
+    case Extra::InjectionPress: {
+        // An injection press: pellets in the hopper, the heated barrel,
+        // the opened mould dropping a bucket into the crate of parts.
+        const double u = w / 143.0;
+        p.setPen(QPen(rgb(0x85929E), 1.5 * u));
+        p.setBrush(rgb(0xECF0F1));
+        const QRectF base(x - w * 0.04, y + h * 0.52, w * 1.02, h * 0.28);
+        p.drawRect(base);
+        p.setPen(Qt::NoPen);
+        p.setBrush(rgb(0x2E86C1));
+        p.drawRect(QRectF(base.left(), base.top() + base.height() * 0.35, base.width(), base.height() * 0.12));
+        p.setBrush(rgb(0x5D6D7E));
+        p.drawRect(QRectF(base.left() + w * 0.06, base.bottom(), w * 0.06, y + h - base.bottom()));
+        p.drawRect(QRectF(base.right() - w * 0.12, base.bottom(), w * 0.06, y + h - base.bottom()));
+        // The barrel and its red heater bands.
+        QLinearGradient bg(0, y + h * 0.34, 0, y + h * 0.46);
+        bg.setColorAt(0, rgb(0xE5E8E8));
+        bg.setColorAt(1, rgb(0x7F8C8D));
+        p.setPen(QPen(rgb(0x626567), 1 * u));
+        p.setBrush(bg);
+        p.drawRect(QRectF(x + w * 0.40, y + h * 0.34, w * 0.50, h * 0.12));
+        p.setBrush(rgb(0xC0392B));
+        for (int i = 0; i < 3; ++i) p.drawRect(QRectF(x + w * (0.46 + i * 0.13), y + h * 0.325, w * 0.06, h * 0.145));
+        p.setBrush(rgb(0x626567));
+        p.drawRect(QRectF(x + w * 0.76, y + h * 0.46, w * 0.06, base.top() - y - h * 0.46));
+        // The hopper full of coloured pellets.
+        const QPolygonF hopper({QPointF(x + w * 0.66, y - h * 0.10), QPointF(x + w * 0.94, y - h * 0.10),
+                                QPointF(x + w * 0.84, y + h * 0.20), QPointF(x + w * 0.76, y + h * 0.20)});
+        p.setPen(QPen(rgb(0x626567), 1.5 * u));
+        p.setBrush(QColor(0xD6, 0xEA, 0xF8, 230));
+        p.drawPolygon(hopper);
+        p.drawRect(QRectF(x + w * 0.76, y + h * 0.20, w * 0.08, h * 0.14));
+        const QColor pellets[] = {rgb(0xE74C3C), rgb(0x3498DB), rgb(0xF1C40F), rgb(0x2ECC71)};
+        p.setPen(Qt::NoPen);
+        for (int i = 0; i < 18; ++i) {
+            const double t = (i % 6) / 5.0, row = i / 6;
+            p.setBrush(pellets[i % 4]);
+            p.drawEllipse(QPointF(x + w * (0.71 + 0.18 * t - 0.02 * row), y + h * (-0.05 + 0.06 * row)), 2.2 * u, 2.2 * u);
+        }
+        // The opened mould: two steel halves, a red bucket between them.
+        p.setPen(QPen(rgb(0x424949), 1.5 * u));
+        p.setBrush(rgb(0x95A5A6));
+        p.drawRect(QRectF(x + w * 0.04, y + h * 0.14, w * 0.11, h * 0.38));
+        p.drawRect(QRectF(x + w * 0.29, y + h * 0.14, w * 0.11, h * 0.38));
+        p.setBrush(rgb(0x5D6D7E));
+        p.drawRect(QRectF(x + w * 0.00, y + h * 0.20, w * 0.04, h * 0.26));
+        p.setPen(Qt::NoPen);
+        p.setBrush(rgb(0xE74C3C));
+        p.drawPolygon(QPolygonF({QPointF(x + w * 0.17, y + h * 0.26), QPointF(x + w * 0.27, y + h * 0.26),
+                                 QPointF(x + w * 0.255, y + h * 0.42), QPointF(x + w * 0.185, y + h * 0.42)}));
+        // The crate of finished parts.
+        const QRectF crate(x + w * 0.12, y + h * 0.84, w * 0.50, h * 0.16);
+        const QColor parts[] = {rgb(0xF1C40F), rgb(0x3498DB), rgb(0x2ECC71), rgb(0xE74C3C), rgb(0x9B59B6)};
+        for (int i = 0; i < 5; ++i) {
+            p.setBrush(parts[i]);
+            const double bx = crate.left() + crate.width() * (0.02 + i * 0.19);
+            if (i % 2)
+                p.drawRoundedRect(QRectF(bx, crate.top() - h * 0.08, crate.width() * 0.16, h * 0.12), 2 * u, 2 * u);
+            else
+                p.drawPolygon(QPolygonF({QPointF(bx, crate.top() - h * 0.06), QPointF(bx + crate.width() * 0.17, crate.top() - h * 0.06),
+                                         QPointF(bx + crate.width() * 0.14, crate.top() + h * 0.04),
+                                         QPointF(bx + crate.width() * 0.03, crate.top() + h * 0.04)}));
+        }
+        p.setPen(QPen(rgb(0x6E4B2A), 1 * u));
+        p.setBrush(rgb(0xA0785A));
+        p.drawRect(crate);
+        break;
+    }
+    case Extra::PrintingPress: {
+        // A printing press: the paper runs off its big roll through four
+        // units of ink rollers (cyan, magenta, yellow, black) and comes out
+        // as a stack of printed sheets.
+        const double u = w / 143.0;
+        // The roll of paper, on end.
+        const QPointF rc(x + w * 0.82, y + h * 0.76);
+        const double rr = w * 0.18;
+        p.setPen(QPen(rgb(0xA6A6A6), 1.5 * u));
+        p.setBrush(rgb(0xFBFBF5));
+        p.drawEllipse(rc, rr, rr);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(rgb(0xDADAD2), 1 * u));
+        for (int i = 1; i < 4; ++i) p.drawEllipse(rc, rr * (0.3 + i * 0.17), rr * (0.3 + i * 0.17));
+        p.setPen(Qt::NoPen);
+        p.setBrush(rgb(0x9C7A54));
+        p.drawEllipse(rc, rr * 0.28, rr * 0.28);
+        p.setBrush(rgb(0x4D4D4D));
+        p.drawEllipse(rc, rr * 0.12, rr * 0.12);
+        // The press.
+        const QRectF press(x - w * 0.08, y + h * 0.16, w * 0.72, h * 0.68);
+        p.setPen(QPen(rgb(0x1B4F72), 1.5 * u));
+        p.setBrush(rgb(0x3C6E91));
+        p.drawRect(press);
+        p.setBrush(rgb(0x1B4F72));
+        p.drawRect(QRectF(press.left() + w * 0.04, press.bottom(), w * 0.06, y + h - press.bottom()));
+        p.drawRect(QRectF(press.right() - w * 0.10, press.bottom(), w * 0.06, y + h - press.bottom()));
+        const double web = press.top() + press.height() * 0.62;
+        // The web of paper from the roll through the units.
+        p.setPen(QPen(rgb(0xFDFEFE), 2.5 * u));
+        p.drawLine(QPointF(rc.x(), rc.y() - rr), QPointF(press.right(), web));
+        const QColor ink[] = {rgb(0x00AEEF), rgb(0xEC008C), rgb(0xFFE600), rgb(0x231F20)};
+        for (int i = 0; i < 4; ++i) {
+            const QRectF unit(press.left() + press.width() * (0.04 + i * 0.24), press.top() + press.height() * 0.08,
+                              press.width() * 0.21, press.height() * 0.80);
+            p.setPen(QPen(rgb(0x154360), 1 * u));
+            p.setBrush(rgb(0xD6DBDF));
+            p.drawRect(unit);
+            const double cx = unit.center().x(), cr = unit.width() * 0.28;
+            p.setBrush(ink[i]);
+            p.drawEllipse(QPointF(cx, unit.top() + unit.height() * 0.20), cr * 0.8, cr * 0.8);
+            p.setBrush(rgb(0x95A5A6));
+            p.drawEllipse(QPointF(cx, web - cr), cr, cr);
+            p.drawEllipse(QPointF(cx, web + cr), cr, cr);
+            p.setPen(QPen(rgb(0xFDFEFE), 2 * u));
+            p.drawLine(QPointF(unit.left(), web), QPointF(unit.right(), web));
+            p.setPen(QPen(ink[i], 2 * u));
+            p.drawLine(QPointF(unit.left(), web + 1.5 * u), QPointF(unit.left() + unit.width() * 0.5, web + 1.5 * u));
+        }
+        // The pile of printed sheets on the press, the top one showing its
+        // picture, its colour bar and its lines of text.
+        const QRectF sheetTop(x + w * 0.06, y - h * 0.10, w * 0.50, h * 0.20);
+        p.setPen(QPen(rgb(0xA6A6A6), 1 * u));
+        p.setBrush(rgb(0xFDFEFE));
+        for (int i = 5; i >= 0; --i) p.drawRect(sheetTop.translated(i * 1.2 * u, i * 1.2 * u));
+        p.setPen(Qt::NoPen);
+        for (int i = 0; i < 4; ++i) {
+            p.setBrush(ink[i]);
+            p.drawRect(QRectF(sheetTop.left() + sheetTop.width() * (0.06 + i * 0.1), sheetTop.top() + sheetTop.height() * 0.12,
+                              sheetTop.width() * 0.09, sheetTop.height() * 0.16));
+        }
+        p.setBrush(rgb(0xE67E22));
+        p.drawRect(QRectF(sheetTop.left() + sheetTop.width() * 0.52, sheetTop.top() + sheetTop.height() * 0.12,
+                          sheetTop.width() * 0.40, sheetTop.height() * 0.70));
+        p.setBrush(rgb(0x5D6D7E));
+        for (int k = 0; k < 4; ++k)
+            p.drawRect(QRectF(sheetTop.left() + sheetTop.width() * 0.06, sheetTop.top() + sheetTop.height() * (0.40 + k * 0.13),
+                              sheetTop.width() * (k % 2 ? 0.36 : 0.42), sheetTop.height() * 0.06));
+        break;
+    }
+    case Extra::PaintSpray: {
+        // A spray gun with its paint cup, the cloud of paint towards the car.
+        const double u = w / 143.0;
+        const QPointF nozzle(x + w * 0.22, y + h * 0.20);
+        QPolygonF cone({nozzle, QPointF(x + w * 0.80, y + h * 0.35), QPointF(x + w * 0.55, y + h * 0.62)});
+        QRadialGradient mist(nozzle, w * 0.6);
+        mist.setColorAt(0, QColor(0xE7, 0x4C, 0x3C, 200));
+        mist.setColorAt(1, QColor(0xE7, 0x4C, 0x3C, 40));
+        p.setPen(Qt::NoPen);
+        p.setBrush(mist);
+        p.drawPolygon(cone);
+        p.setBrush(QColor(0xE7, 0x4C, 0x3C, 140));
+        for (int i = 0; i < 24; ++i) {
+            const double t = 0.25 + 0.75 * ((i * 37) % 100) / 100.0, sdev = ((i * 53) % 100) / 100.0;
+            const QPointF a = nozzle + (QPointF(x + w * 0.80, y + h * 0.35) - nozzle) * t;
+            const QPointF b = nozzle + (QPointF(x + w * 0.55, y + h * 0.62) - nozzle) * t;
+            p.drawEllipse(a + (b - a) * sdev, 1.6 * u, 1.6 * u);
+        }
+        // The gun: body, cup, handle and trigger.
+        p.setPen(QPen(rgb(0x2C3E50), 1.2 * u));
+        p.setBrush(rgb(0xAAB7B8));
+        p.save();
+        p.translate(nozzle);
+        p.rotate(25);
+        p.drawRoundedRect(QRectF(-w * 0.26, -h * 0.035, w * 0.26, h * 0.07), 2 * u, 2 * u);
+        p.setBrush(rgb(0x5D6D7E));
+        p.drawRect(QRectF(-w * 0.22, h * 0.035, w * 0.06, h * 0.17));
+        p.setBrush(rgb(0xD5DBDB));
+        p.drawRoundedRect(QRectF(-w * 0.18, -h * 0.17, w * 0.10, h * 0.14), 2 * u, 2 * u);
+        p.setBrush(rgb(0xE74C3C));
+        p.drawRect(QRectF(-w * 0.17, -h * 0.12, w * 0.08, h * 0.08));
+        p.setPen(QPen(rgb(0x2C3E50), 2 * u));
+        p.drawLine(QPointF(-w * 0.12, h * 0.035), QPointF(-w * 0.14, h * 0.12));
+        p.restore();
+        // The air hose.
+        p.setPen(QPen(rgb(0x1C2833), 2 * u));
+        p.setBrush(Qt::NoBrush);
+        QPainterPath hose;
+        hose.moveTo(x + w * 0.02, y + h * 0.30);
+        hose.cubicTo(x - w * 0.05, y + h * 0.60, x + w * 0.05, y + h * 0.90, x - w * 0.08, y + h * 0.98);
+        p.drawPath(hose);
+        break;
+    }
+    case Extra::CarLift: {
+        // A car raised on a two-post lift, a wheel off, the oil pan below.
+        const double u = w / 143.0;
+        p.setPen(QPen(rgb(0x7D6608), 1.5 * u));
+        p.setBrush(rgb(0xF4D03F));
+        p.drawRect(QRectF(x + w * 0.00, y - h * 0.05, w * 0.07, h * 1.05));
+        p.drawRect(QRectF(x + w * 0.90, y - h * 0.05, w * 0.07, h * 1.05));
+        p.setBrush(rgb(0x5D6D7E));
+        p.drawRect(QRectF(x + w * 0.05, y + h * 0.46, w * 0.88, h * 0.04));
+        const double cs = w * 0.80;
+        p.drawPixmap(QRectF(x + w * 0.10, y + h * 0.50 - cs * 0.78, cs, cs).toRect(), pics::emoji(QStringLiteral("1f697"), int(cs)));
+        // The wheel taken off and the pan catching the oil.
+        const QPointF wc(x + w * 0.30, y + h * 0.84);
+        p.setPen(Qt::NoPen);
+        p.setBrush(rgb(0x17202A));
+        p.drawEllipse(wc, h * 0.14, h * 0.14);
+        p.setBrush(rgb(0xBDC3C7));
+        p.drawEllipse(wc, h * 0.07, h * 0.07);
+        p.setBrush(rgb(0x7F8C8D));
+        p.drawRect(QRectF(x + w * 0.55, y + h * 0.90, w * 0.28, h * 0.06));
+        p.setBrush(rgb(0x3D3D1F));
+        p.drawEllipse(QPointF(x + w * 0.69, y + h * 0.62), 1.8 * u, 2.6 * u);
+        p.drawEllipse(QPointF(x + w * 0.69, y + h * 0.75), 1.8 * u, 2.6 * u);
         break;
     }
     case Extra::PotteryWheel: {
@@ -636,16 +1110,6 @@ void paintExtra(QPainter& p, const QRectF& r, Extra e) {
         p.drawEllipse(QPointF(b.left() + b.width() * 0.7, b.top() + b.height() * 0.78), 4, 4);
         p.setBrush(rgb(0x3498DB));
         p.drawRect(QRectF(b.left() + b.width() * 0.45, b.top() + b.height() * 0.65, b.width() * 0.1, b.height() * 0.2));
-        break;
-    }
-    case Extra::PaintSpray: {
-        p.setPen(Qt::NoPen);
-        for (int i = 0; i < 40; ++i) {
-            const double px = x + w * (0.05 + 0.4 * ((i * 37) % 100) / 100.0);
-            const double py = y + h * (0.05 + 0.45 * ((i * 53) % 100) / 100.0);
-            p.setBrush(QColor(0xE7, 0x4C, 0x3C, 120));
-            p.drawEllipse(QPointF(px, py), 3, 3);
-        }
         break;
     }
     case Extra::Windows: {

@@ -16,6 +16,8 @@
 #include <QSet>
 #include <QtTest>
 
+#include <cmath>
+
 namespace {
 
 const QStringList kFamilies = {"AGR", "BA1", "BA2", "MA1", "MA2", "REP", "ALI", "HYG", "SOI", "COM"};
@@ -60,6 +62,19 @@ QSet<QString> catalogueImages() {
     return names;
 }
 
+// Mean difference of the colour channels (0 to 255) between two pictures of
+// one size, over their columns from `fromX` on.
+double meanDifference(const QImage& a, const QImage& b, int fromX) {
+    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
+    double sum = 0;
+    for (int row = 0; row < x.height(); ++row)
+        for (int col = fromX; col < x.width(); ++col) {
+            const QRgb p = x.pixel(col, row), q = y.pixel(col, row);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+        }
+    return sum / (3.0 * x.height() * (x.width() - fromX));
+}
+
 } // namespace
 
 class TestQuestData : public QObject {
@@ -75,6 +90,8 @@ private slots:
     void jobsAreJobsOfTheDictionary();
     void textsFitTheirLabels();
     void everyImageIsDrawnAtItsSize();
+    void girlAndBoyPicturesShowTheSameTrade();
+    void noTwoJobPicturesLookAlike();
     void contactSheet();
 };
 
@@ -236,6 +253,36 @@ void TestQuestData::everyImageIsDrawnAtItsSize() {
                                                                      : questionnaire::kJobPictureSize;
         QCOMPARE(img.size(), want);
     }
+}
+
+void TestQuestData::girlAndBoyPicturesShowTheSameTrade() {
+    // The worker stands on the left; everything right of the worker (the
+    // trade's machine, tools and works) is the same for girls and boys.
+    for (const QString& key : questionnaire::jobKeys())
+        for (const QSize s : {questionnaire::kJobPictureSize, questionnaire::kChoicePictureSize}) {
+            const QImage girl = questionnaire::jobPicture(key, true, s), boy = questionnaire::jobPicture(key, false, s);
+            QVERIFY2(girl != boy, qPrintable(key));
+            const QRect works(s.width() * 11 / 20, 0, s.width() - s.width() * 11 / 20, s.height());
+            QVERIFY2(girl.copy(works) == boy.copy(works),
+                     qPrintable(QStringLiteral("%1 at %2 x %3").arg(key).arg(s.width()).arg(s.height())));
+        }
+}
+
+void TestQuestData::noTwoJobPicturesLookAlike() {
+    // Each job shows its own trade: the right half of its picture (its
+    // machine, tools and setting) is never a near-copy of another job's.
+    // Two trades drawn in the same workshop with different machines differ
+    // by about 20 on average; the same setting with the same machine, or a
+    // machine barely changed, by 16 or less.
+    const QStringList keys = questionnaire::jobKeys();
+    const QSize s = questionnaire::kChoicePictureSize;
+    QList<QImage> pictures;
+    for (const QString& key : keys) pictures << questionnaire::jobPicture(key, false, s);
+    for (int a = 0; a < keys.size(); ++a)
+        for (int b = a + 1; b < keys.size(); ++b) {
+            const double d = meanDifference(pictures[a], pictures[b], s.width() / 2);
+            QVERIFY2(d > 17, qPrintable(QStringLiteral("%1 and %2 differ by %3").arg(keys[a], keys[b]).arg(d, 0, 'f', 1)));
+        }
 }
 
 void TestQuestData::contactSheet() {
