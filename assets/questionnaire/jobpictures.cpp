@@ -26,7 +26,7 @@ enum class Scene {
 enum class Extra {
     None, BrickWall, RoofFrame, RoofTiles, Scaffold, ElecPanel, Pipes, PaintRoller, FloorTiles, Radiator,
     Welding, ProductionLine, Lathe, PlateRolls, InjectionPress, PrintingPress, PotteryWheel, CircuitBoard,
-    PaintSpray, CarLift, Windows, WashingMachine, Iron, Mirror, Till, Forklift, Counter, Chimney
+    PaintSpray, CarLift, BodyWork, StoneBlock, Windows, WashingMachine, Iron, Mirror, Till, Forklift, Counter, Chimney
 };
 
 // The figures: a woman's and a man's version of each.
@@ -72,7 +72,7 @@ const Job kJobs[] = {
     {.key = "charpentier", .scene = Scene::Site, .figure = Figure::Builder, .big = "", .extra = Extra::RoofFrame, .smalls = {"1fab5", "1f528"}},
     {.key = "couvreur", .scene = Scene::Roofs, .figure = Figure::Builder, .big = "", .extra = Extra::RoofTiles, .smalls = {"1fa9c", "1f528"}},
     {.key = "grutier", .scene = Scene::Site, .figure = Figure::Builder, .big = "1f3d7", .extra = Extra::None, .smalls = {"1f9f1", "1f6a7"}},
-    {.key = "tailleur", .scene = Scene::Workshop, .figure = Figure::Builder, .big = "1faa8", .extra = Extra::None, .smalls = {"1f528", "1f3db"}},
+    {.key = "tailleur", .scene = Scene::Workshop, .figure = Figure::Builder, .big = "", .extra = Extra::StoneBlock, .smalls = {"1f3db"}},
     {.key = "chefchantier", .scene = Scene::Site, .figure = Figure::Builder, .big = "", .extra = Extra::Scaffold, .smalls = {"1f4cb", "1f4cf", "1f6a7"}},
     // BA2
     {.key = "electricien", .scene = Scene::Room, .figure = Figure::Plain, .big = "", .extra = Extra::ElecPanel, .smalls = {"1f50c", "1f4a1", "26a1"}},
@@ -97,7 +97,7 @@ const Job kJobs[] = {
     {.key = "maroquinier", .scene = Scene::Workshop, .figure = Figure::Plain, .big = "1f45c", .extra = Extra::None, .smalls = {"1f45b", "2702", "1f9f5"}},
     // REP
     {.key = "mecanicien", .scene = Scene::Garage, .figure = Figure::Mechanic, .big = "", .extra = Extra::CarLift, .smalls = {"1f527", "1f6e2"}},
-    {.key = "carrossier", .scene = Scene::Garage, .figure = Figure::Mechanic, .big = "1f699", .extra = Extra::None, .smalls = {"1f528", "1f4a5"}},
+    {.key = "carrossier", .scene = Scene::Garage, .figure = Figure::Mechanic, .big = "", .extra = Extra::BodyWork, .smalls = {"1f528", "1f4a5"}},
     {.key = "mecamoto", .scene = Scene::Garage, .figure = Figure::Mechanic, .big = "1f3cd", .extra = Extra::None, .smalls = {"1f9f0", "1f527"}},
     {.key = "mecacycle", .scene = Scene::Street, .figure = Figure::Mechanic, .big = "1f6b2", .extra = Extra::None, .smalls = {"1f527", "1f6e0"}},
     {.key = "electronicien", .scene = Scene::Workshop, .figure = Figure::Technologist, .big = "", .extra = Extra::CircuitBoard, .smalls = {"1f50c", "1f50b"}},
@@ -106,7 +106,7 @@ const Job kJobs[] = {
     {.key = "cuisinier", .scene = Scene::Kitchen, .figure = Figure::Cook, .big = "1f372", .extra = Extra::None, .smalls = {"1f37d", "1f955", "1f345"}},
     {.key = "boulanger", .scene = Scene::Bakery, .figure = Figure::Cook, .big = "1f35e", .extra = Extra::Counter, .smalls = {"1f956", "1f950"}},
     {.key = "patissier", .scene = Scene::Bakery, .figure = Figure::Cook, .big = "1f382", .extra = Extra::Counter, .smalls = {"1f370", "1f9c1"}},
-    {.key = "serveur", .scene = Scene::Restaurant, .figure = Figure::Plain, .big = "1f37d", .extra = Extra::None, .smalls = {"1f374", "2615", "1f957"}},
+    {.key = "serveur", .scene = Scene::Restaurant, .figure = Figure::Plain, .big = "1f37d", .extra = Extra::None, .smalls = {"1f4dd", "2615", "1f957"}},
     {.key = "boucher", .scene = Scene::Shop, .figure = Figure::Plain, .big = "1f356", .extra = Extra::Counter, .smalls = {"1f357", "1f953"}},
     {.key = "poissonnier", .scene = Scene::Shop, .figure = Figure::Plain, .big = "1f41f", .extra = Extra::Counter, .smalls = {"1f990", "1f980", "1f9ca"}},
     // HYG
@@ -378,7 +378,8 @@ void paintScene(QPainter& p, const QSize& s, Scene sc) {
         p.setPen(QPen(rgb(0x4D5656), 3, Qt::SolidLine, Qt::RoundCap));
         for (int i = 0; i < 6; ++i) {
             const double bx = board.left() + board.width() * (0.10 + i * 0.16);
-            p.drawLine(QPointF(bx, board.top() + board.height() * 0.15), QPointF(bx, board.top() + board.height() * (0.55 + 0.06 * (i % 3))));
+            p.drawLine(QPointF(bx, board.top() + board.height() * 0.15),
+                       QPointF(bx, board.top() + board.height() * (0.55 + 0.06 * (i % 3))));
         }
         break;
     }
@@ -413,8 +414,8 @@ void paintScene(QPainter& p, const QSize& s, Scene sc) {
             p.drawRect(sheet);
             p.setPen(Qt::NoPen);
             p.setBrush(ink[i]);
-            p.drawRect(QRectF(sheet.left() + sheet.width() * 0.15, sheet.top() + sheet.height() * 0.12, sheet.width() * 0.7,
-                              sheet.height() * 0.35));
+            p.drawRect(QRectF(sheet.left() + sheet.width() * 0.15, sheet.top() + sheet.height() * 0.12,
+                              sheet.width() * 0.7, sheet.height() * 0.35));
             p.setBrush(rgb(0x555555));
             for (int k = 0; k < 3; ++k)
                 p.drawRect(QRectF(sheet.left() + sheet.width() * 0.15, sheet.top() + sheet.height() * (0.58 + k * 0.12),
@@ -537,25 +538,64 @@ void paintExtra(QPainter& p, const QRectF& r, Extra e) {
         break;
     }
     case Extra::PaintRoller: {
+        // A wall half painted: the fresh colour up to the roller's last
+        // stroke, the roller on its long pole, the tray and the tin on a
+        // dust sheet.
+        const double u = w / 143.0;
+        const double floorY = y + h * 0.64;
         p.setPen(Qt::NoPen);
-        p.setBrush(rgb(0x5DADE2));
-        p.drawRect(QRectF(x, y, w * 0.55, h));
-        p.setBrush(QColor(0x5D, 0xAD, 0xE2, 120));
-        p.drawRect(QRectF(x + w * 0.55, y, w * 0.08, h));
-        const QRectF roller(x + w * 0.52, y + h * 0.2, w * 0.2, h * 0.16);
-        p.setBrush(rgb(0x2E86C1));
-        p.drawRoundedRect(roller, 4, 4);
-        p.setPen(QPen(rgb(0x7F8C8D), 3));
+        // The part already painted, then the stripe the roller leaves as
+        // it goes up, with its ragged edges.
+        const QColor paint = rgb(0x48C9B0);
+        const double top = y - h * 0.44, edge = x + w * 0.40, stroke = w * 0.18;
+        const QRectF roller(edge + w * 0.03, y + h * 0.04, stroke, h * 0.10);
+        p.setBrush(paint);
+        QPainterPath fresh;
+        fresh.moveTo(x - w * 0.02, top);
+        for (int i = 0; i <= 12; ++i) fresh.lineTo(edge + (i % 2 ? w * 0.025 : 0.0), top + (floorY - top) * i / 12.0);
+        fresh.lineTo(x - w * 0.02, floorY);
+        fresh.closeSubpath();
+        p.drawPath(fresh);
+        QPainterPath stripe;
+        stripe.moveTo(roller.left(), roller.center().y());
+        stripe.lineTo(roller.right(), roller.center().y());
+        for (int i = 0; i <= 8; ++i)
+            stripe.lineTo(roller.right() + (i % 2 ? w * 0.015 : 0.0),
+                          roller.center().y() + (floorY - roller.center().y()) * i / 8.0);
+        for (int i = 8; i >= 0; --i)
+            stripe.lineTo(roller.left() - (i % 2 ? w * 0.015 : 0.0),
+                          roller.center().y() + (floorY - roller.center().y()) * i / 8.0);
+        stripe.closeSubpath();
+        p.drawPath(stripe);
+        // The roller, its frame and its long pole.
+        p.setPen(QPen(rgb(0x117A65), 1 * u));
+        p.setBrush(rgb(0x1ABC9C));
+        p.drawRoundedRect(roller, 4 * u, 4 * u);
+        p.setPen(QPen(rgb(0x7F8C8D), 2.5 * u, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(Qt::NoBrush);
-        p.drawLine(QPointF(roller.right(), roller.center().y()), QPointF(roller.right() + w * 0.08, roller.center().y()));
-        p.drawLine(QPointF(roller.right() + w * 0.08, roller.center().y()), QPointF(roller.right() + w * 0.08, y + h * 0.55));
-        p.setPen(QPen(rgb(0xF5B041), 5, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(roller.right() + w * 0.08, y + h * 0.55), QPointF(roller.right() + w * 0.08, y + h * 0.85));
+        const QPointF grip(roller.right() + w * 0.08, roller.bottom() + h * 0.12);
+        p.drawPolyline(QPolygonF({QPointF(roller.right(), roller.center().y()),
+                                  QPointF(roller.right() + w * 0.08, roller.center().y()), grip}));
+        p.setPen(QPen(rgb(0xCA8A3C), 4 * u, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(grip, QPointF(x + w * 0.95, y + h * 0.94));
+        // The dust sheet, the tray and the tin.
         p.setPen(Qt::NoPen);
-        p.setBrush(rgb(0xBDC3C7));
-        p.drawRect(QRectF(x + w * 0.80, y + h * 0.80, w * 0.18, h * 0.20));
-        p.setBrush(rgb(0x5DADE2));
-        p.drawRect(QRectF(x + w * 0.80, y + h * 0.80, w * 0.18, h * 0.05));
+        p.setBrush(rgb(0xE5E7E9));
+        p.drawPolygon(QPolygonF({QPointF(x - w * 0.05, floorY + 2 * u), QPointF(x + w, floorY + 2 * u),
+                                 QPointF(x + w, y + h), QPointF(x - w * 0.10, y + h)}));
+        p.setBrush(rgb(0x95A5A6));
+        p.drawPolygon(QPolygonF({QPointF(x + w * 0.40, y + h * 0.80), QPointF(x + w * 0.78, y + h * 0.80),
+                                 QPointF(x + w * 0.74, y + h * 0.95), QPointF(x + w * 0.44, y + h * 0.95)}));
+        p.setBrush(paint);
+        p.drawRect(QRectF(x + w * 0.45, y + h * 0.815, w * 0.28, h * 0.04));
+        p.setPen(QPen(rgb(0x7F8C8D), 1 * u));
+        p.setBrush(rgb(0xD5D8DC));
+        p.drawRect(QRectF(x + w * 0.08, y + h * 0.72, w * 0.22, h * 0.24));
+        p.setPen(Qt::NoPen);
+        p.setBrush(paint);
+        p.drawRect(QRectF(x + w * 0.08, y + h * 0.72, w * 0.22, h * 0.06));
+        p.drawRect(QRectF(x + w * 0.12, y + h * 0.78, w * 0.03, h * 0.07));
+        p.drawRect(QRectF(x + w * 0.11, y + h * 0.83, w * 0.14, h * 0.08));
         break;
     }
     case Extra::FloorTiles: {
@@ -636,7 +676,8 @@ void paintExtra(QPainter& p, const QRectF& r, Extra e) {
         // The seam: a bead already laid, then the arc.
         p.setPen(QPen(rgb(0x7E5A3A), 1.2 * u));
         p.setBrush(rgb(0xB08A5A));
-        for (int i = 0; i < 5; ++i) p.drawEllipse(QPointF(x + w * (0.39 + i * 0.045), y + h * 0.59), w * 0.03, h * 0.025);
+        for (int i = 0; i < 5; ++i)
+            p.drawEllipse(QPointF(x + w * (0.39 + i * 0.045), y + h * 0.59), w * 0.03, h * 0.025);
         const QPointF arc(x + w * 0.37, y + h * 0.59);
         QRadialGradient glow(arc, w * 0.22);
         glow.setColorAt(0, QColor(255, 255, 255, 255));
@@ -656,7 +697,8 @@ void paintExtra(QPainter& p, const QRectF& r, Extra e) {
         p.setPen(Qt::NoPen);
         p.setBrush(rgb(0xFFB030));
         for (int i = 0; i < 7; ++i)
-            p.drawEllipse(QPointF(x + w * (0.50 + 0.035 * i), y + h * (0.72 + 0.035 * ((i * 3) % 5))), 1.3 * u, 1.3 * u);
+            p.drawEllipse(QPointF(x + w * (0.50 + 0.035 * i), y + h * (0.72 + 0.035 * ((i * 3) % 5))), 1.3 * u,
+                          1.3 * u);
         break;
     }
     case Extra::ProductionLine: {
@@ -695,7 +737,8 @@ void paintExtra(QPainter& p, const QRectF& r, Extra e) {
         p.setBrush(rgb(0x5DADE2));
         p.drawRect(m);
         p.setBrush(rgb(0x1B2631));
-        p.drawRect(QRectF(m.left() + m.width() * 0.12, m.top() + m.height() * 0.42, m.width() * 0.76, m.height() * 0.58));
+        p.drawRect(
+            QRectF(m.left() + m.width() * 0.12, m.top() + m.height() * 0.42, m.width() * 0.76, m.height() * 0.58));
         p.setBrush(rgb(0xBDC3C7));
         p.drawRect(QRectF(m.center().x() - w * 0.025, m.top() + m.height() * 0.42, w * 0.05, m.height() * 0.18));
         // Its signal tower: red, orange and a lit green.
@@ -713,8 +756,8 @@ void paintExtra(QPainter& p, const QRectF& r, Extra e) {
         p.setBrush(rgb(0xD5DBDB));
         p.drawRoundedRect(panel, 3 * u, 3 * u);
         p.setBrush(rgb(0x1B2631));
-        const QRectF screen(panel.left() + panel.width() * 0.12, panel.top() + panel.height() * 0.10, panel.width() * 0.76,
-                            panel.height() * 0.42);
+        const QRectF screen(panel.left() + panel.width() * 0.12, panel.top() + panel.height() * 0.10,
+                            panel.width() * 0.76, panel.height() * 0.42);
         p.drawRect(screen);
         p.setPen(QPen(rgb(0x58D68D), 1.5 * u));
         p.drawPolyline(QPolygonF({QPointF(screen.left() + 2 * u, screen.bottom() - 3 * u),
@@ -725,11 +768,13 @@ void paintExtra(QPainter& p, const QRectF& r, Extra e) {
         const QColor buttons[] = {rgb(0x27AE60), rgb(0xF1C40F), rgb(0xE74C3C)};
         for (int i = 0; i < 3; ++i) {
             p.setBrush(buttons[i]);
-            p.drawEllipse(QPointF(panel.left() + panel.width() * (0.22 + i * 0.28), panel.top() + panel.height() * 0.74),
-                          panel.width() * 0.10, panel.width() * 0.10);
+            p.drawEllipse(
+                QPointF(panel.left() + panel.width() * (0.22 + i * 0.28), panel.top() + panel.height() * 0.74),
+                panel.width() * 0.10, panel.width() * 0.10);
         }
         p.setBrush(rgb(0x7F8C8D));
-        p.drawRect(QRectF(panel.center().x() - w * 0.015, panel.bottom(), w * 0.03, belt.top() - panel.bottom() - h * 0.21));
+        p.drawRect(
+            QRectF(panel.center().x() - w * 0.015, panel.bottom(), w * 0.03, belt.top() - panel.bottom() - h * 0.21));
         break;
     }
     case Extra::Lathe: {
@@ -804,7 +849,8 @@ void paintExtra(QPainter& p, const QRectF& r, Extra e) {
         p.setBrush(Qt::NoBrush);
         for (int i = 0; i < 4; ++i) {
             p.setPen(QPen(i % 2 ? rgb(0x5B6FA8) : rgb(0xB9770E), 1.5 * u));
-            p.drawArc(QRectF(L + W * (0.50 + 0.045 * i), y + h * (0.70 + 0.05 * (i % 2)), w * 0.06, h * 0.06), (i * 70) * 16, 300 * 16);
+            p.drawArc(QRectF(L + W * (0.50 + 0.045 * i), y + h * (0.70 + 0.05 * (i % 2)), w * 0.06, h * 0.06),
+                      (i * 70) * 16, 300 * 16);
         }
         break;
     }
@@ -836,7 +882,8 @@ void paintExtra(QPainter& p, const QRectF& r, Extra e) {
         const QRectF mouth(shell.right() - shell.height() * 0.4, shell.top(), shell.height() * 0.4, shell.height());
         p.drawEllipse(mouth);
         p.setBrush(rgb(0x1C2833));
-        p.drawEllipse(mouth.adjusted(mouth.width() * 0.12, mouth.height() * 0.06, -mouth.width() * 0.12, -mouth.height() * 0.06));
+        p.drawEllipse(
+            mouth.adjusted(mouth.width() * 0.12, mouth.height() * 0.06, -mouth.width() * 0.12, -mouth.height() * 0.06));
         for (int k = 0; k < 3; ++k) {
             const double sx = shell.left() + shell.width() * (0.12 + k * 0.26);
             p.setPen(QPen(rgb(0x4D5656), 1 * u));
@@ -908,7 +955,8 @@ void paintExtra(QPainter& p, const QRectF& r, Extra e) {
         for (int i = 0; i < 18; ++i) {
             const double t = (i % 6) / 5.0, row = i / 6;
             p.setBrush(pellets[i % 4]);
-            p.drawEllipse(QPointF(x + w * (0.71 + 0.18 * t - 0.02 * row), y + h * (-0.05 + 0.06 * row)), 2.2 * u, 2.2 * u);
+            p.drawEllipse(QPointF(x + w * (0.71 + 0.18 * t - 0.02 * row), y + h * (-0.05 + 0.06 * row)), 2.2 * u,
+                          2.2 * u);
         }
         // The opened mould: two steel halves, a red bucket between them.
         p.setPen(QPen(rgb(0x424949), 1.5 * u));
@@ -930,7 +978,8 @@ void paintExtra(QPainter& p, const QRectF& r, Extra e) {
             if (i % 2)
                 p.drawRoundedRect(QRectF(bx, crate.top() - h * 0.08, crate.width() * 0.16, h * 0.12), 2 * u, 2 * u);
             else
-                p.drawPolygon(QPolygonF({QPointF(bx, crate.top() - h * 0.06), QPointF(bx + crate.width() * 0.17, crate.top() - h * 0.06),
+                p.drawPolygon(QPolygonF({QPointF(bx, crate.top() - h * 0.06),
+                                         QPointF(bx + crate.width() * 0.17, crate.top() - h * 0.06),
                                          QPointF(bx + crate.width() * 0.14, crate.top() + h * 0.04),
                                          QPointF(bx + crate.width() * 0.03, crate.top() + h * 0.04)}));
         }
@@ -997,16 +1046,53 @@ void paintExtra(QPainter& p, const QRectF& r, Extra e) {
         p.setPen(Qt::NoPen);
         for (int i = 0; i < 4; ++i) {
             p.setBrush(ink[i]);
-            p.drawRect(QRectF(sheetTop.left() + sheetTop.width() * (0.06 + i * 0.1), sheetTop.top() + sheetTop.height() * 0.12,
-                              sheetTop.width() * 0.09, sheetTop.height() * 0.16));
+            p.drawRect(QRectF(sheetTop.left() + sheetTop.width() * (0.06 + i * 0.1),
+                              sheetTop.top() + sheetTop.height() * 0.12, sheetTop.width() * 0.09,
+                              sheetTop.height() * 0.16));
         }
         p.setBrush(rgb(0xE67E22));
         p.drawRect(QRectF(sheetTop.left() + sheetTop.width() * 0.52, sheetTop.top() + sheetTop.height() * 0.12,
                           sheetTop.width() * 0.40, sheetTop.height() * 0.70));
         p.setBrush(rgb(0x5D6D7E));
         for (int k = 0; k < 4; ++k)
-            p.drawRect(QRectF(sheetTop.left() + sheetTop.width() * 0.06, sheetTop.top() + sheetTop.height() * (0.40 + k * 0.13),
+            p.drawRect(QRectF(sheetTop.left() + sheetTop.width() * 0.06,
+                              sheetTop.top() + sheetTop.height() * (0.40 + k * 0.13),
                               sheetTop.width() * (k % 2 ? 0.36 : 0.42), sheetTop.height() * 0.06));
+        break;
+    }
+    case Extra::PotteryWheel: {
+        p.setPen(Qt::NoPen);
+        p.setBrush(rgb(0x6E4B2A));
+        p.drawRect(QRectF(x + w * 0.2, y + h * 0.7, w * 0.6, h * 0.3));
+        p.setBrush(rgb(0x95A5A6));
+        p.drawEllipse(QRectF(x + w * 0.1, y + h * 0.62, w * 0.8, h * 0.12));
+        p.setBrush(rgb(0xB9673C));
+        QPainterPath pot;
+        pot.moveTo(x + w * 0.35, y + h * 0.66);
+        pot.cubicTo(x + w * 0.15, y + h * 0.45, x + w * 0.35, y + h * 0.30, x + w * 0.42, y + h * 0.22);
+        pot.lineTo(x + w * 0.58, y + h * 0.22);
+        pot.cubicTo(x + w * 0.65, y + h * 0.30, x + w * 0.85, y + h * 0.45, x + w * 0.65, y + h * 0.66);
+        pot.closeSubpath();
+        p.drawPath(pot);
+        break;
+    }
+    case Extra::CircuitBoard: {
+        const QRectF b(x + w * 0.05, y + h * 0.35, w * 0.9, h * 0.5);
+        p.setPen(QPen(rgb(0x145A32), 2));
+        p.setBrush(rgb(0x1E8449));
+        p.drawRoundedRect(b, 4, 4);
+        p.setPen(QPen(rgb(0xF4D03F), 2));
+        for (int i = 0; i < 5; ++i) {
+            const double yy = b.top() + b.height() * (0.15 + i * 0.17);
+            p.drawLine(QPointF(b.left() + 6, yy), QPointF(b.left() + b.width() * (0.4 + 0.1 * (i % 3)), yy));
+        }
+        p.setPen(Qt::NoPen);
+        p.setBrush(rgb(0x17202A));
+        p.drawRect(QRectF(b.left() + b.width() * 0.55, b.top() + b.height() * 0.2, b.width() * 0.3, b.height() * 0.35));
+        p.setBrush(rgb(0xE74C3C));
+        p.drawEllipse(QPointF(b.left() + b.width() * 0.7, b.top() + b.height() * 0.78), 4, 4);
+        p.setBrush(rgb(0x3498DB));
+        p.drawRect(QRectF(b.left() + b.width() * 0.45, b.top() + b.height() * 0.65, b.width() * 0.1, b.height() * 0.2));
         break;
     }
     case Extra::PaintSpray: {
@@ -1052,6 +1138,80 @@ void paintExtra(QPainter& p, const QRectF& r, Extra e) {
         p.drawPath(hose);
         break;
     }
+    case Extra::BodyWork: {
+        // A car being mended: its door pushed in by a knock, the dent
+        // half filled with grey filler and sanded smooth.
+        const double u = w / 143.0;
+        const double cs = w * 0.98;
+        const QRectF car(x + w * 0.04, y + h * 1.02 - cs, cs, cs);
+        p.drawPixmap(car.toRect(), pics::emoji(QStringLiteral("1f699"), int(cs)));
+        const QPointF dent(car.left() + car.width() * 0.48, car.top() + car.height() * 0.60);
+        p.setPen(Qt::NoPen);
+        p.setBrush(rgb(0xBFC1B8));
+        p.drawEllipse(dent + QPointF(-w * 0.06, 0), w * 0.16, h * 0.07);
+        p.setPen(QPen(rgb(0x1A3D66), 1.5 * u, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        p.drawPolyline(QPolygonF({dent + QPointF(w * 0.02, -h * 0.06), dent + QPointF(w * 0.07, -h * 0.01),
+                                  dent + QPointF(w * 0.04, h * 0.02), dent + QPointF(w * 0.10, h * 0.06)}));
+        p.drawArc(QRectF(dent.x() + w * 0.00, dent.y() - h * 0.05, w * 0.14, h * 0.10), 100 * 16, 160 * 16);
+        p.setPen(QPen(QColor(255, 255, 255, 160), 1 * u));
+        for (int i = 0; i < 4; ++i)
+            p.drawLine(dent + QPointF(-w * (0.16 - i * 0.04), -h * 0.03),
+                       dent + QPointF(-w * (0.12 - i * 0.04), h * 0.03));
+        break;
+    }
+    case Extra::StoneBlock: {
+        // A squared block of stone on the banker, its face being dressed
+        // with a chisel and mallet, chips of stone at its foot.
+        const double u = w / 143.0;
+        const QPointF a(x + w * 0.10, y + h * 0.38), b(x + w * 0.72, y + h * 0.38), c(x + w * 0.72, y + h * 0.80),
+            d(x + w * 0.10, y + h * 0.80), depth(w * 0.20, -h * 0.16);
+        p.setPen(QPen(rgb(0x8C867A), 1.2 * u));
+        p.setBrush(rgb(0xE4E0D6));
+        p.drawPolygon(QPolygonF({a, b, b + depth, a + depth}));
+        p.setBrush(rgb(0xB9B3A6));
+        p.drawPolygon(QPolygonF({b, c, c + depth, b + depth}));
+        p.setBrush(rgb(0xD3CEC2));
+        p.drawPolygon(QPolygonF({a, b, c, d}));
+        // The moulding already cut along the top of the face.
+        p.setPen(QPen(rgb(0x8C867A), 1.5 * u));
+        p.drawLine(QPointF(a.x(), a.y() + h * 0.08), QPointF(b.x(), b.y() + h * 0.08));
+        p.drawLine(QPointF(a.x(), a.y() + h * 0.13), QPointF(b.x(), b.y() + h * 0.13));
+        // Tool marks on the part still rough.
+        p.setPen(QPen(rgb(0xA39D90), 1 * u));
+        for (int i = 0; i < 7; ++i)
+            p.drawLine(QPointF(a.x() + w * (0.30 + i * 0.05), a.y() + h * 0.20),
+                       QPointF(a.x() + w * (0.27 + i * 0.05), d.y() - h * 0.04));
+        // The grain of the stone.
+        p.setPen(Qt::NoPen);
+        p.setBrush(rgb(0xB3AC9E));
+        for (int i = 0; i < 14; ++i)
+            p.drawEllipse(QPointF(a.x() + (c.x() - a.x()) * (((i * 37) % 100) / 100.0),
+                                  a.y() + (c.y() - a.y()) * (0.2 + 0.75 * ((i * 61) % 100) / 100.0)),
+                          1.2 * u, 1.2 * u);
+        // The chisel against the face and the mallet behind it.
+        p.setPen(QPen(rgb(0x5D6D7E), 3 * u, Qt::SolidLine, Qt::RoundCap));
+        const QPointF tip(a.x() + w * 0.28, a.y() + h * 0.24);
+        p.drawLine(tip, tip + QPointF(-w * 0.16, -h * 0.22));
+        p.setPen(QPen(rgb(0x6E4B2A), 3 * u, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(tip + QPointF(-w * 0.20, -h * 0.28), tip + QPointF(-w * 0.34, -h * 0.10));
+        p.setPen(Qt::NoPen);
+        p.setBrush(rgb(0x9C6B3F));
+        p.save();
+        p.translate(tip + QPointF(-w * 0.20, -h * 0.28));
+        p.rotate(-40);
+        p.drawRoundedRect(QRectF(-w * 0.08, -h * 0.05, w * 0.16, h * 0.10), 3 * u, 3 * u);
+        p.restore();
+        // The banker and the chips.
+        p.setBrush(rgb(0x7B6A58));
+        p.drawRect(QRectF(x + w * 0.02, y + h * 0.80, w * 0.86, h * 0.06));
+        p.drawRect(QRectF(x + w * 0.08, y + h * 0.86, w * 0.06, h * 0.14));
+        p.drawRect(QRectF(x + w * 0.76, y + h * 0.86, w * 0.06, h * 0.14));
+        p.setBrush(rgb(0xE4E0D6));
+        for (int i = 0; i < 6; ++i)
+            p.drawEllipse(QPointF(x + w * (0.22 + i * 0.09), y + h * (0.93 + 0.02 * (i % 3))), 2.2 * u, 1.6 * u);
+        break;
+    }
     case Extra::CarLift: {
         // A car raised on a two-post lift, a wheel off, the oil pan below.
         const double u = w / 143.0;
@@ -1062,7 +1222,8 @@ void paintExtra(QPainter& p, const QRectF& r, Extra e) {
         p.setBrush(rgb(0x5D6D7E));
         p.drawRect(QRectF(x + w * 0.05, y + h * 0.46, w * 0.88, h * 0.04));
         const double cs = w * 0.80;
-        p.drawPixmap(QRectF(x + w * 0.10, y + h * 0.50 - cs * 0.78, cs, cs).toRect(), pics::emoji(QStringLiteral("1f697"), int(cs)));
+        p.drawPixmap(QRectF(x + w * 0.10, y + h * 0.50 - cs * 0.78, cs, cs).toRect(),
+                     pics::emoji(QStringLiteral("1f697"), int(cs)));
         // The wheel taken off and the pan catching the oil.
         const QPointF wc(x + w * 0.30, y + h * 0.84);
         p.setPen(Qt::NoPen);
@@ -1075,41 +1236,6 @@ void paintExtra(QPainter& p, const QRectF& r, Extra e) {
         p.setBrush(rgb(0x3D3D1F));
         p.drawEllipse(QPointF(x + w * 0.69, y + h * 0.62), 1.8 * u, 2.6 * u);
         p.drawEllipse(QPointF(x + w * 0.69, y + h * 0.75), 1.8 * u, 2.6 * u);
-        break;
-    }
-    case Extra::PotteryWheel: {
-        p.setPen(Qt::NoPen);
-        p.setBrush(rgb(0x6E4B2A));
-        p.drawRect(QRectF(x + w * 0.2, y + h * 0.7, w * 0.6, h * 0.3));
-        p.setBrush(rgb(0x95A5A6));
-        p.drawEllipse(QRectF(x + w * 0.1, y + h * 0.62, w * 0.8, h * 0.12));
-        p.setBrush(rgb(0xB9673C));
-        QPainterPath pot;
-        pot.moveTo(x + w * 0.35, y + h * 0.66);
-        pot.cubicTo(x + w * 0.15, y + h * 0.45, x + w * 0.35, y + h * 0.30, x + w * 0.42, y + h * 0.22);
-        pot.lineTo(x + w * 0.58, y + h * 0.22);
-        pot.cubicTo(x + w * 0.65, y + h * 0.30, x + w * 0.85, y + h * 0.45, x + w * 0.65, y + h * 0.66);
-        pot.closeSubpath();
-        p.drawPath(pot);
-        break;
-    }
-    case Extra::CircuitBoard: {
-        const QRectF b(x + w * 0.05, y + h * 0.35, w * 0.9, h * 0.5);
-        p.setPen(QPen(rgb(0x145A32), 2));
-        p.setBrush(rgb(0x1E8449));
-        p.drawRoundedRect(b, 4, 4);
-        p.setPen(QPen(rgb(0xF4D03F), 2));
-        for (int i = 0; i < 5; ++i) {
-            const double yy = b.top() + b.height() * (0.15 + i * 0.17);
-            p.drawLine(QPointF(b.left() + 6, yy), QPointF(b.left() + b.width() * (0.4 + 0.1 * (i % 3)), yy));
-        }
-        p.setPen(Qt::NoPen);
-        p.setBrush(rgb(0x17202A));
-        p.drawRect(QRectF(b.left() + b.width() * 0.55, b.top() + b.height() * 0.2, b.width() * 0.3, b.height() * 0.35));
-        p.setBrush(rgb(0xE74C3C));
-        p.drawEllipse(QPointF(b.left() + b.width() * 0.7, b.top() + b.height() * 0.78), 4, 4);
-        p.setBrush(rgb(0x3498DB));
-        p.drawRect(QRectF(b.left() + b.width() * 0.45, b.top() + b.height() * 0.65, b.width() * 0.1, b.height() * 0.2));
         break;
     }
     case Extra::Windows: {

@@ -281,7 +281,8 @@ void TestQuestData::noTwoJobPicturesLookAlike() {
     for (int a = 0; a < keys.size(); ++a)
         for (int b = a + 1; b < keys.size(); ++b) {
             const double d = meanDifference(pictures[a], pictures[b], s.width() / 2);
-            QVERIFY2(d > 17, qPrintable(QStringLiteral("%1 and %2 differ by %3").arg(keys[a], keys[b]).arg(d, 0, 'f', 1)));
+            QVERIFY2(d > 17,
+                     qPrintable(QStringLiteral("%1 and %2 differ by %3").arg(keys[a], keys[b]).arg(d, 0, 'f', 1)));
         }
 }
 
