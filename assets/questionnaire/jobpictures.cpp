@@ -26,7 +26,8 @@ enum class Scene {
 enum class Extra {
     None, BrickWall, RoofFrame, RoofTiles, Scaffold, ElecPanel, Pipes, PaintRoller, FloorTiles, Radiator,
     Welding, ProductionLine, Lathe, PlateRolls, InjectionPress, PrintingPress, PotteryWheel, CircuitBoard,
-    PaintSpray, CarLift, BodyWork, StoneBlock, Windows, WashingMachine, Iron, Mirror, Till, Forklift, Counter, Chimney
+    PaintSpray, CarLift, BodyWork, StoneBlock, SewingMachine, LeatherHide,
+    Windows, WashingMachine, Iron, Mirror, Till, Forklift, Counter, Chimney
 };
 
 // The figures: a woman's and a man's version of each.
@@ -91,10 +92,10 @@ const Job kJobs[] = {
     // MA2
     {.key = "ebeniste", .scene = Scene::Workshop, .figure = Figure::Plain, .big = "1fa91", .extra = Extra::None, .smalls = {"1fa9a", "1fab5", "1f528"}},
     {.key = "bijoutier", .scene = Scene::Workshop, .figure = Figure::Plain, .big = "1f48e", .extra = Extra::None, .smalls = {"1f48d", "1f50d"}},
-    {.key = "couturier", .scene = Scene::Workshop, .figure = Figure::Plain, .big = "1f457", .extra = Extra::None, .smalls = {"1f9f5", "2702", "1f9f6"}},
+    {.key = "couturier", .scene = Scene::Workshop, .figure = Figure::Plain, .big = "", .extra = Extra::SewingMachine, .smalls = {"2702", "1f9f5"}},
     {.key = "ceramiste", .scene = Scene::Workshop, .figure = Figure::Plain, .big = "", .extra = Extra::PotteryWheel, .smalls = {"1f3fa", "1f3a8"}},
     {.key = "horloger", .scene = Scene::Workshop, .figure = Figure::Plain, .big = "1f570", .extra = Extra::None, .smalls = {"231a", "1f50d"}},
-    {.key = "maroquinier", .scene = Scene::Workshop, .figure = Figure::Plain, .big = "1f45c", .extra = Extra::None, .smalls = {"1f45b", "2702", "1f9f5"}},
+    {.key = "maroquinier", .scene = Scene::Workshop, .figure = Figure::Plain, .big = "1f45c", .extra = Extra::LeatherHide, .smalls = {"2702"}},
     // REP
     {.key = "mecanicien", .scene = Scene::Garage, .figure = Figure::Mechanic, .big = "", .extra = Extra::CarLift, .smalls = {"1f527", "1f6e2"}},
     {.key = "carrossier", .scene = Scene::Garage, .figure = Figure::Mechanic, .big = "", .extra = Extra::BodyWork, .smalls = {"1f528", "1f4a5"}},
@@ -114,7 +115,7 @@ const Job kJobs[] = {
     {.key = "laveur", .scene = Scene::Facade, .figure = Figure::Plain, .big = "", .extra = Extra::Windows, .smalls = {"1f9fd", "1f4a7", "1fa9c"}},
     {.key = "ramoneur", .scene = Scene::Roofs, .figure = Figure::Plain, .big = "", .extra = Extra::Chimney, .smalls = {"1f9f9", "1f4a8"}},
     {.key = "blanchisseur", .scene = Scene::Laundry, .figure = Figure::Plain, .big = "", .extra = Extra::WashingMachine, .smalls = {"1f9fa", "1f455", "1fae7"}},
-    {.key = "gardien", .scene = Scene::Street, .figure = Figure::Plain, .big = "1f3e2", .extra = Extra::None, .smalls = {"1f511", "1f4eb"}},
+    {.key = "gardien", .scene = Scene::Street, .figure = Figure::Plain, .big = "1f3e2", .extra = Extra::None, .smalls = {"1f511", "1f514", "1f5d1"}},
     {.key = "pressing", .scene = Scene::Laundry, .figure = Figure::Plain, .big = "", .extra = Extra::Iron, .smalls = {"1f455", "1f457", "1f454"}},
     // SOI
     {.key = "aidesoignant", .scene = Scene::Hospital, .figure = Figure::Health, .big = "1f6cf", .extra = Extra::None, .smalls = {"1fa7a", "1f48a", "1f3e5"}},
@@ -1210,6 +1211,82 @@ void paintExtra(QPainter& p, const QRectF& r, Extra e) {
         p.setBrush(rgb(0xE4E0D6));
         for (int i = 0; i < 6; ++i)
             p.drawEllipse(QPointF(x + w * (0.22 + i * 0.09), y + h * (0.93 + 0.02 * (i % 3))), 2.2 * u, 1.6 * u);
+        break;
+    }
+    case Extra::SewingMachine: {
+        // A sewing machine on the bench, the cloth under its needle, a
+        // dress on its stand beside it.
+        const double u = w / 143.0;
+        const double bench = y + h * 0.62;
+        // The dress form.
+        p.setPen(Qt::NoPen);
+        p.setBrush(rgb(0x6E4B2A));
+        p.drawRect(QRectF(x + w * 0.83, y + h * 0.30, w * 0.025, h * 0.66));
+        p.drawRect(QRectF(x + w * 0.76, y + h * 0.95, w * 0.17, h * 0.04));
+        p.setBrush(rgb(0xEC7063));
+        QPainterPath dress;
+        dress.moveTo(x + w * 0.78, y - h * 0.12);
+        dress.lineTo(x + w * 0.90, y - h * 0.12);
+        dress.cubicTo(x + w * 0.92, y + h * 0.02, x + w * 0.88, y + h * 0.06, x + w * 0.89, y + h * 0.10);
+        dress.lineTo(x + w * 0.99, y + h * 0.36);
+        dress.lineTo(x + w * 0.69, y + h * 0.36);
+        dress.lineTo(x + w * 0.79, y + h * 0.10);
+        dress.cubicTo(x + w * 0.80, y + h * 0.06, x + w * 0.76, y + h * 0.02, x + w * 0.78, y - h * 0.12);
+        p.drawPath(dress);
+        p.setPen(QPen(rgb(0xFDFEFE), 1 * u, Qt::DashLine));
+        p.drawLine(QPointF(x + w * 0.79, y + h * 0.10), QPointF(x + w * 0.89, y + h * 0.10));
+        // The bench.
+        p.setPen(Qt::NoPen);
+        p.setBrush(rgb(0x9A6B3F));
+        p.drawRect(QRectF(x - w * 0.05, bench, w * 0.78, h * 0.06));
+        p.setBrush(rgb(0x6E4B2A));
+        p.drawRect(QRectF(x, bench + h * 0.06, w * 0.04, y + h - bench - h * 0.06));
+        p.drawRect(QRectF(x + w * 0.64, bench + h * 0.06, w * 0.04, y + h - bench - h * 0.06));
+        // The cloth, hanging over the bench's edge.
+        p.setBrush(rgb(0x5DADE2));
+        p.drawPolygon(QPolygonF({QPointF(x + w * 0.02, bench - h * 0.01), QPointF(x + w * 0.50, bench - h * 0.01),
+                                 QPointF(x + w * 0.46, bench + h * 0.20), QPointF(x + w * 0.06, bench + h * 0.16)}));
+        // The machine: its base, its pillar, its arm and head, the needle.
+        const QColor body = rgb(0xFDFEFE), trim = rgb(0x2E4053);
+        p.setPen(QPen(trim, 1.5 * u));
+        p.setBrush(body);
+        p.drawRoundedRect(QRectF(x + w * 0.02, bench - h * 0.08, w * 0.62, h * 0.08), 2 * u, 2 * u);
+        p.drawRoundedRect(QRectF(x + w * 0.46, bench - h * 0.46, w * 0.16, h * 0.40), 4 * u, 4 * u);
+        p.drawRoundedRect(QRectF(x + w * 0.10, bench - h * 0.46, w * 0.52, h * 0.12), 4 * u, 4 * u);
+        p.drawRoundedRect(QRectF(x + w * 0.06, bench - h * 0.46, w * 0.12, h * 0.26), 3 * u, 3 * u);
+        p.setBrush(rgb(0xC0392B));
+        p.drawEllipse(QPointF(x + w * 0.62, bench - h * 0.28), w * 0.06, w * 0.06);
+        p.setPen(QPen(rgb(0x7F8C8D), 1.5 * u));
+        p.drawLine(QPointF(x + w * 0.12, bench - h * 0.20), QPointF(x + w * 0.12, bench - h * 0.08));
+        // The spool on top and its thread to the needle.
+        p.setPen(Qt::NoPen);
+        p.setBrush(rgb(0x8E44AD));
+        p.drawRect(QRectF(x + w * 0.32, bench - h * 0.56, w * 0.06, h * 0.10));
+        p.setPen(QPen(rgb(0x8E44AD), 1 * u));
+        p.drawLine(QPointF(x + w * 0.35, bench - h * 0.51), QPointF(x + w * 0.12, bench - h * 0.36));
+        break;
+    }
+    case Extra::LeatherHide: {
+        // A tanned hide pinned out on the wall, the chalked outline of a
+        // piece to cut from it.
+        const double u = w / 143.0;
+        const QPointF c(x + w * 0.34, y + h * 0.06);
+        const double sx = w * 0.30, sy = h * 0.30;
+        const double outline[][2] = {{-0.35, -0.95}, {0.0, -0.80},  {0.35, -0.95}, {0.45, -0.70}, {0.95, -0.85},
+                                     {0.75, -0.35},  {0.70, 0.35},  {0.95, 0.85},  {0.45, 0.70},  {0.0, 0.90},
+                                     {-0.45, 0.70},  {-0.95, 0.85}, {-0.70, 0.35}, {-0.75, -0.35}, {-0.95, -0.85},
+                                     {-0.45, -0.70}};
+        QPolygonF hide;
+        for (const auto& pt : outline) hide << c + QPointF(pt[0] * sx, pt[1] * sy);
+        p.setPen(QPen(rgb(0x6E2C00), 1.5 * u, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(rgb(0xA0522D));
+        p.drawPolygon(hide);
+        p.setPen(QPen(rgb(0xFDEBD0), 1.2 * u, Qt::DashLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(c.x() - sx * 0.45, c.y() - sy * 0.40, sx * 0.90, sy * 0.70), 4 * u, 4 * u);
+        p.setPen(Qt::NoPen);
+        p.setBrush(rgb(0x7F8C8D));
+        for (int i : {2, 4, 7, 11, 14}) p.drawEllipse(hide[i], 1.8 * u, 1.8 * u);
         break;
     }
     case Extra::CarLift: {
