@@ -22,7 +22,7 @@ const QString kQuitTitle = QStringLiteral("Le jeu des sigles");
 
 BoardWindow::BoardWindow(const BoardDescription& d)
     : Form({.caption = QStringLiteral("Ostral5"),
-            .icon = pics::programIcon(QStringLiteral("Sigles")),
+            .icon = pics::programIcon(kProgram),
             .border = BorderStyle::Sizable,
             .client = {d.clientWidth, d.clientHeight},
             .picture = pictures::board(d.picture),

@@ -1,5 +1,5 @@
 #include "sigles.h"
 
 int main(int argc, char** argv) {
-    return shell::activityMain(argc, argv, QStringLiteral("Sigles"), sigles::activity);
+    return shell::activityMain(argc, argv, sigles::kProgram, sigles::activity);
 }

@@ -17,7 +17,7 @@ void FrmEcran1::showNext() { Forms::get<FrmEcran2>().showModal(); }
 
 FrmInfo::FrmInfo()
     : Form({.caption = QStringLiteral("Ostral5"),
-            .icon = pics::programIcon(QStringLiteral("Sigles")),
+            .icon = pics::programIcon(kProgram),
             .border = BorderStyle::Sizable,
             .client = {acronyms::kPageWidth, acronyms::kPageHeight},
             .picture = pictures::page()}) {}
@@ -50,7 +50,8 @@ void FrmInfo::Form_Load() {
 
 shell::Activity activity() {
     shell::Activity a;
-    a.program = QStringLiteral("Sigles");
+    a.program = kProgram;
+    a.intro = *kRecord.intro;
     a.introText = QStringLiteral("Le monde de l'école comporte beaucoup de sigles : CAP, CFG, LP...") +
                   QStringLiteral("\r\n\r\n") + QStringLiteral("A toi de jouer pour retrouver ce qu'ils signifient !");
     a.showFirstWindow = [] { Forms::get<FrmEcran1>().showModal(); };

@@ -2,6 +2,7 @@
 // drags into place, and the explanation page of each acronym.
 #pragma once
 
+#include "acronyms/program.h"
 #include "board.h"
 #include "shell/activity.h"
 

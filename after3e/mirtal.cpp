@@ -107,6 +107,7 @@ void FrmMain::CmdRecom_Click() {
 shell::Activity activity() {
     shell::Activity a;
     a.program = kProgram;
+    a.intro = *kRecord.intro;
     a.introText = QString::fromUtf8("Connais-tu bien les différentes voies d'études professionnelles après la 3ème ?") +
                   QStringLiteral("\r\n\r\n") +
                   QString::fromUtf8("Tu vas pouvoir tester tes connaissances en ce domaine ?");

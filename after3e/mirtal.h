@@ -1,11 +1,11 @@
 // After the third year: the year placement board.
 #pragma once
 
+#include "after3e/program.h"
 #include "shell/activity.h"
 
 namespace mirtal {
 
-inline const QString kProgram = QStringLiteral("Mirtal");
 
 class FrmMain : public forms::Form {
 public:

@@ -136,7 +136,7 @@ QString answer(int index, qint64 smic) {
 // ---- The menu ----
 
 FrmMenu::FrmMenu()
-    : Form({.icon = pics::programIcon(QStringLiteral("Apprenti")),
+    : Form({.icon = pics::programIcon(kProgram),
             .border = BorderStyle::Sizable,
             .client = {L::kMenuClientW, L::kMenuClientH},
             .picture = pics::picture(QStringLiteral("apprenticeship/menu")),
@@ -164,7 +164,7 @@ void FrmMenu::CmdOption_Click(int index) {
 // ---- The information page ----
 
 FrmInfo::FrmInfo()
-    : Form({.icon = pics::programIcon(QStringLiteral("Apprenti")),
+    : Form({.icon = pics::programIcon(kProgram),
             .border = BorderStyle::Sizable,
             .client = {L::kInfoClientW, L::kInfoClientH},
             .picture = pics::picture(QStringLiteral("apprenticeship/info")),
@@ -201,7 +201,8 @@ void FrmInfo::CmdOption_Click(int index) {
 
 shell::Activity activity() {
     shell::Activity a;
-    a.program = QStringLiteral("Apprenti");
+    a.program = kProgram;
+    a.intro = *kRecord.intro;
     a.introText = QString::fromUtf8("Tu sais que l'on peut préparer un CAP ou un bac professionnel par apprentissage.") +
                   QStringLiteral("\r\n") +
                   QString::fromUtf8("Mais connais-tu bien cette forme de préparation d'un métier ?") +

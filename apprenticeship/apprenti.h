@@ -1,6 +1,7 @@
 // Apprenticeship: the menu, the information page and what they read.
 #pragma once
 
+#include "apprenticeship/program.h"
 #include "shell/activity.h"
 
 #include <QString>

@@ -1,5 +1,5 @@
 #include "apprenti.h"
 
 int main(int argc, char** argv) {
-    return shell::activityMain(argc, argv, QStringLiteral("Apprenti"), apprenti::activity);
+    return shell::activityMain(argc, argv, apprenti::kProgram, apprenti::activity);
 }

@@ -132,7 +132,7 @@ private:
 }  // namespace
 
 QuizWindow::QuizWindow(const QuizDescription& d)
-    : Form({.icon = pics::programIcon(QStringLiteral("Apprenti")),
+    : Form({.icon = pics::programIcon(kProgram),
             .border = BorderStyle::Sizable,
             .client = {d.clientWidth, L::kQuizClientH},
             .picture = pics::picture(QStringLiteral("apprenticeship/quiz%1").arg(d.number)),

@@ -3,6 +3,7 @@
 // ends at the pencil; "Je confirme" judges the last position over the track.
 #pragma once
 
+#include "apprenticeship/program.h"
 #include "shell/forms/controls.h"
 #include "shell/forms/form.h"
 

@@ -62,7 +62,7 @@ QString resultComment(int errors) {
 }
 
 FrmTest3::FrmTest3()
-    : Form({.icon = pics::programIcon(QStringLiteral("Apprenti")),
+    : Form({.icon = pics::programIcon(kProgram),
             .border = BorderStyle::Sizable,
             .client = {L::kStepsClientW, L::kStepsClientH},
             .picture = pics::picture(QStringLiteral("apprenticeship/steps")),

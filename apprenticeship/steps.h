@@ -2,6 +2,7 @@
 // nine slots along a time line of months.
 #pragma once
 
+#include "apprenticeship/program.h"
 #include "shell/forms/controls.h"
 #include "shell/forms/form.h"
 

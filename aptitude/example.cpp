@@ -20,7 +20,7 @@ constexpr int kSecondSlideEnd = 4920;
 } // namespace
 
 ExampleWindow::ExampleWindow(const TestDescription& d)
-    : Form({.icon = pics::programIcon(QStringLiteral("Tests")),
+    : Form({.icon = pics::programIcon(kProgram),
             .client = {kExampleClientWidth, kExampleClientHeight},
             .picture = pics::picture(d.examplePicture),
             .releasedAtUnload = true}),

@@ -1,5 +1,5 @@
 #include "tests.h"
 
 int main(int argc, char** argv) {
-    return shell::activityMain(argc, argv, QStringLiteral("Tests"), aptitude::activity);
+    return shell::activityMain(argc, argv, aptitude::kProgram, aptitude::activity);
 }

@@ -37,7 +37,7 @@ QString timeUpText(const TestDescription& d, int right) {
 }
 
 FrmMenu::FrmMenu()
-    : Form({.icon = pics::programIcon(QStringLiteral("Tests")),
+    : Form({.icon = pics::programIcon(kProgram),
             .client = {kMenuClientWidth, kMenuClientHeight},
             .picture = pics::picture(QStringLiteral("aptitude/menu")),
             .releasedAtUnload = true}) {
@@ -90,7 +90,8 @@ void FrmMenu::offerTrial(const TestDescription& d, const std::function<void()>& 
 
 shell::Activity activity() {
     shell::Activity a;
-    a.program = QStringLiteral("Tests");
+    a.program = kProgram;
+    a.intro = *kRecord.intro;
     a.introText = QString::fromUtf8("Certaines écoles font passer des tests d'aptitudes à l'entrée pour évaluer les chances de ") +
                   QString::fromUtf8("réussite dans la formation aux métiers qu'elles préparent.") + QStringLiteral("\r\n") +
                   QStringLiteral("Ce module est fait pour te faire découvrir quelques exemples de ces tests.");

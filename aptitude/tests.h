@@ -4,6 +4,7 @@
 // description (TestDescription) read by three window classes.
 #pragma once
 
+#include "aptitude/program.h"
 #include "shell/activity.h"
 #include "shell/forms/controls.h"
 #include "shell/forms/form.h"

@@ -31,7 +31,7 @@ void itemRows(Rows& rows, Image*& item, ControlArray<Label>& zones, Label*& coun
 // --- Trial ---
 
 TrialWindow::TrialWindow(const TestDescription& d)
-    : Form({.icon = pics::programIcon(QStringLiteral("Tests")),
+    : Form({.icon = pics::programIcon(kProgram),
             .client = {kTestClientWidth, kTestClientHeight},
             .picture = pics::picture(d.picture),
             .releasedAtUnload = true}),
@@ -139,7 +139,7 @@ void FrmVerbal::showReview() { Forms::get<FrmVerbalRep>().showModal(); }
 // --- Review ---
 
 ReviewWindow::ReviewWindow(const TestDescription& d)
-    : Form({.icon = pics::programIcon(QStringLiteral("Tests")),
+    : Form({.icon = pics::programIcon(kProgram),
             .client = {kTestClientWidth, kReviewClientHeight},
             .picture = pics::picture(d.picture),
             .releasedAtUnload = true}),

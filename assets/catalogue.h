@@ -17,6 +17,8 @@
 #include <QString>
 #include <functional>
 
+#include "shell/program.h"
+
 namespace pics {
 
 struct Picture {
@@ -27,6 +29,13 @@ using Catalogue = QList<Picture>;
 
 // Every group's catalogue, in one list (ostral_drawings).
 const Catalogue& everything();
+
+// The records of the programs the suite is built with and their picture
+// groups' catalogues, in the order the root CMakeLists.txt adds them
+// (ostral_drawings; the build writes this list from the programs
+// ostral_add_program() adds).
+const QList<shell::ProgramRecord>& programs();
+Catalogue programGroups();
 
 // The named window picture, as built (ostral_assets). An unknown name is a
 // programming error: it throws std::logic_error naming the picture.

@@ -118,6 +118,7 @@ void FrmChxSecteur::LabSecteur_Click(int index) {
 shell::Activity activity() {
     shell::Activity a;
     a.program = kProgram;
+    a.intro = *kRecord.intro;
     a.introText = QString::fromUtf8("Ce module va te permettre de découvrir ") +
                   QString::fromUtf8("les nombreux diplômes professionnels qui existent, du CAP au Bac Professionnel.");
     a.saveChemin = [] { Module1.Chemin = QDir::currentPath(); };

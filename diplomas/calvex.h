@@ -2,6 +2,7 @@
 // diploma lists (by type, by family, by sector) and the diploma sheet.
 #pragma once
 
+#include "diplomas/program.h"
 #include "refdb/refdb.h"
 #include "shell/activity.h"
 #include "shell/kit.h"
@@ -11,7 +12,6 @@
 
 namespace calvex {
 
-inline const QString kProgram = QStringLiteral("Calvex");
 
 // The program's public strings, through which the windows hand the pupil's
 // choices on. Empty at start; each keeps its last value until overwritten.

@@ -1,5 +1,5 @@
 #include "calvex.h"
 
 int main(int argc, char** argv) {
-    return shell::activityMain(argc, argv, QStringLiteral("Calvex"), calvex::activity);
+    return shell::activityMain(argc, argv, calvex::kProgram, calvex::activity);
 }

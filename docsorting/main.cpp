@@ -1,5 +1,5 @@
 #include "sibrat.h"
 
 int main(int argc, char** argv) {
-    return shell::activityMain(argc, argv, QStringLiteral("Sibrat"), sibrat::activity);
+    return shell::activityMain(argc, argv, sibrat::kProgram, sibrat::activity);
 }

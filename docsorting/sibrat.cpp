@@ -39,7 +39,7 @@ QString comment(int mark) {
 // ---- The sorting window ----
 
 FrmRange::FrmRange()
-    : Form({.icon = pics::programIcon(QStringLiteral("Sibrat")),
+    : Form({.icon = pics::programIcon(kProgram),
             .client = {kRangeWidth, kRangeHeight},
             .picture = pics::picture(QStringLiteral("docsorting/range")),
             .releasedAtUnload = true}) {
@@ -169,7 +169,7 @@ void FrmRange::CmdRetour_Click() {
 // ---- The result window ----
 
 FrmResult::FrmResult()
-    : Form({.icon = pics::programIcon(QStringLiteral("Sibrat")),
+    : Form({.icon = pics::programIcon(kProgram),
             .client = {kResultWidth, kResultHeight},
             .picture = pics::picture(QStringLiteral("docsorting/result"))}) {}
 
@@ -191,7 +191,8 @@ void FrmResult::Form_Load() {
 
 shell::Activity activity() {
     shell::Activity a;
-    a.program = QStringLiteral("Sibrat");
+    a.program = kProgram;
+    a.intro = *kRecord.intro;
     a.introText = QString::fromUtf8("Monsieur le Documentaliste est débordé !") + QStringLiteral("\r\n\r\n") +
                   QString::fromUtf8("Veux-tu l'aider à ranger les documents qu'il vient de recevoir ") +
                   QString::fromUtf8("dans les casiers de rangement des diplômes ?");

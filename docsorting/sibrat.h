@@ -2,6 +2,7 @@
 // drawers, each drop judged at once, the pass marked out of 20.
 #pragma once
 
+#include "docsorting/program.h"
 #include "refdb/refdb.h"
 #include "shell/activity.h"
 

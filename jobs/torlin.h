@@ -4,6 +4,7 @@
 // lists.cpp, the sheet in sheet.cpp.
 #pragma once
 
+#include "jobs/program.h"
 #include "refdb/refdb.h"
 #include "shell/activity.h"
 #include "shell/kit.h"
@@ -12,7 +13,6 @@
 
 namespace torlin {
 
-inline const QString kProgram = QStringLiteral("Torlin");
 
 // The program-wide texts through which the windows hand the pupil's
 // choices on; all empty at start.

@@ -3,6 +3,7 @@
 // product information window.
 #pragma once
 
+#include "launcher/program.h"
 #include "shell/activity.h"
 #include "shell/forms/design.h"
 
@@ -11,7 +12,6 @@
 
 namespace launcher {
 
-inline const QString kProgram = QStringLiteral("Ostral5");
 
 // The launcher's program-wide state.
 struct ProgramState {

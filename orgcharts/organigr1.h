@@ -1,12 +1,12 @@
 // The program's code module: its name and its own pause routine.
 #pragma once
 
+#include "orgcharts/program.h"
 #include <QString>
 
 namespace organigramme {
 
 // The program's name: its process, its introduction and its windows' icon.
-inline const QString kProgram = QStringLiteral("Organigramme");
 
 // Holds what is on screen for `seconde` seconds: the program's only thread
 // waits and handles no input meanwhile. The wait ends at the first clock

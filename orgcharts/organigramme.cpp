@@ -17,6 +17,7 @@ const QString kIntroText =
 shell::Activity activity() {
     shell::Activity a;
     a.program = kProgram;
+    a.intro = *kRecord.intro;
     a.introText = kIntroText;
     a.showFirstWindow = [] { Forms::get<FrmClg>().showModal(); };
     return a;

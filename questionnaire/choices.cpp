@@ -11,7 +11,7 @@ using namespace forms;
 namespace quest {
 
 FrmMetier2::FrmMetier2()
-    : Form({.icon = pics::programIcon(QStringLiteral("Quest")),
+    : Form({.icon = pics::programIcon(kProgram),
             .border = BorderStyle::Sizable,
             .client = {10620, 6585},
             .picture = pics::picture(QStringLiteral("questionnaire/metier2")),

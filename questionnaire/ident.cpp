@@ -14,7 +14,7 @@ using namespace forms;
 namespace quest {
 
 FrmIdent::FrmIdent()
-    : Form({.icon = pics::programIcon(QStringLiteral("Quest")),
+    : Form({.icon = pics::programIcon(kProgram),
             .border = BorderStyle::Sizable,
             .client = {6975, 4860},
             .picture = pics::picture(QStringLiteral("questionnaire/ident")),
@@ -60,7 +60,8 @@ void FrmIdent::CmdSuite_Click() {
 
 shell::Activity activity() {
     shell::Activity a;
-    a.program = QStringLiteral("Quest");
+    a.program = kProgram;
+    a.intro = *kRecord.intro;
     a.introText = QString::fromUtf8("Ce questionnaire a pour but de faire apparaître tes goûts "
                                     "en matière d'activités professionnelles.") +
                   QStringLiteral("\r\n") +

@@ -12,7 +12,7 @@ using namespace forms;
 namespace quest {
 
 FrmMetier::FrmMetier()
-    : Form({.icon = pics::programIcon(QStringLiteral("Quest")),
+    : Form({.icon = pics::programIcon(kProgram),
             .border = BorderStyle::Sizable,
             .client = {10095, 7440},
             .picture = pics::picture(QStringLiteral("questionnaire/metier")),

@@ -1,3 +1,3 @@
 #include "quest.h"
 
-int main(int argc, char** argv) { return shell::activityMain(argc, argv, QStringLiteral("Quest"), quest::activity); }
+int main(int argc, char** argv) { return shell::activityMain(argc, argv, quest::kProgram, quest::activity); }

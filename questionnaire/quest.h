@@ -3,6 +3,7 @@
 // descriptions, and the three report pages that are previewed and printed.
 #pragma once
 
+#include "questionnaire/program.h"
 #include "shell/forms/design.h"
 #include "refdb/refdb.h"
 #include "shell/activity.h"

@@ -11,7 +11,7 @@ using namespace forms;
 namespace quest {
 
 FrmResultat::FrmResultat()
-    : Form({.icon = pics::programIcon(QStringLiteral("Quest")),
+    : Form({.icon = pics::programIcon(kProgram),
             .client = {11880, 8730},
             .picture = pics::picture(QStringLiteral("questionnaire/resultat")),
             .releasedAtUnload = true}) {
@@ -80,7 +80,7 @@ void FrmResultat::CmdImprim_Click(int index) {
 }
 
 FrmDescription::FrmDescription()
-    : Form({.icon = pics::programIcon(QStringLiteral("Quest")),
+    : Form({.icon = pics::programIcon(kProgram),
             .client = {8730, 5820},
             .picture = pics::picture(QStringLiteral("questionnaire/description")),
             .releasedAtUnload = true}) {}

@@ -12,7 +12,7 @@ using namespace forms;
 namespace quest {
 
 FrmQuest::FrmQuest()
-    : Form({.icon = pics::programIcon(QStringLiteral("Quest")),
+    : Form({.icon = pics::programIcon(kProgram),
             .border = BorderStyle::Sizable,
             .client = {10890, 7140},
             .picture = pics::picture(QStringLiteral("questionnaire/quest")),

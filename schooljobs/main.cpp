@@ -1,5 +1,5 @@
 #include "varnok.h"
 
 int main(int argc, char** argv) {
-    return shell::activityMain(argc, argv, QStringLiteral("Varnok"), varnok::activity);
+    return shell::activityMain(argc, argv, varnok::kProgram, varnok::activity);
 }

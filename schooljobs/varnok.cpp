@@ -60,7 +60,7 @@ QStringList FrmMain::descriptions(int stage) {
 
 FrmMain::FrmMain()
     : Form({.caption = QStringLiteral("Ostral5"),
-            .icon = pics::programIcon(QStringLiteral("Varnok")),
+            .icon = pics::programIcon(kProgram),
             .border = BorderStyle::Sizable,
             .client = {kClientWidth, kClientHeight},
             .picture = pictures::board(),
@@ -216,7 +216,8 @@ void FrmMain::CmdRetour_Click() {
 
 shell::Activity activity() {
     shell::Activity a;
-    a.program = QStringLiteral("Varnok");
+    a.program = kProgram;
+    a.intro = *kRecord.intro;
     a.introText = QStringLiteral("Au collège, tu rencontres beaucoup d'adultes qui travaillent.") + kBr +
                   QStringLiteral("Mais connais-tu bien les métiers de ces personnes ? ") + kBr + kBr +
                   QStringLiteral("A toi de tester ta connaissance de ces métiers.");

@@ -2,6 +2,7 @@
 // descriptions of their jobs, in two stages of six.
 #pragma once
 
+#include "schooljobs/program.h"
 #include "shell/activity.h"
 
 namespace varnok {

@@ -17,29 +17,6 @@ namespace shell {
 
 const QString kQuitQuestion = QStringLiteral("Veux-tu vraiment quitter avant la fin ?");
 
-const QList<IntroLayout>& introLayouts() {
-    static const QList<IntroLayout> table = {
-        {"Apprenti", "L'Apprentissage", {607, 425}, {8580, 5610}, {1320, 1800, 5655, 2415}, "Comic Sans MS", 14.25, false, 0x0000C0, 1680, 4560, 1815, 5040, 4560},
-        {"Calvex", "LA BOITE A DIPLOMES", {688, 453}, {9150, 5610}, {1680, 2280, 6135, 1695}, "Comic Sans MS", 14.25, false, 0x0000C0, 2400, 4560, 1695, 5040, 4560},
-        {"Organigramme", "L'ORGANIGRAMME", {669, 480}, {9105, 6120}, {1320, 2160, 6615, 2655}, "Comic Sans MS", 14.25, false, 0x0000C0, 1680, 5160, 1815, 6000, 5160},
-        {"Quest", "MES INTERETS PROFESSIONNELS", {688, 453}, {9150, 5610}, {1560, 2040, 6135, 2295}, "Arial", 12, true, 0x000080, 2400, 4560, 1695, 5040, 4560},
-        {"Tests", "Tests d'aptitudes", {626, 401}, {9255, 5760}, {1440, 1920, 6375, 2535}, "Comic Sans MS", 14.25, false, 0x800080, 2040, 4680, 1695, 5520, 4680},
-        {"Pellor", "Quel métier ? Quel diplôme ?", {638, 481}, {8625, 5940}, {1440, 2280, 5655, 2175}, "Comic Sans MS", 14.25, false, 0x0000C0, 1560, 4920, 1815, 5280, 4920},
-        {"Varnok", "Les métiers du collège", {607, 425}, {8730, 5940}, {1200, 1920, 6255, 2175}, "Comic Sans MS", 12, false, 0x0000C0, 1560, 4920, 1815, 5280, 4920},
-        {"Sigles", "Le jeu des sigles", {607, 425}, {8415, 5610}, {1320, 1920, 5655, 2295}, "Comic Sans MS", 14.25, false, 0x0000C0, 1800, 4560, 1695, 4920, 4560},
-        {"Dromel", "Dans ma ville...", {607, 425}, {8640, 5610}, {1320, 1920, 5655, 2295}, "Comic Sans MS", 14.25, false, 0x0000C0, 1680, 4560, 1815, 5040, 4560},
-        {"Sibrat", "LE RANGEMENT DE LA DOCUMENTATION", {720, 503}, {10470, 6525}, {1080, 2400, 5175, 2535}, "Comic Sans MS", 14.25, false, 0x0000C0, 1320, 5640, 1695, 4440, 5640},
-        {"Mirtal", "Après la 3ème", {607, 425}, {9150, 5610}, {1320, 1800, 5655, 2415}, "Comic Sans MS", 14.25, false, 0x0000C0, 1680, 4560, 1815, 5040, 4560},
-    };
-    return table;
-}
-
-const IntroLayout* introLayout(const QString& program) {
-    for (const auto& l : introLayouts())
-        if (l.program == program) return &l;
-    return nullptr;
-}
-
 // ---- FrmFond ----
 
 // Beyond the picture, on a screen larger than it, the same green.
@@ -108,15 +85,13 @@ FrmIntro::FrmIntro()
 
 void FrmIntro::setActivity(const Activity& a) {
     m_activity = a;
-    const IntroLayout* l = introLayout(a.program);
-    if (!l) throw Failure(QStringLiteral("Programme inconnu : %1").arg(a.program).toStdString());
     setIcon(pics::programIcon(a.program));
-    setClientSize(l->client.width(), l->client.height());
+    setClientSize(a.intro.client.width(), a.intro.client.height());
     setPicture(pics::introPicture(a.program));
 }
 
 void FrmIntro::design() {
-    const IntroLayout* l = introLayout(m_activity.program);
+    const IntroLayout* l = &m_activity.intro;
     build(*this, {
         label("LabInfo").at(l->labInfo).caption(QStringLiteral("Label1")).transparent().centred().wrap()
             .font(l->fontFamily, l->fontPoints, l->fontBold ? Bold : Regular).fore(l->color).to(LabInfo),

@@ -5,31 +5,16 @@
 #include "shell/forms/controls.h"
 #include "shell/forms/form.h"
 #include "shell/forms/program.h"
+#include "shell/program.h"
 
 #include <functional>
 
 namespace shell {
 
-// The introduction dialog's layout for one program (twips unless noted).
-struct IntroLayout {
-    QString program;
-    QString title;          // drawn in the picture
-    QSize picture;          // pixels
-    QSize client;           // twips
-    QRect labInfo;          // twips
-    QString fontFamily;
-    double fontPoints;
-    bool fontBold;
-    quint32 color;          // 24-bit, red in the low byte
-    int okLeft, okTop, okWidth;
-    int annulLeft, annulTop;
-};
-const IntroLayout* introLayout(const QString& program);
-const QList<IntroLayout>& introLayouts();
-
 // What an activity program gives the shell.
 struct Activity {
-    QString program;                   // "Mirtal", ...
+    QString program;                   // "Mirtal", ...: its record's name
+    IntroLayout intro;                 // its record's introduction dialog
     QString introText;                 // LabInfo's caption
     std::function<void()> saveChemin;  // run first by the dialog's load, where the program keeps Chemin
     std::function<void()> showFirstWindow;  // shows the first window modally

@@ -1,17 +1,23 @@
 #!/usr/bin/env bash
-# Starts every program of the suite folder as a pupil would (from that
-# folder, no argument) and checks that each one comes up and is still
+# Starts each program named after the suite folder as a pupil would (from
+# that folder, no argument) and checks that each one comes up and is still
 # waiting for the pupil a few seconds later: no crash, no early exit.
+# Usage: smoke.sh <suite folder> <program>...
 set -u
 suite="$1"
+shift
 cd "$suite" || exit 1
 export QT_QPA_PLATFORM=offscreen
 failed=0
 count=0
 declare -A pids
-for prog in Ostral5 Mirtal Calvex Torlin Organigramme Quest Apprenti Tests Pellor Varnok Sigles Dromel Sibrat; do
-  [ -x "./$prog" ] || continue
+for prog in "$@"; do
   count=$((count + 1))
+  if [ ! -x "./$prog" ]; then
+    echo "FAILED: $prog is not in $suite"
+    failed=$((failed + 1))
+    continue
+  fi
   err=$(mktemp)
   timeout 4 "./$prog" >/dev/null 2>"$err" &
   pids[$prog]="$!:$err"

@@ -47,7 +47,7 @@ std::array<Item, kItemCount + 1> InitBesoins() {
 
 FrmService1::FrmService1()
     : Form({.caption = QStringLiteral("Ostral5"),
-            .icon = pics::programIcon(QStringLiteral("Dromel")),
+            .icon = pics::programIcon(kProgram),
             .border = BorderStyle::Sizable,
             .client = {kClientWidth, kClientHeight},
             .picture = pictures::map(),
@@ -147,7 +147,8 @@ void FrmService1::CmdQuit_Click() {
 
 shell::Activity activity() {
     shell::Activity a;
-    a.program = QStringLiteral("Dromel");
+    a.program = kProgram;
+    a.intro = *kRecord.intro;
     a.introText = QStringLiteral("Dans ma ville, je peux trouver des services pour répondre à mes ") +
                   QStringLiteral("besoins.") + kBr + QStringLiteral("Dans ma ville, il y a des métiers liés à ces services.") +
                   kBr + QStringLiteral("A moi de les retrouver !");

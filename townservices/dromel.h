@@ -2,6 +2,7 @@
 // on its place on the town map.
 #pragma once
 
+#include "townservices/program.h"
 #include "shell/activity.h"
 
 #include <array>

@@ -1,5 +1,5 @@
 #include "dromel.h"
 
 int main(int argc, char** argv) {
-    return shell::activityMain(argc, argv, QStringLiteral("Dromel"), dromel::activity);
+    return shell::activityMain(argc, argv, dromel::kProgram, dromel::activity);
 }

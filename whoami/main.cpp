@@ -1,5 +1,5 @@
 #include "pellor.h"
 
 int main(int argc, char** argv) {
-    return shell::activityMain(argc, argv, QStringLiteral("Pellor"), pellor::activity);
+    return shell::activityMain(argc, argv, pellor::kProgram, pellor::activity);
 }

@@ -48,7 +48,7 @@ QString diplomasCandidateQuery(const QString& letter) {
 }
 
 ClueWindow::ClueWindow(const Stage& stage)
-    : Form({.icon = pics::programIcon(QStringLiteral("Pellor")),
+    : Form({.icon = pics::programIcon(kProgram),
             .client = {whoami::kClientWidth, whoami::kClientHeight},
             .picture = pics::picture(QString::fromLatin1(stage.picture)),
             .releasedAtUnload = true}),
@@ -281,7 +281,8 @@ const Stage& diplomasStage() {
 
 shell::Activity activity() {
     shell::Activity a;
-    a.program = QStringLiteral("Pellor");
+    a.program = kProgram;
+    a.intro = *kRecord.intro;
     a.introText = QString::fromUtf8("Des personnes vont décrire leur métier en quelques mots.") +
                   QStringLiteral("\r\n") +
                   QString::fromUtf8("A toi de trouver le nom du métier qu'elles exercent... et de trouver ") +

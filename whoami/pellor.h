@@ -3,6 +3,7 @@
 // table of what differs (Stage).
 #pragma once
 
+#include "whoami/program.h"
 #include "refdb/refdb.h"
 #include "shell/activity.h"
 #include "whoami/layout.h"

@@ -180,6 +180,33 @@ QPixmap sad() {
 
 QPixmap scorePanel() { return pics::texturedPixmap(QSize(267, 160), QColor(0xC8, 0xE8, 0xB8), 2604, 16); }
 
+// The program's icon, 32 x 32 (its record names it).
+// After the third year: the "3e" box and the two ways out of it.
+QImage icon() {
+    return pics::transparentPicture(32, 32, [](QPainter& p) {
+        p.setPen(QPen(QColor(0x0B, 0x3A, 0x7A), 1.2));
+        p.setBrush(QColor(0x3A, 0x7E, 0xD8));
+        p.drawRoundedRect(QRectF(0.5, 10, 13, 12), 2.5, 2.5);
+        p.setPen(Qt::white);
+        p.setFont(pics::pxFont(QStringLiteral("Arial"), 9, true));
+        p.drawText(QRectF(0.5, 10, 13, 12), Qt::AlignCenter, QStringLiteral("3e"));
+        auto way = [&](const QPointF& from, const QPointF& to, const QColor& c) {
+            p.setPen(QPen(c, 3, Qt::SolidLine, Qt::RoundCap));
+            QPainterPath path(from);
+            path.cubicTo(from + QPointF(6, 0), to - QPointF(8, 0), to - QPointF(4, 0));
+            p.setBrush(Qt::NoBrush);
+            p.drawPath(path);
+            p.setPen(Qt::NoPen);
+            p.setBrush(c);
+            QPolygonF head;
+            head << to << to + QPointF(-6, -4.5) << to + QPointF(-6, 4.5);
+            p.drawPolygon(head);
+        };
+        way(QPointF(13, 14), QPointF(31, 5), QColor(0xE0, 0x5A, 0x10));
+        way(QPointF(13, 18), QPointF(31, 27), QColor(0x2C, 0x9A, 0x3C));
+    });
+}
+
 } // namespace mirtal::drawings
 
 namespace after3e {
@@ -189,6 +216,7 @@ pics::Catalogue catalogue() {
     auto of = [](QPixmap (*draw)()) { return [draw] { return draw().toImage(); }; };
     pics::Catalogue c = {
         {QStringLiteral("after3e/board"), of(board)},
+        {QStringLiteral("after3e/icon"), icon},
         {QStringLiteral("after3e/question-mark"), of(questionMark)},
         {QStringLiteral("after3e/smiling"), of(smiling)},
         {QStringLiteral("after3e/sad"), of(sad)},

@@ -151,4 +151,14 @@ QFont pxFont(const QString& family, int pixels, bool bold, bool italic) {
     return f;
 }
 
+QImage transparentPicture(int w, int h, const std::function<void(QPainter&)>& draw) {
+    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    draw(p);
+    p.end();
+    return img;
+}
+
 } // namespace pics

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace pics {
 
 // A textured surface: the base colour with a fine, reproducible grain.
@@ -28,6 +30,9 @@ void arcText(QPainter& p, const QPointF& centre, qreal radius, qreal startDeg, q
              const QFont& f, const QColor& fill, const QColor& outline = Qt::white);
 // A free emoji drawing (code as its file name, e.g. "2705") at a size.
 QPixmap emoji(const QString& code, int size);
+// A transparent picture of w x h pixels drawn by `draw` with antialiasing
+// (icons, pointers).
+QImage transparentPicture(int w, int h, const std::function<void(QPainter&)>& draw);
 // The suite's logo, square.
 QPixmap logo(int size);
 // The logo on a white square with a thin navy frame (pixels).

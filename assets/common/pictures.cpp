@@ -1,7 +1,8 @@
 #include "common/pictures.h"
 
 #include "common/paint.h"
-#include "shell/activity.h"
+#include "shell/forms/twips.h"
+#include "shell/program.h"
 
 #include <QHash>
 #include <QPainter>
@@ -221,7 +222,7 @@ QImage introPicture(const QString& title, const QSize& size, const QSize& visibl
 QImage introPicture(const shell::IntroLayout& l) {
     const QRect lab = tw(l.labInfo.x(), l.labInfo.y(), l.labInfo.width(), l.labInfo.height());
     return introPicture(l.title, l.picture, tw(0, 0, l.client.width(), l.client.height()).size(),
-                        lab.adjusted(-18, -14, 18, 14), forms::bgr(l.color), l.program == QStringLiteral("Sibrat"));
+                        lab.adjusted(-18, -14, 18, 14), forms::bgr(l.color), l.officeWorker);
 }
 
 QPixmap canvas(int w, int h, const std::function<void(QPainter&)>& draw) {
@@ -299,112 +300,16 @@ QPixmap withBadge(const QString& base, const QString& badge, int baseSize = 30, 
     });
 }
 
-// Organisation chart: a head box over two services, each over a post.
-QPixmap orgChartIcon() {
-    return canvas(32, 32, [](QPainter& p) {
-        p.setPen(QPen(QColor(0x30, 0x30, 0x30), 1.4));
-        p.drawLine(QPointF(16, 10), QPointF(16, 14));
-        p.drawLine(QPointF(7, 14), QPointF(25, 14));
-        p.drawLine(QPointF(7, 14), QPointF(7, 17));
-        p.drawLine(QPointF(25, 14), QPointF(25, 17));
-        p.drawLine(QPointF(7, 23), QPointF(7, 25));
-        p.drawLine(QPointF(25, 23), QPointF(25, 25));
-        auto box = [&](const QRectF& r, const QColor& c) {
-            p.setPen(QPen(c.darker(170), 1.2));
-            p.setBrush(c);
-            p.drawRoundedRect(r, 1.5, 1.5);
-            p.setPen(QPen(QColor(255, 255, 255, 220), 1));
-            p.drawLine(QPointF(r.left() + 2, r.center().y()), QPointF(r.right() - 2, r.center().y()));
-        };
-        box(QRectF(9, 1, 14, 9), QColor(0xD6, 0x2A, 0x2A));
-        box(QRectF(1, 17, 12, 7), QColor(0x1E, 0x64, 0xD0));
-        box(QRectF(19, 17, 12, 7), QColor(0x2C, 0x9A, 0x3C));
-        box(QRectF(2, 25, 10, 6), QColor(0xF0, 0x8A, 0x10));
-        box(QRectF(20, 25, 10, 6), QColor(0xF0, 0x8A, 0x10));
-    });
-}
-
-// After the third year: the "3e" box and the two ways out of it.
-QPixmap afterThirdYearIcon() {
-    return canvas(32, 32, [](QPainter& p) {
-        p.setPen(QPen(QColor(0x0B, 0x3A, 0x7A), 1.2));
-        p.setBrush(QColor(0x3A, 0x7E, 0xD8));
-        p.drawRoundedRect(QRectF(0.5, 10, 13, 12), 2.5, 2.5);
-        p.setPen(Qt::white);
-        p.setFont(pxFont(QStringLiteral("Arial"), 9, true));
-        p.drawText(QRectF(0.5, 10, 13, 12), Qt::AlignCenter, QStringLiteral("3e"));
-        auto way = [&](const QPointF& from, const QPointF& to, const QColor& c) {
-            p.setPen(QPen(c, 3, Qt::SolidLine, Qt::RoundCap));
-            QPainterPath path(from);
-            path.cubicTo(from + QPointF(6, 0), to - QPointF(8, 0), to - QPointF(4, 0));
-            p.setBrush(Qt::NoBrush);
-            p.drawPath(path);
-            p.setPen(Qt::NoPen);
-            p.setBrush(c);
-            QPolygonF head;
-            head << to << to + QPointF(-6, -4.5) << to + QPointF(-6, 4.5);
-            p.drawPolygon(head);
-        };
-        way(QPointF(13, 14), QPointF(31, 5), QColor(0xE0, 0x5A, 0x10));
-        way(QPointF(13, 18), QPointF(31, 27), QColor(0x2C, 0x9A, 0x3C));
-    });
-}
-
-// The launcher: a signpost with three arms, one per area of its menu, on
-// the suite's blue disc.
-QPixmap launcherIcon() {
-    return canvas(32, 32, [](QPainter& p) {
-        QRadialGradient g(QPointF(12, 11), 22);
-        g.setColorAt(0, QColor(0x4F, 0x9D, 0xF0));
-        g.setColorAt(1, QColor(0x12, 0x3F, 0x9C));
-        p.setPen(QPen(Qt::white, 1.3));
-        p.setBrush(g);
-        p.drawEllipse(QRectF(1, 1, 30, 30));
-        p.setPen(QPen(QColor(0x5A, 0x34, 0x10), 2.4, Qt::SolidLine, Qt::FlatCap));
-        p.drawLine(QPointF(15, 6), QPointF(15, 29));
-        auto arm = [&](qreal y, bool right, const QColor& c) {
-            QPolygonF a;
-            if (right) a << QPointF(15, y) << QPointF(25, y) << QPointF(28.5, y + 3) << QPointF(25, y + 6) << QPointF(15, y + 6);
-            else a << QPointF(15, y) << QPointF(6.5, y) << QPointF(3, y + 3) << QPointF(6.5, y + 6) << QPointF(15, y + 6);
-            p.setPen(QPen(c.darker(170), 0.9));
-            p.setBrush(c);
-            p.drawPolygon(a);
-        };
-        arm(5, true, QColor(0x9A, 0x5C, 0xE0));
-        arm(12, false, QColor(0x3C, 0xC0, 0x5A));
-        arm(19, true, QColor(0xFF, 0x8A, 0x2A));
-    });
-}
-
-QPixmap programIcon(const QString& program) {
-    QPixmap icon;
-    if (program == QStringLiteral("Quest"))               // tastes and interests: a questionnaire and a heart
-        icon = withBadge(QStringLiteral("1f4cb"), QStringLiteral("2764"));
-    else if (program == QStringLiteral("Calvex"))         // the diploma box: a cap and a diploma scroll
-        icon = withBadge(QStringLiteral("1f393"), QStringLiteral("1f4dc"));
-    else if (program == QStringLiteral("Torlin"))         // the job dictionary: a book of workers
-        icon = withBadge(QStringLiteral("1f4d6"), QStringLiteral("1f477"));
-    else if (program == QStringLiteral("Organigramme"))   // workplace charts
-        icon = orgChartIcon();
-    else if (program == QStringLiteral("Apprenti"))       // apprenticeship: learning a trade at work
-        icon = withBadge(QStringLiteral("1f9d1-200d-1f527"), QStringLiteral("1f6e0"));
-    else if (program == QStringLiteral("Tests"))          // aptitude tests, some against the clock
-        icon = withBadge(QStringLiteral("1f9e0"), QStringLiteral("23f1"));
-    else if (program == QStringLiteral("Pellor"))         // who am I: guessing from clues
-        icon = withBadge(QStringLiteral("1f575"), QStringLiteral("2753"));
-    else if (program == QStringLiteral("Varnok"))         // the adults who work in a middle school
-        icon = withBadge(QStringLiteral("1f9d1-200d-1f3eb"), QStringLiteral("1f3eb"));
-    else if (program == QStringLiteral("Sigles"))         // acronyms: capital letters
-        icon = emoji(QStringLiteral("1f520"), 32);
-    else if (program == QStringLiteral("Dromel"))         // the places of a town map
-        icon = withBadge(QStringLiteral("1f3d9"), QStringLiteral("1f4cd"));
-    else if (program == QStringLiteral("Sibrat"))         // filing cards into drawers
-        icon = withBadge(QStringLiteral("1f5c4"), QStringLiteral("1f4c4"));
-    else if (program == QStringLiteral("Mirtal"))         // the ways after the third year
-        icon = afterThirdYearIcon();
-    else
-        icon = launcherIcon();
-    return icon;
+// A program's icon as its record describes it.
+QImage programIcon(const shell::ProgramRecord& r) {
+    if (r.icon.emoji.isEmpty()) {
+        const QString name = r.group + QStringLiteral("/icon");
+        for (const Picture& p : programGroups())
+            if (p.name == name) return p.draw();
+        throw std::logic_error(("The icon of " + r.name + " is not drawn: no picture " + name).toStdString());
+    }
+    if (r.icon.badge.isEmpty()) return emoji(r.icon.emoji, 32).toImage();
+    return withBadge(r.icon.emoji, r.icon.badge).toImage();
 }
 
 } // namespace
@@ -429,13 +334,10 @@ pics::Catalogue catalogue() {
         c.append({QStringLiteral("common/smiling-%1").arg(size), [size] { return smiling(size).toImage(); }});
         c.append({QStringLiteral("common/sad-%1").arg(size), [size] { return sad(size).toImage(); }});
     }
-    for (const char* program : {"Ostral5", "Quest", "Calvex", "Torlin", "Organigramme", "Apprenti", "Tests", "Pellor",
-                                "Varnok", "Sigles", "Dromel", "Sibrat", "Mirtal"}) {
-        const QString name = QString::fromLatin1(program);
-        c.append({QStringLiteral("common/icon-") + name, [name] { return programIcon(name).toImage(); }});
-    }
-    for (const shell::IntroLayout& l : shell::introLayouts())
-        c.append({QStringLiteral("common/intro-") + l.program, [l] { return introPicture(l); }});
+    for (const shell::ProgramRecord& r : programs())
+        c.append({QStringLiteral("common/icon-") + r.name, [r] { return programIcon(r); }});
+    for (const shell::ProgramRecord& r : programs())
+        if (r.intro) c.append({QStringLiteral("common/intro-") + r.name, [l = *r.intro] { return introPicture(l); }});
     return c;
 }
 

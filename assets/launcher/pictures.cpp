@@ -316,6 +316,33 @@ QPixmap schoolMenu() {
     return cached;
 }
 
+// The program's icon, 32 x 32 (its record names it).
+// The launcher: a signpost with three arms, one per area of its menu, on
+// the suite's blue disc.
+QImage icon() {
+    return pics::transparentPicture(32, 32, [](QPainter& p) {
+        QRadialGradient g(QPointF(12, 11), 22);
+        g.setColorAt(0, QColor(0x4F, 0x9D, 0xF0));
+        g.setColorAt(1, QColor(0x12, 0x3F, 0x9C));
+        p.setPen(QPen(Qt::white, 1.3));
+        p.setBrush(g);
+        p.drawEllipse(QRectF(1, 1, 30, 30));
+        p.setPen(QPen(QColor(0x5A, 0x34, 0x10), 2.4, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(QPointF(15, 6), QPointF(15, 29));
+        auto arm = [&](qreal y, bool right, const QColor& c) {
+            QPolygonF a;
+            if (right) a << QPointF(15, y) << QPointF(25, y) << QPointF(28.5, y + 3) << QPointF(25, y + 6) << QPointF(15, y + 6);
+            else a << QPointF(15, y) << QPointF(6.5, y) << QPointF(3, y + 3) << QPointF(6.5, y + 6) << QPointF(15, y + 6);
+            p.setPen(QPen(c.darker(170), 0.9));
+            p.setBrush(c);
+            p.drawPolygon(a);
+        };
+        arm(5, true, QColor(0x9A, 0x5C, 0xE0));
+        arm(12, false, QColor(0x3C, 0xC0, 0x5A));
+        arm(19, true, QColor(0xFF, 0x8A, 0x2A));
+    });
+}
+
 } // namespace launcher::drawings
 
 namespace launcher {
@@ -324,6 +351,7 @@ pics::Catalogue catalogue() {
     using namespace drawings;
     pics::Catalogue c = {
         {QStringLiteral("launcher/main-menu"), [] { return mainMenu().toImage(); }},
+        {QStringLiteral("launcher/icon"), icon},
         {QStringLiteral("launcher/jobs-menu"), [] { return jobsMenu().toImage(); }},
         {QStringLiteral("launcher/school-menu"), [] { return schoolMenu().toImage(); }},
     };

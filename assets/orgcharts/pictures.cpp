@@ -124,6 +124,32 @@ QPixmap doorFin32() {
     });
 }
 
+// The program's icon, 32 x 32 (its record names it).
+// Organisation chart: a head box over two services, each over a post.
+QImage icon() {
+    return pics::transparentPicture(32, 32, [](QPainter& p) {
+        p.setPen(QPen(QColor(0x30, 0x30, 0x30), 1.4));
+        p.drawLine(QPointF(16, 10), QPointF(16, 14));
+        p.drawLine(QPointF(7, 14), QPointF(25, 14));
+        p.drawLine(QPointF(7, 14), QPointF(7, 17));
+        p.drawLine(QPointF(25, 14), QPointF(25, 17));
+        p.drawLine(QPointF(7, 23), QPointF(7, 25));
+        p.drawLine(QPointF(25, 23), QPointF(25, 25));
+        auto box = [&](const QRectF& r, const QColor& c) {
+            p.setPen(QPen(c.darker(170), 1.2));
+            p.setBrush(c);
+            p.drawRoundedRect(r, 1.5, 1.5);
+            p.setPen(QPen(QColor(255, 255, 255, 220), 1));
+            p.drawLine(QPointF(r.left() + 2, r.center().y()), QPointF(r.right() - 2, r.center().y()));
+        };
+        box(QRectF(9, 1, 14, 9), QColor(0xD6, 0x2A, 0x2A));
+        box(QRectF(1, 17, 12, 7), QColor(0x1E, 0x64, 0xD0));
+        box(QRectF(19, 17, 12, 7), QColor(0x2C, 0x9A, 0x3C));
+        box(QRectF(2, 25, 10, 6), QColor(0xF0, 0x8A, 0x10));
+        box(QRectF(20, 25, 10, 6), QColor(0xF0, 0x8A, 0x10));
+    });
+}
+
 } // namespace organigramme::drawings
 
 namespace orgcharts {
@@ -133,6 +159,7 @@ pics::Catalogue catalogue() {
     auto of = [](QPixmap (*draw)()) { return [draw] { return draw().toImage(); }; };
     return {
         {QStringLiteral("orgcharts/background"), of(background)},
+        {QStringLiteral("orgcharts/icon"), icon},
         {QStringLiteral("orgcharts/stop-sign"), of(stopSign32)},
         {QStringLiteral("orgcharts/door-fin"), of(doorFin32)},
     };

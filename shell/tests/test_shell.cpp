@@ -31,6 +31,8 @@ int First::shown = 0;
 shell::Activity activity(const QString& program = QStringLiteral("Calvex")) {
     shell::Activity a;
     a.program = program;
+    for (const shell::ProgramRecord& r : pics::programs())
+        if (r.name == program && r.intro) a.intro = *r.intro;
     a.introText = QStringLiteral("Bonjour\r\n\r\nà toi");
     a.showFirstWindow = [] { Forms::get<First>().showModal(); };
     return a;

@@ -134,8 +134,8 @@ void TestPictures::sizesTheWindowsShow() {
 }
 
 void TestPictures::introPicturesHaveTheirDialogsSize() {
-    for (const shell::IntroLayout& l : shell::introLayouts())
-        QCOMPARE(pics::picture(QStringLiteral("common/intro-") + l.program).size(), l.picture);
+    for (const shell::ProgramRecord& r : pics::programs())
+        if (r.intro) QCOMPARE(pics::picture(QStringLiteral("common/intro-") + r.name).size(), r.intro->picture);
 }
 
 void TestPictures::unknownPictureIsAnError() {

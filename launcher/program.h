@@ -1,0 +1,16 @@
+// The program Ostral5 as the suite lists it (see shell/program.h).
+#pragma once
+
+#include "shell/program.h"
+
+namespace launcher {
+
+inline const QString kProgram = QStringLiteral("Ostral5");
+
+inline const shell::ProgramRecord kRecord = {
+    .name = kProgram,
+    .group = QStringLiteral("launcher"),
+    .icon = {},  // drawn by its group ("launcher/icon"): a signpost with three arms, one per area of the menu
+};
+
+} // namespace launcher
