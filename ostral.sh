@@ -38,7 +38,7 @@ case "${1:-run}" in
     install_missing
     build_all
     cd "$build/suite"
-    if [ -x ./Ostral5 ]; then exec ./Ostral5; else exec ./Mirtal; fi
+    exec ./Ostral5
     ;;
   test)
     install_missing

@@ -13,7 +13,7 @@ namespace shell {
 
 // What an activity program gives the shell.
 struct Activity {
-    QString program;                   // "Mirtal", ...: its record's name
+    QString program;                   // its record's name (kProgram)
     IntroLayout intro;                 // its record's introduction dialog
     QString introText;                 // LabInfo's caption
     std::function<void()> saveChemin;  // run first by the dialog's load, where the program keeps Chemin

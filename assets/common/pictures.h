@@ -19,7 +19,7 @@ namespace pics {
 
 QPixmap backdrop();                    // 1457 x 875, green with the suite's name embossed
 void paintBackdrop(QPainter& p);       // the same, painted from the top-left corner
-// The introduction dialog's picture of an activity ("Mirtal", ...).
+// The introduction dialog's picture of an activity, by its program's name.
 inline QPixmap introPicture(const QString& program) { return picture(QStringLiteral("common/intro-") + program); }
 inline QColor introSurface() { return common::layout::introSurface(); }
 
@@ -39,7 +39,7 @@ QCursor dragCard();      // hand holding a card, while dragging
 inline QPixmap handPointerPixmap() { return picture(QStringLiteral("common/hand-pointer")); }
 inline QPixmap dragCardPixmap() { return picture(QStringLiteral("common/drag-card")); }
 
-// The 32 x 32 icon of a program ("Mirtal", "Calvex", ... "Ostral5"); the
+// The 32 x 32 icon of a program, by its name (its record's kProgram); the
 // launcher's for a name the suite does not know.
 QPixmap programIcon(const QString& program);
 
