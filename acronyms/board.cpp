@@ -151,7 +151,7 @@ bool BoardWindow::boardComplete() const {
 }
 
 void BoardWindow::ImaInfo_Click(int row) {
-    SigleChoisi = QString::fromUtf8(m_d.acronyms[row]);
+    ModuSigles.SigleChoisi = QString::fromUtf8(m_d.acronyms[row]);
     FrmInfo& page = Forms::get<FrmInfo>();
     page.centreOn(*this);
     page.showModal();

@@ -11,8 +11,6 @@ using namespace forms;
 
 namespace sigles {
 
-QString SigleChoisi;
-
 void FrmEcran1::showNext() { Forms::get<FrmEcran2>().showModal(); }
 
 FrmInfo::FrmInfo()
@@ -43,8 +41,8 @@ void FrmInfo::design() {
 }
 
 void FrmInfo::Form_Load() {
-    LabTitr->setCaption(SigleChoisi);
-    const QString text = explanation(SigleChoisi);
+    LabTitr->setCaption(ModuSigles.SigleChoisi);
+    const QString text = explanation(ModuSigles.SigleChoisi);
     if (!text.isEmpty()) LabMessage->setCaption(text);
 }
 

@@ -8,9 +8,14 @@
 
 namespace sigles {
 
-// The acronym whose explanation page is to open (set by a click on a row's
-// information sign).
-extern QString SigleChoisi;
+// The code module ModuSigles.
+struct ProgramState {
+    // The acronym whose explanation page is to open (set by a click on a
+    // row's information sign).
+    QString SigleChoisi;
+    void reset() { *this = ProgramState(); }
+};
+inline ProgramState& ModuSigles = shell::sharedState<ProgramState>();
 
 class FrmEcran1 : public BoardWindow {
 public:

@@ -18,7 +18,7 @@ namespace L = layout;
 
 qint64 lireMontantSmic() {
     refdb::Connection cn;
-    cn.open(refdb::Connection::formA(ModApprenti::Chemin));
+    cn.open(refdb::Connection::formA(ModApprenti.Chemin));
     refdb::Recordset rs;
     rs.open(QStringLiteral("SMIC"), cn, refdb::Cursor::ForwardOnly);
     const qint64 taux = rs.field(QStringLiteral("Taux")).currency4(QStringLiteral("SMIC.Taux"));
@@ -208,7 +208,7 @@ shell::Activity activity() {
                   QString::fromUtf8("Mais connais-tu bien cette forme de préparation d'un métier ?") +
                   QStringLiteral("\r\n") +
                   QString::fromUtf8("C'est ce que ce module te propose de te faire découvrir.");
-    a.saveChemin = [] { ModApprenti::Chemin = QDir::currentPath(); };
+    a.saveChemin = [] { ModApprenti.Chemin = QDir::currentPath(); };
     a.showFirstWindow = [] { Forms::get<FrmMenu>().showModal(); };
     return a;
 }

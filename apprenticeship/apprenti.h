@@ -8,10 +8,13 @@
 
 namespace apprenti {
 
-namespace ModApprenti {
-// The current folder when the introduction loads; the database is found there.
-inline QString Chemin;
-}  // namespace ModApprenti
+// The code module ModApprenti.
+struct ProgramState {
+    // The current folder when the introduction loads; the database is found there.
+    QString Chemin;
+    void reset() { *this = ProgramState(); }
+};
+inline ProgramState& ModApprenti = shell::sharedState<ProgramState>();
 
 // Field `Taux` of the first row of table `SMIC` (the monthly minimum wage in
 // euros, in ten-thousandths), read through a connection opened and closed

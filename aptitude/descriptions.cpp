@@ -9,8 +9,6 @@
 
 namespace aptitude {
 
-QString Chemin;
-
 namespace {
 
 const QString kSuccess = QString::fromUtf8("TRES BIEN. Tu as compris. Tu peux maintenant revenir au Menu ") +
@@ -69,7 +67,8 @@ const TestDescription& figureTest() {
             QString::fromUtf8("Toutes les images évoquent la fête et la joie, sauf celle-ci qui évoque plutôt la tristesse."),
         },
         .item = [](int n) {
-            return forms::pictureFile(Chemin, QStringLiteral("Intrus") + QString::number(n) + QStringLiteral(".jpg"));
+            return forms::pictureFile(ModuTests.Chemin,
+                                      QStringLiteral("Intrus") + QString::number(n) + QStringLiteral(".jpg"));
         },
         .examplePicture = QStringLiteral("aptitude/figure0"),
         .firstText = QStringLiteral("\r\n") +

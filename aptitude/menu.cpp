@@ -73,7 +73,7 @@ void FrmMenu::design() {
 }
 
 void FrmMenu::Form_Load() {
-    Chemin = QDir::currentPath();
+    ModuTests.Chemin = QDir::currentPath();
     LabConsi->setCaption(QStringLiteral("Pour comprendre le principe") + QStringLiteral("\r\n") +
                          QStringLiteral("Pour t'exercer") + QStringLiteral("\r\n") + QStringLiteral("Choisis un test"));
 }

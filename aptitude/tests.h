@@ -17,9 +17,14 @@
 
 namespace aptitude {
 
-// ModuTests: the current folder, taken when the menu loads; the figure
-// test's item pictures are read from its Images folder.
-extern QString Chemin;
+// The code module ModuTests.
+struct ProgramState {
+    // The current folder, taken when the menu loads; the figure test's item
+    // pictures are read from its Images folder.
+    QString Chemin;
+    void reset() { *this = ProgramState(); }
+};
+inline ProgramState& ModuTests = shell::sharedState<ProgramState>();
 
 constexpr int kItems = 20;
 

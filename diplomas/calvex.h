@@ -31,7 +31,7 @@ struct ProgramState {
     // Back to the start of a run (tests run the program several times).
     void reset() { *this = ProgramState(); }
 };
-inline ProgramState Module1;
+inline ProgramState& Module1 = shell::sharedState<ProgramState>();
 
 // The two levels the lists offer: zone 0 CAP, zone 1 Bac Pro.
 struct Level {

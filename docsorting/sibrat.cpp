@@ -16,11 +16,6 @@ using namespace docsorting;
 
 namespace sibrat {
 
-namespace ModuSibrat {
-QString Chemin;
-int NbBienRange = 0;
-}
-
 namespace {
 const QString kTable = QStringLiteral("Metiers_Sibrat");
 const char* const kOrders[3] = {"SELECT * FROM Metiers_Sibrat ORDER BY Rang1",
@@ -83,7 +78,7 @@ void FrmRange::design() {
 void FrmRange::Form_Load() {
     ImaBon->setVisible(false);
     ImaMauvais->setVisible(false);
-    cnBase.open(refdb::Connection::formA(ModuSibrat::Chemin));
+    cnBase.open(refdb::Connection::formA(ModuSibrat.Chemin));
     const int n = int(rnd() * 3 + 1);
     rsFiches.open(QString::fromLatin1(kOrders[n - 1]), cnBase, refdb::Cursor::Static);
     // The twenty sheets of a pass are all there, each with its two codes,
@@ -103,7 +98,7 @@ void FrmRange::Form_Load() {
     rsFiches.moveFirst();
     showSheet();
     NbClasse = 0;
-    ModuSibrat::NbBienRange = 0;
+    ModuSibrat.NbBienRange = 0;
 }
 
 void FrmRange::Form_Unload() {
@@ -134,7 +129,7 @@ void FrmRange::LabSecteur_DragDrop(int index) {
     Pause(2);
     mark->setVisible(false);
     if (right) {
-        const int n = ++ModuSibrat::NbBienRange;
+        const int n = ++ModuSibrat.NbBienRange;
         LabScore[0]->setCaption(QString::number(n) + QString::fromUtf8(n <= 1 ? " fiche bien rangée" : " fiches bien rangées"));
     }
     ++NbClasse;
@@ -156,7 +151,7 @@ void FrmRange::LabSecteur_DragDrop(int index) {
     rsFiches.moveFirst();
     showSheet();
     NbClasse = 0;
-    ModuSibrat::NbBienRange = 0;
+    ModuSibrat.NbBienRange = 0;
     LabNbrClas->setCaption(QStringLiteral("0 / 20"));
     LabScore[0]->setCaption(QString::fromUtf8("0 fiche bien rangée"));
     LabScore[1]->setCaption(QString::fromUtf8(" sur 0 fiche classée"));
@@ -185,8 +180,8 @@ void FrmResult::design() {
 }
 
 void FrmResult::Form_Load() {
-    LabNote->setCaption(QString::number(ModuSibrat::NbBienRange) + QStringLiteral(" / 20"));
-    LabCommentaire->setCaption(comment(ModuSibrat::NbBienRange));
+    LabNote->setCaption(QString::number(ModuSibrat.NbBienRange) + QStringLiteral(" / 20"));
+    LabCommentaire->setCaption(comment(ModuSibrat.NbBienRange));
 }
 
 shell::Activity activity() {
@@ -196,7 +191,7 @@ shell::Activity activity() {
     a.introText = QString::fromUtf8("Monsieur le Documentaliste est débordé !") + QStringLiteral("\r\n\r\n") +
                   QString::fromUtf8("Veux-tu l'aider à ranger les documents qu'il vient de recevoir ") +
                   QString::fromUtf8("dans les casiers de rangement des diplômes ?");
-    a.saveChemin = [] { ModuSibrat::Chemin = QDir::currentPath(); };
+    a.saveChemin = [] { ModuSibrat.Chemin = QDir::currentPath(); };
     a.showFirstWindow = [] { Forms::get<FrmRange>().showModal(); };
     return a;
 }

@@ -8,10 +8,13 @@
 
 namespace sibrat {
 
-namespace ModuSibrat {
-extern QString Chemin;      // the current folder when the introduction loads
-extern int NbBienRange;     // sheets filed in a right drawer during the pass
-}
+// The code module ModuSibrat.
+struct ProgramState {
+    QString Chemin;       // the current folder when the introduction loads
+    int NbBienRange = 0;  // sheets filed in a right drawer during the pass
+    void reset() { *this = ProgramState(); }
+};
+inline ProgramState& ModuSibrat = shell::sharedState<ProgramState>();
 
 constexpr int kPassLength = 20;
 

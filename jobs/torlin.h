@@ -28,7 +28,7 @@ struct ProgramState {
     // Back to the start of a run (tests run the program several times).
     void reset() { *this = ProgramState(); }
 };
-inline ProgramState Module1;
+inline ProgramState& Module1 = shell::sharedState<ProgramState>();
 
 extern const QString kTitreSecteur;  // "Secteur professionnel :"
 extern const QString kTitreFamille;  // "Famille professionnelle :"

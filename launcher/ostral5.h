@@ -21,7 +21,7 @@ struct ProgramState {
     // Back to the start of a run (tests run the program several times).
     void reset() { *this = ProgramState(); }
 };
-inline ProgramState state;
+inline ProgramState& state = shell::sharedState<ProgramState>();
 
 // Starts the activity program `name` (a bare file name) from the programs'
 // folder as a separate process, with no argument, in the current folder,

@@ -43,7 +43,7 @@ void FrmMetier2::design() {
 }
 
 void FrmMetier2::Form_Load() {
-    Module1& m = module1();
+    ProgramState& m = Module1;
     LabRectif->setVisible(false);
     m.NumChoix = QStringLiteral("0");
     const QString source = m.Sexe == QLatin1String("Fille") ? QStringLiteral("SELECT * FROM Metiers2F ORDER BY Numero")
@@ -72,7 +72,7 @@ void FrmMetier2::AfficherSerie() {
 }
 
 void FrmMetier2::ImaMetier_Click(int index) {
-    Module1& m = module1();
+    ProgramState& m = Module1;
     const int k = m.NumChoix.toInt() + 1;
     m.NumChoix = QString::number(k);
     m.MetierChoisi[k] = LabMetier[index]->caption();
@@ -96,7 +96,7 @@ void FrmMetier2::ImaMetier_Click(int index) {
 }
 
 void FrmMetier2::LabRectif_Click() {
-    Module1& m = module1();
+    ProgramState& m = Module1;
     --NumSerie;
     m.NumChoix = QString::number(m.NumChoix.toInt() - 1);
     LabNumSerie->setCaption(QString::number(NumSerie));
@@ -108,8 +108,8 @@ void FrmMetier2::LabRectif_Click() {
     LabRectif->setVisible(false);
 }
 
-void FrmMetier2::AjouterPointsFamille(quint8 index) { module1().addPoints(CategMetier[index], 2); }
+void FrmMetier2::AjouterPointsFamille(quint8 index) { Module1.addPoints(CategMetier[index], 2); }
 
-void FrmMetier2::RetirerPointsFamille(quint8 index) { module1().addPoints(CategMetier[index], -2); }
+void FrmMetier2::RetirerPointsFamille(quint8 index) { Module1.addPoints(CategMetier[index], -2); }
 
 } // namespace quest

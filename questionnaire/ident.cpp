@@ -39,11 +39,11 @@ void FrmIdent::design() {
 
 void FrmIdent::LabIdent_Click(int index) {
     shell::frameOnly(LabIdent, index);
-    module1().Sexe = index == 0 ? QStringLiteral("Garcon") : QStringLiteral("Fille");
+    Module1.Sexe = index == 0 ? QStringLiteral("Garcon") : QStringLiteral("Fille");
 }
 
 void FrmIdent::CmdSuite_Click() {
-    Module1& m = module1();
+    ProgramState& m = Module1;
     if (m.Sexe.isEmpty()) {
         msgBox(QString::fromUtf8("Tu as oublié d'indiquer si tu es un Garçon ou une Fille !"), MsgButtons::OK, kTitre);
         return;
@@ -69,7 +69,7 @@ shell::Activity activity() {
                                     "L'ordinateur regroupera ensuite "
                                     "tes réponses et les classera selon de grandes catégories d'intérêts. "
                                     "Tu trouveras ainsi quelques idées de métiers correspondant à ce que tu aimes faire.");
-    a.saveChemin = [] { module1().Chemin = QDir::currentPath(); };
+    a.saveChemin = [] { Module1.Chemin = QDir::currentPath(); };
     a.showFirstWindow = [] { Forms::get<FrmIdent>().showModal(); };
     return a;
 }

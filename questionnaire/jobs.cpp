@@ -44,7 +44,7 @@ void FrmMetier::design() {
 }
 
 void FrmMetier::Form_Load() {
-    Module1& m = module1();
+    ProgramState& m = Module1;
     LabRectif->setVisible(false);
     DernierPoints = CptSaisPas = CptNon = 0;
     m.NbOui = m.NbNon = m.NbMetierSaisPas = 0;
@@ -86,7 +86,7 @@ void FrmMetier::LabReponse_Click(int index) {
 }
 
 bool FrmMetier::TraiterReponse(const QString& answer) {
-    Module1& m = module1();
+    ProgramState& m = Module1;
     int points = 0;
     if (answer == QLatin1String("Oui")) {
         m.MetierOui[++m.NbOui] = LabMetier->caption();
@@ -124,7 +124,7 @@ bool FrmMetier::TraiterReponse(const QString& answer) {
 }
 
 void FrmMetier::Recommencer() {
-    Module1& m = module1();
+    ProgramState& m = Module1;
     NumImage = 1;
     LabNumImage->setCaption(QStringLiteral("1"));
     m.NbOui = m.NbNon = m.NbMetierSaisPas = 0;
@@ -135,7 +135,7 @@ void FrmMetier::Recommencer() {
 }
 
 void FrmMetier::LabRectif_Click() {
-    Module1& m = module1();
+    ProgramState& m = Module1;
     --NumImage;
     if (DerniereRep == QLatin1String("Oui")) --m.NbOui;
     else if (DerniereRep == QLatin1String("Non")) --m.NbNon;

@@ -15,8 +15,8 @@ namespace quest {
 // The title of the questionnaire's questions and warnings.
 inline const QString kTitre = QString::fromUtf8("Questionnaire d'intérêts");
 
-// What the stages hand on to one another (the program's Module1).
-struct Module1 {
+// What the stages hand on to one another: the code module Module1.
+struct ProgramState {
     QString Chemin;
     int ScoreCOM = 0, ScoreHYG = 0, ScoreAGR = 0, ScoreBA1 = 0, ScoreBA2 = 0, ScoreMA1 = 0, ScoreMA2 = 0,
         ScoreALI = 0, ScoreREP = 0, ScoreSOI = 0;
@@ -33,7 +33,7 @@ struct Module1 {
     QString NumChoix;
 
     // Everything empty and 0, as at the program's start.
-    void reset() { *this = Module1(); }
+    void reset() { *this = ProgramState(); }
 
     // The score of a family code (exact comparison with COM, HYG, AGR, BA1,
     // BA2, MA1, MA2, ALI, REP, SOI in this order); null for any other text.
@@ -48,7 +48,7 @@ struct Module1 {
     // The ten scores in chart order (AGR BA1 BA2 MA1 MA2 REP ALI HYG SOI COM).
     std::array<int, 10> chartScores() const;
 };
-Module1& module1();
+inline ProgramState& Module1 = shell::sharedState<ProgramState>();
 
 // The chart rule of the results and of the first report page: the scale is
 // the best score, 10 below 5; a bar is Int(score / scale * 6140) twips, and

@@ -100,7 +100,7 @@ void ReportPage::design() {
 
 void ReportPage::Form_Load() {
     LabDate->setCaption(QStringLiteral("Date : ") + reportDate(QDate::currentDate()));
-    LabPrenom->setCaption(module1().Prenom);
+    LabPrenom->setCaption(Module1.Prenom);
     remplir();
 }
 
@@ -209,7 +209,7 @@ Rows FrmImpr::pageRows() {
 }
 
 void FrmImpr::remplir() {
-    const std::array<int, 10> widths = barWidths(module1().chartScores());
+    const std::array<int, 10> widths = barWidths(Module1.chartScores());
     for (int i = 0; i < 10; ++i) LabResult[i]->resize(widths[i], 255);
     cnBase = openBase();
     rsBase.open(QStringLiteral("[Familles professionnelles]"), cnBase, refdb::Cursor::Static);
@@ -247,7 +247,7 @@ Rows FrmImpr2::pageRows() {
 }
 
 void FrmImpr2::remplir() {
-    const Module1& m = module1();
+    const ProgramState& m = Module1;
     const QString none = QString::fromUtf8("(Aucune activité proposée)");
     const QString text1 =
         listBlock(QString::fromUtf8("Tu as répondu que tu aimais BEAUCOUP : "), m.ActivBeaucoup.data(), m.NbBeaucoup, none);
@@ -294,7 +294,7 @@ Rows FrmImpr3::pageRows() {
 }
 
 void FrmImpr3::remplir() {
-    const Module1& m = module1();
+    const ProgramState& m = Module1;
     const QString none = QString::fromUtf8("(Aucun métier proposé)");
     const QString head = QStringLiteral("Tu as répondu que") + kBr;
     LabReponse[0]->setCaption(listBlock(head + QString::fromUtf8("tu aimerais exercer ces métiers : "), m.MetierOui.data(), m.NbOui, none));

@@ -16,7 +16,7 @@ FrmResultat::FrmResultat()
             .picture = pics::picture(QStringLiteral("questionnaire/resultat")),
             .releasedAtUnload = true}) {
     LabFamille.Click = [this](int i) {
-        module1().NumFamille = quint8(i);
+        Module1.NumFamille = quint8(i);
         Forms::get<FrmDescription>().showModal();
     };
     CmdImprim.Click = [this](int i) { CmdImprim_Click(i); };
@@ -49,7 +49,7 @@ void FrmResultat::design() {
 }
 
 void FrmResultat::Form_Load() {
-    Module1& m = module1();
+    ProgramState& m = Module1;
     const std::array<int, 10> widths = barWidths(m.chartScores());
     for (int i = 0; i < 10; ++i) LabResult[i]->resize(widths[i], questionnaire::kBarHeight);
     refdb::Connection cnBase = openBase();
@@ -99,7 +99,7 @@ void FrmDescription::design() {
 }
 
 void FrmDescription::Form_Load() {
-    const Module1& m = module1();
+    const ProgramState& m = Module1;
     LabFamille->setCaption(m.IntituleFamille[m.NumFamille]);
     LabDescription->setCaption(m.DescriptionFamille[m.NumFamille]);
     LabMetier->setCaption(m.MetiersFamille[m.NumFamille]);

@@ -9,12 +9,7 @@
 
 namespace quest {
 
-Module1& module1() {
-    static Module1 m;
-    return m;
-}
-
-int* Module1::score(const QString& code) {
+int* ProgramState::score(const QString& code) {
     int* const byCode[10] = {&ScoreCOM, &ScoreHYG, &ScoreAGR, &ScoreBA1, &ScoreBA2,
                              &ScoreMA1, &ScoreMA2, &ScoreALI, &ScoreREP, &ScoreSOI};
     static const char* const codes[10] = {"COM", "HYG", "AGR", "BA1", "BA2", "MA1", "MA2", "ALI", "REP", "SOI"};
@@ -23,17 +18,17 @@ int* Module1::score(const QString& code) {
     return nullptr;
 }
 
-void Module1::addPoints(const QString& code, int points) {
+void ProgramState::addPoints(const QString& code, int points) {
     if (int* s = score(code)) *s = qMax(0, *s + points);
 }
 
-void Module1::clearScores() { setScores({}); }
+void ProgramState::clearScores() { setScores({}); }
 
-std::array<int, 10> Module1::scores() const {
+std::array<int, 10> ProgramState::scores() const {
     return {ScoreCOM, ScoreHYG, ScoreAGR, ScoreBA1, ScoreBA2, ScoreMA1, ScoreMA2, ScoreALI, ScoreREP, ScoreSOI};
 }
 
-void Module1::setScores(const std::array<int, 10>& s) {
+void ProgramState::setScores(const std::array<int, 10>& s) {
     ScoreCOM = s[0];
     ScoreHYG = s[1];
     ScoreAGR = s[2];
@@ -46,7 +41,7 @@ void Module1::setScores(const std::array<int, 10>& s) {
     ScoreSOI = s[9];
 }
 
-std::array<int, 10> Module1::chartScores() const {
+std::array<int, 10> ProgramState::chartScores() const {
     return {ScoreAGR, ScoreBA1, ScoreBA2, ScoreMA1, ScoreMA2, ScoreREP, ScoreALI, ScoreHYG, ScoreSOI, ScoreCOM};
 }
 
@@ -64,7 +59,7 @@ std::array<int, 10> barWidths(const std::array<int, 10>& chartScores) {
 QString reportDate(const QDate& d) { return QLocale().toString(d, QStringLiteral("d MMMM yyyy")); }
 
 QPixmap jobPictureFile(const refdb::Value& image) {
-    return forms::pictureFile(module1().Chemin, image.text());
+    return forms::pictureFile(Module1.Chemin, image.text());
 }
 
 bool reprendreAuDebut(const QStringList& lines) {
@@ -74,7 +69,7 @@ bool reprendreAuDebut(const QStringList& lines) {
     return forms::msgBox(text, forms::MsgButtons::YesNo, QStringLiteral("ATTENTION")) == forms::MsgResult::Yes;
 }
 
-refdb::Connection openBase() { return refdb::Connection(refdb::Connection::formA(module1().Chemin)); }
+refdb::Connection openBase() { return refdb::Connection(refdb::Connection::formA(Module1.Chemin)); }
 
 QString listBlock(const QString& heading, const QString* items, int count, const QString& none) {
     const QString br = QStringLiteral("\r\n");

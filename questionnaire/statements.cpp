@@ -54,7 +54,7 @@ void FrmQuest::design() {
 }
 
 void FrmQuest::Form_Load() {
-    Module1& m = module1();
+    ProgramState& m = Module1;
     for (int i = 0; i < 3; ++i) PicSmiley[i]->setVisible(false);
     LabRectif->setVisible(false);
     m.clearScores();
@@ -81,7 +81,7 @@ void FrmQuest::Form_MouseMove(int, int, float, float) {
 void FrmQuest::showNumber() { LabNumItem->setCaption(QString::number(NumItem)); }
 
 void FrmQuest::LabReponse_Click(int index) {
-    Module1& m = module1();
+    ProgramState& m = Module1;
     ++NumItem;
     showNumber();
     const QString statement = LabQuest->caption();
@@ -109,7 +109,7 @@ void FrmQuest::LabReponse_Click(int index) {
 }
 
 void FrmQuest::LabSaisPas_Click() {
-    Module1& m = module1();
+    ProgramState& m = Module1;
     m.ActivSaisPas[++m.NbSaisPas] = LabQuest->caption();
     CompterPoints(QStringLiteral("Sais pas"));
     if (++CptSaisPas == 10) {
@@ -132,7 +132,7 @@ bool FrmQuest::Avertir(const QString& firstLine) {
 }
 
 void FrmQuest::Recommencer() {
-    Module1& m = module1();
+    ProgramState& m = Module1;
     NumItem = 1;
     showNumber();
     m.NbBeaucoup = m.NbUnPeu = m.NbPasDuTout = m.NbSaisPas = 0;
@@ -156,7 +156,7 @@ void FrmQuest::Suivante() {
 }
 
 void FrmQuest::LabRectif_Click() {
-    Module1& m = module1();
+    ProgramState& m = Module1;
     --NumItem;
     if (DerniereRep == QLatin1String("Beaucoup")) --m.NbBeaucoup;
     else if (DerniereRep == QLatin1String("Un peu")) --m.NbUnPeu;
@@ -177,7 +177,7 @@ void FrmQuest::CompterPoints(const QString& answer) {
         points = -DernierPoints;
         DernierPoints = 0;
     } else DernierPoints = 0;
-    module1().addPoints(rsBase.field(QStringLiteral("Categorie")).textOrEmpty(), points);
+    Module1.addPoints(rsBase.field(QStringLiteral("Categorie")).textOrEmpty(), points);
 }
 
 } // namespace quest

@@ -4,6 +4,7 @@
 #include "shell/forms/dragdrop.h"
 #include "shell/forms/program.h"
 #include "shell/forms/twips.h"
+#include "shell/program.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -74,6 +75,7 @@ void resetProgram() {
     forms::DragManager::instance().cancel();
     forms::Forms::releaseAll();
     forms::Program::reset();
+    shell::resetStates();
     QApplication::processEvents();
 }
 

@@ -50,7 +50,8 @@ struct FakeServices {
 bool runScript(const std::function<void()>& blocking, const QList<std::function<void()>>& steps,
                int watchdogMs = 20000);
 
-// Resets the program state between tests.
+// Resets the program between tests: its windows, its run and every
+// program's shared state (shell::sharedState).
 void resetProgram();
 
 // Posts a click (press and release) or a key press and release to the

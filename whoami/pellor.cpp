@@ -14,10 +14,6 @@ using namespace forms;
 
 namespace pellor {
 
-namespace Module1 {
-QString Chemin;
-}
-
 const QString kGameTitle = QString::fromUtf8("Quel métier ? Quel diplôme ?");
 
 QString endFirstLine(int errors) {
@@ -106,7 +102,7 @@ void ClueWindow::Form_Load() {
     ImaMauvais->setVisible(false);
     NbErreurs = 0;
 
-    cnBase.open(refdb::Connection::formA(Module1::Chemin));
+    cnBase.open(refdb::Connection::formA(Module1.Chemin));
 
     const int k = int(rnd() * 4 + 1);
     RsQuestions.open(QString::fromUtf8(m_stage.clueQueries[k - 1]), cnBase, refdb::Cursor::Static);
@@ -287,7 +283,7 @@ shell::Activity activity() {
                   QStringLiteral("\r\n") +
                   QString::fromUtf8("A toi de trouver le nom du métier qu'elles exercent... et de trouver ") +
                   QString::fromUtf8("le diplôme correspondant à ce métier.");
-    a.saveChemin = [] { Module1::Chemin = QDir::currentPath(); };
+    a.saveChemin = [] { Module1.Chemin = QDir::currentPath(); };
     a.showFirstWindow = [] { Forms::get<FrmMain>().showModal(); };
     return a;
 }

@@ -12,9 +12,12 @@
 
 namespace pellor {
 
-namespace Module1 {
-extern QString Chemin;  // the current folder when the introduction loads
-}
+// The code module Module1.
+struct ProgramState {
+    QString Chemin;  // the current folder when the introduction loads
+    void reset() { *this = ProgramState(); }
+};
+inline ProgramState& Module1 = shell::sharedState<ProgramState>();
 
 // The title of the quit question and of the end messages.
 extern const QString kGameTitle;  // "Quel métier ? Quel diplôme ?"

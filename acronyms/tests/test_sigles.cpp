@@ -349,7 +349,7 @@ void TestSigles::rowCompletesWithTheLargeSmileThenTheSign() {
             }});
         QVERIFY(ok);
         QCOMPARE(title, QStringLiteral("CFA"));
-        QCOMPARE(SigleChoisi, QStringLiteral("CFA"));
+        QCOMPARE(ModuSigles.SigleChoisi, QStringLiteral("CFA"));
         QVERIFY(f.isVisible());
     }
 }
@@ -491,7 +491,7 @@ void TestSigles::dropOutsideTheSlotsDoesNothing() {
 
 void TestSigles::informationPages() {
     testing::FakeServices fake;
-    SigleChoisi = QStringLiteral("CAP");
+    ModuSigles.SigleChoisi = QStringLiteral("CAP");
     auto& page = Forms::get<FrmInfo>();
     page.show();
     QCOMPARE(page.caption(), QStringLiteral("Ostral5"));
@@ -512,7 +512,7 @@ void TestSigles::informationPages() {
     testing::click(page.CmdOK);
     QVERIFY(!page.isVisible());
     // Built anew: nothing of the CAP page stays on the LP page.
-    SigleChoisi = QStringLiteral("LP");
+    ModuSigles.SigleChoisi = QStringLiteral("LP");
     page.show();
     QCOMPARE(page.LabTitr->caption(), QStringLiteral("LP"));
     QVERIFY(page.LabMessage->caption().startsWith(QString::fromUtf8("LP = Lycée Professionnel\r\n\r\nC'est le lycée")));

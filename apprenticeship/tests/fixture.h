@@ -30,12 +30,12 @@ struct SmicFolder {
             f.close();
             refdb::buildDatabase({tsv}, dir.filePath(QStringLiteral("BASEOSTRAL5.MDB")));
         }
-        apprenti::ModApprenti::Chemin = dir.path();
+        apprenti::ModApprenti.Chemin = dir.path();
         QDir::setCurrent(dir.path());
     }
     ~SmicFolder() {
         QDir::setCurrent(saved);
-        apprenti::ModApprenti::Chemin = saved;
+        apprenti::ModApprenti.Chemin = saved;
     }
 };
 

@@ -67,7 +67,7 @@ void TestApprenti::introductionTextAndFolder() {
     QDir::setCurrent(dir.path());
     a.saveChemin();
     QDir::setCurrent(saved);
-    QCOMPARE(QFileInfo(apprenti::ModApprenti::Chemin).canonicalFilePath(), QFileInfo(dir.path()).canonicalFilePath());
+    QCOMPARE(QFileInfo(apprenti::ModApprenti.Chemin).canonicalFilePath(), QFileInfo(dir.path()).canonicalFilePath());
 }
 
 void TestApprenti::answers_data() {
@@ -347,7 +347,7 @@ void TestApprenti::retourOnMenuEndsRun() {
 void TestApprenti::suiteDataPay() {
     // The suite's own wage table: the page reads it and writes its quarter.
     testing::FakeServices fake;
-    apprenti::ModApprenti::Chemin = fixture::suiteFolder();
+    apprenti::ModApprenti.Chemin = fixture::suiteFolder();
     const bool ok = onInfoPage({[&] {
         auto& info = Forms::get<FrmInfo>();
         testing::click(info.CmdOption[8]);

@@ -134,17 +134,17 @@ void TestTests::initTestCase() {
 void TestTests::init() {
     testing::resetProgram();
     QDir::setCurrent(m_suite.path());
-    Chemin = m_suite.path();
+    ModuTests.Chemin = m_suite.path();
 }
 
 void TestTests::cleanup() { QDir::setCurrent(m_startDir); }
 
 // The menu as it opens: the controls of its table, and Chemin taken.
 void TestTests::menuAtLoad() {
-    Chemin.clear();
+    ModuTests.Chemin.clear();
     auto& m = Forms::get<FrmMenu>();
     m.show();
-    QCOMPARE(Chemin, m_suite.path());
+    QCOMPARE(ModuTests.Chemin, m_suite.path());
     QCOMPARE(m.caption(), QStringLiteral("Ostral5"));
     QCOMPARE(m.size(), QSize(px(11025), px(6960)));
     QCOMPARE(twipsOf(m.CmdNum[0]), QRect(840, 3120, 1575, 375));
@@ -584,7 +584,7 @@ void TestTests::missingItemPictureStops() {
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("ceci n'est pas une image");
     }
-    Chemin = suite.path();
+    ModuTests.Chemin = suite.path();
     testing::FakeServices fake;
     auto& f = Forms::get<FrmFigure>();
     QString chronoBehind;

@@ -104,7 +104,6 @@ private slots:
 
 void TestCalvex::init() {
     testing::resetProgram();
-    Module1.reset();
     QVERIFY(QFileInfo::exists(kTestDir + QStringLiteral("/BASEOSTRAL5.MDB")));
     QDir::setCurrent(kTestDir);
     Module1.Chemin = kTestDir;

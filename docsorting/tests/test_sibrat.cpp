@@ -32,7 +32,7 @@ void useDatabase(const QString& name) {
     const QString dir = name.isEmpty() ? qEnvironmentVariable("OSTRAL_SUITE_DIR") : kTestDir + QLatin1Char('/') + name;
     QVERIFY(QFileInfo::exists(dir + QStringLiteral("/BASEOSTRAL5.MDB")));
     QDir::setCurrent(dir);
-    ModuSibrat::Chemin = dir;
+    ModuSibrat.Chemin = dir;
 }
 
 int zoneOf(const QString& code) { return int(kZoneCodes.indexOf(code)); }
@@ -123,7 +123,6 @@ private slots:
 
 void TestSibrat::init() {
     testing::resetProgram();
-    ModuSibrat::NbBienRange = 0;
     useDatabase(QStringLiteral("game"));
 }
 
@@ -220,11 +219,11 @@ void TestSibrat::judging() {
     auto& f = Forms::get<FrmRange>();
     f.show();
     for (int i = 1; i < sheet; ++i) drop(f, 0);
-    const int beeps = fake.beeps, good = ModuSibrat::NbBienRange;
+    const int beeps = fake.beeps, good = ModuSibrat.NbBienRange;
     QCOMPARE(f.LabDpl->caption(), QStringLiteral("CAP Fiche %1").arg(sheet));
     drop(f, zoneOf(drawer), sheet % 2 == 0);
     QCOMPARE(fake.beeps - beeps, right ? 0 : 1);
-    QCOMPARE(ModuSibrat::NbBienRange - good, right ? 1 : 0);
+    QCOMPARE(ModuSibrat.NbBienRange - good, right ? 1 : 0);
     QCOMPARE(f.NbClasse, sheet);
     // Each sheet is shown once, whatever the judgement; a sheet without a
     // title shows "CAP " alone.
@@ -483,9 +482,9 @@ void TestSibrat::introText() {
     QCOMPARE(a.introText, QString::fromUtf8("Monsieur le Documentaliste est débordé !\r\n\r\nVeux-tu l'aider à ranger les "
                                             "documents qu'il vient de recevoir dans les casiers de rangement des "
                                             "diplômes ?"));
-    ModuSibrat::Chemin.clear();
+    ModuSibrat.Chemin.clear();
     a.saveChemin();
-    QCOMPARE(ModuSibrat::Chemin, QDir::currentPath());
+    QCOMPARE(ModuSibrat.Chemin, QDir::currentPath());
 }
 
 void TestSibrat::checkNamesEveryFault() {
@@ -507,9 +506,9 @@ void TestSibrat::checkNamesEveryFault() {
 }
 
 void TestSibrat::suiteData() {
-    useDatabase(QString());
     for (double r : {0.0, 0.4, 0.8}) {
         testing::resetProgram();
+        useDatabase(QString());
         testing::FakeServices fake;
         fake.randomValue = r;
         auto& f = Forms::get<FrmRange>();
@@ -546,7 +545,7 @@ void TestSibrat::gallery() {
     fake.onPause = nullptr;
     dragVia(f.LabDpl, {f.LabSecteur[6], f.LabConsi});
     testing::snap(&f, QStringLiteral("Sibrat"), QStringLiteral("FrmRange-4-framed-after-drag"));
-    ModuSibrat::NbBienRange = 15;
+    ModuSibrat.NbBienRange = 15;
     auto& r = Forms::get<FrmResult>();
     r.show();
     testing::snap(&r, QStringLiteral("Sibrat"), QStringLiteral("FrmResult"));

@@ -127,7 +127,6 @@ void TestTorlin::initTestCase() {
 
 void TestTorlin::init() {
     testing::resetProgram();
-    Module1.reset();
     QDir::setCurrent(kTestDir);
 }
 

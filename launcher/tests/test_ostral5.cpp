@@ -111,10 +111,7 @@ private slots:
         forms::installFonts();
         QApplication::setFont(forms::defaultFont());
     }
-    void init() {
-        testing::resetProgram();
-        launcher::state.reset();
-    }
+    void init() { testing::resetProgram(); }
 
     void loadShowsInvitationThenFingerCycles();
     void hoverZone_data();

@@ -120,12 +120,12 @@ QString fixtureDir(const QString& name, const Fixture& fx = {}) {
 
 void useFolder(const QString& dir) {
     QDir::setCurrent(dir);
-    module1().Chemin = dir;
+    Module1.Chemin = dir;
 }
 
 template <class F> F& win() { return Forms::get<F>(); }
 
-std::array<int, 10> chart() { return module1().chartScores(); }
+std::array<int, 10> chart() { return Module1.chartScores(); }
 
 // Answers the statements in order: "B" Beaucoup, "U" Un peu, "P" Pas du
 // tout, "S" je ne sais pas.
@@ -206,7 +206,6 @@ void TestQuest::initTestCase() {
 
 void TestQuest::init() {
     testing::resetProgram();
-    module1().reset();
     useFolder(fixtureDir("base"));
 }
 
@@ -228,7 +227,7 @@ void TestQuest::scoringByCode_data() {
 void TestQuest::scoringByCode() {
     QFETCH(QString, code);
     QFETCH(int, chartRow);
-    Module1& m = module1();
+    ProgramState& m = Module1;
     m.addPoints(code, 2);
     for (int i = 0; i < 10; ++i) QCOMPARE(chart()[i], i == chartRow ? 2 : 0);
     // Taking back more than was given leaves 0, never less.
@@ -266,11 +265,11 @@ void TestQuest::reportDateInFrench() {
 
 void TestQuest::introSavesCheminAndText() {
     testing::FakeServices fake;
-    module1().Chemin.clear();
+    Module1.Chemin.clear();
     const bool ok = testing::runScript([] { shell::runActivity(activity()); },
         {[] {
              auto& intro = win<shell::FrmIntro>();
-             QCOMPARE(module1().Chemin, QDir::currentPath());
+             QCOMPARE(Module1.Chemin, QDir::currentPath());
              QVERIFY(intro.LabInfo->caption().startsWith(QString::fromUtf8("Ce questionnaire a pour but de faire apparaître tes goûts en matière")));
              QVERIFY(intro.LabInfo->caption().contains(QString::fromUtf8("professionnelles.\r\nTu vas indiquer")));
              QVERIFY(intro.LabInfo->caption().endsWith(QString::fromUtf8("ce que tu aimes faire.")));
@@ -320,17 +319,17 @@ void TestQuest::figureFrameMovesAndNameKeptAsTyped() {
         {[] {
              auto& f = win<FrmIdent>();
              testing::click(f.LabIdent[1]);
-             QCOMPARE(module1().Sexe, QStringLiteral("Fille"));
+             QCOMPARE(Module1.Sexe, QStringLiteral("Fille"));
              QVERIFY(f.LabIdent[1]->border() && !f.LabIdent[0]->border());
              testing::click(f.LabIdent[0]);
-             QCOMPARE(module1().Sexe, QStringLiteral("Garcon"));
+             QCOMPARE(Module1.Sexe, QStringLiteral("Garcon"));
              QVERIFY(f.LabIdent[0]->border() && !f.LabIdent[1]->border());
              f.TxbNom->insert(QString::fromUtf8("  Zoé d'Arc "));
              testing::click(f.CmdSuite);
          },
          [] {
              QVERIFY(win<FrmQuest>().isVisible());
-             QCOMPARE(module1().Prenom, QString::fromUtf8("  Zoé d'Arc "));
+             QCOMPARE(Module1.Prenom, QString::fromUtf8("  Zoé d'Arc "));
              win<FrmQuest>().close();
          }});
     QVERIFY(ok);
@@ -349,31 +348,31 @@ void TestQuest::statementAnswerAndUndo() {
     QVERIFY(!f.LabRectif->visible());
     testing::click(f.LabReponse[0]);  // Beaucoup, AGR
     QCOMPARE(f.LabNumItem->caption(), QStringLiteral("2"));
-    QCOMPARE(module1().ScoreAGR, 2);
-    QCOMPARE(module1().NbBeaucoup, 1);
-    QCOMPARE(module1().ActivBeaucoup[1], QStringLiteral("Phrase 1"));
+    QCOMPARE(Module1.ScoreAGR, 2);
+    QCOMPARE(Module1.NbBeaucoup, 1);
+    QCOMPARE(Module1.ActivBeaucoup[1], QStringLiteral("Phrase 1"));
     QVERIFY(f.LabRectif->visible());
     testing::click(f.LabRectif);
     QCOMPARE(f.LabNumItem->caption(), QStringLiteral("1"));
     QCOMPARE(f.LabQuest->caption(), QStringLiteral("Phrase 1"));
-    QCOMPARE(module1().ScoreAGR, 0);
-    QCOMPARE(module1().NbBeaucoup, 0);
+    QCOMPARE(Module1.ScoreAGR, 0);
+    QCOMPARE(Module1.NbBeaucoup, 0);
     QVERIFY(!f.LabRectif->visible());
     // "Pas du tout" after a "Beaucoup", then undo: no score changes.
     testing::click(f.LabReponse[1]);     // Un peu, AGR
     testing::click(f.LabReponse[2]);     // Pas du tout, BA1
     testing::click(f.LabRectif);
-    QCOMPARE(module1().ScoreAGR, 1);
-    QCOMPARE(module1().ScoreBA1, 0);
-    QCOMPARE(module1().NbPasDuTout, 0);
-    QCOMPARE(module1().NbUnPeu, 1);
+    QCOMPARE(Module1.ScoreAGR, 1);
+    QCOMPARE(Module1.ScoreBA1, 0);
+    QCOMPARE(Module1.NbPasDuTout, 0);
+    QCOMPARE(Module1.NbUnPeu, 1);
     // A lower-case code, a trailing blank, an empty field: filed, no score.
     testing::click(f.LabReponse[2]);     // statement 2
     answerStatements("BBB");             // 3, 4, 5 (ma2)
-    QCOMPARE(module1().NbBeaucoup, 3);
-    QCOMPARE(module1().ActivBeaucoup[3], QStringLiteral("Phrase 5"));
-    QCOMPARE(module1().ScoreMA2, 0);
-    QCOMPARE(module1().ScoreMA1, 2);
+    QCOMPARE(Module1.NbBeaucoup, 3);
+    QCOMPARE(Module1.ActivBeaucoup[3], QStringLiteral("Phrase 5"));
+    QCOMPARE(Module1.ScoreMA2, 0);
+    QCOMPARE(Module1.ScoreMA1, 2);
 }
 
 void TestQuest::smileyFollowsThePointer() {
@@ -412,14 +411,14 @@ void TestQuest::pasDuToutWarning() {
         QCOMPARE(f.LabNumItem->caption(), QStringLiteral("1"));
         QCOMPARE(f.LabQuest->caption(), QStringLiteral("Phrase 1"));
         QVERIFY(!f.LabRectif->visible());
-        QCOMPARE(module1().NbBeaucoup + module1().NbPasDuTout, 0);
+        QCOMPARE(Module1.NbBeaucoup + Module1.NbPasDuTout, 0);
         for (int s : chart()) QCOMPARE(s, 0);
         // This warning does not come again while the window is open.
         answerStatements(QString(25, 'P'));
         QCOMPARE(fake.messages.size(), 1);
     } else {
         QCOMPARE(f.LabQuest->caption(), QStringLiteral("Phrase 23"));
-        QCOMPARE(module1().NbPasDuTout, 20);
+        QCOMPARE(Module1.NbPasDuTout, 20);
         answerStatements(QString(14, 'P'));
         QCOMPARE(fake.messages.size(), 1);
         fake.answers = {MsgResult::No};
@@ -442,7 +441,7 @@ void TestQuest::saisPasWarningComesAgainAfterFive() {
     answerStatements("S");  // 5 more: again, and Yes restarts
     QCOMPARE(fake.messages.size(), 2);
     QCOMPARE(f.LabNumItem->caption(), QStringLiteral("1"));
-    QCOMPARE(module1().NbSaisPas, 0);
+    QCOMPARE(Module1.NbSaisPas, 0);
     // Back at 0: the warning comes after 10 more.
     answerStatements(QString(9, 'S'));
     QCOMPARE(fake.messages.size(), 2);
@@ -460,11 +459,11 @@ void TestQuest::statementsEndAfterTheFortieth() {
          [&] {
              QVERIFY(win<FrmMetier>().isVisible());
              QVERIFY(!win<FrmQuest>().isVisible());
-             seen = module1().ActivBeaucoup[40];
+             seen = Module1.ActivBeaucoup[40];
              win<FrmMetier>().close();
          }});
     QVERIFY2(ok, qPrintable(Program::failures().join(" / ")));
-    QCOMPARE(module1().NbBeaucoup, 40);
+    QCOMPARE(Module1.NbBeaucoup, 40);
     QCOMPARE(seen, QStringLiteral("Phrase 40"));
     QVERIFY(fake.messages.isEmpty());
 }
@@ -519,7 +518,7 @@ void TestQuest::girlsAndBoysTables() {
     QFETCH(QString, first);
     QFETCH(QString, firstChoice);
     testing::FakeServices fake;
-    module1().Sexe = sexe;
+    Module1.Sexe = sexe;
     auto& f = win<FrmMetier>();
     f.show();
     QCOMPARE(f.LabMetier->caption(), first);
@@ -540,13 +539,13 @@ void TestQuest::jobUndoAndNonWarningOnce() {
     f.show();
     QVERIFY(!f.LabRectif->visible());
     testing::click(f.LabReponse[0]);  // Oui, AGR
-    QCOMPARE(module1().ScoreAGR, 2);
+    QCOMPARE(Module1.ScoreAGR, 2);
     QCOMPARE(f.LabNumImage->caption(), QStringLiteral("2"));
     testing::click(f.LabRectif);
     QCOMPARE(f.LabNumImage->caption(), QStringLiteral("1"));
     QCOMPARE(f.LabMetier->caption(), QString::fromUtf8("Garçon 1"));
-    QCOMPARE(module1().ScoreAGR, 0);
-    QCOMPARE(module1().NbOui, 0);
+    QCOMPARE(Module1.ScoreAGR, 0);
+    QCOMPARE(Module1.NbOui, 0);
     QVERIFY(!f.LabRectif->visible());
     for (int i = 0; i < 20; ++i) testing::click(f.LabReponse[1]);
     QCOMPARE(fake.messages.size(), 1);
@@ -554,18 +553,18 @@ void TestQuest::jobUndoAndNonWarningOnce() {
     QVERIFY(fake.messages[0].text.contains(QString::fromUtf8("quelques réponses OUI à des métiers.\r\n")));
     for (int i = 0; i < 15; ++i) testing::click(f.LabReponse[1]);
     QCOMPARE(fake.messages.size(), 1);  // once while the window is open
-    QCOMPARE(module1().NbNon, 35);
-    QCOMPARE(module1().MetierNon[35], QString::fromUtf8("Garçon 35"));
+    QCOMPARE(Module1.NbNon, 35);
+    QCOMPARE(Module1.MetierNon[35], QString::fromUtf8("Garçon 35"));
 }
 
 void TestQuest::jobRestartKeepsStatementScores() {
     testing::FakeServices fake;
-    module1().ScoreREP = 5;
-    module1().ScoreCOM = 1;
+    Module1.ScoreREP = 5;
+    Module1.ScoreCOM = 1;
     auto& f = win<FrmMetier>();
     f.show();
     for (int i = 0; i < 6; ++i) testing::click(f.LabReponse[0]);  // Oui: AGR .. REP
-    QCOMPARE(module1().ScoreREP, 7);
+    QCOMPARE(Module1.ScoreREP, 7);
     fake.answers = {MsgResult::Yes};
     for (int i = 0; i < 10; ++i) testing::click(f.LabReponse[2]);
     QCOMPARE(fake.messages.size(), 1);
@@ -573,10 +572,10 @@ void TestQuest::jobRestartKeepsStatementScores() {
              QString::fromUtf8("Tu as répondu beaucoup JE NE SAIS PAS.\r\nEssaie de répondre par OUI ou par NON \r\n"
                                "sinon je ne pourrais pas traiter tes réponses.\r\nVeux-tu reprendre au début ?\r\n"
                                "Clique sur OUI pour recommencer ou NON pour continuer."));
-    QCOMPARE(module1().ScoreREP, 5);
-    QCOMPARE(module1().ScoreCOM, 1);
-    QCOMPARE(module1().ScoreAGR, 0);
-    QCOMPARE(module1().NbOui + module1().NbMetierSaisPas, 0);
+    QCOMPARE(Module1.ScoreREP, 5);
+    QCOMPARE(Module1.ScoreCOM, 1);
+    QCOMPARE(Module1.ScoreAGR, 0);
+    QCOMPARE(Module1.NbOui + Module1.NbMetierSaisPas, 0);
     QCOMPARE(f.LabNumImage->caption(), QStringLiteral("1"));
     QVERIFY(!f.LabRectif->visible());
     for (int i = 0; i < 12; ++i) testing::click(f.LabReponse[2]);
@@ -586,34 +585,34 @@ void TestQuest::jobRestartKeepsStatementScores() {
 // ---- Choices ----
 
 void TestQuest::choiceTextsAndUndoTakesBackItsOwnPoints() {
-    module1().Sexe = QStringLiteral("Fille");
+    Module1.Sexe = QStringLiteral("Fille");
     auto& f = win<FrmMetier2>();
     f.show();
     QCOMPARE(f.LabMetier[1]->caption(), QStringLiteral("ChoixF 2"));
     QVERIFY(!f.LabRectif->visible());
     testing::click(f.ImaMetier[1]);  // row 2: BA1
-    QCOMPARE(module1().NumChoix, QStringLiteral("1"));
-    QCOMPARE(module1().MetierChoisi[1], QStringLiteral("ChoixF 2"));
-    QCOMPARE(module1().MetiersAutres[1], QStringLiteral("ChoixF 1 et ChoixF 3"));
-    QCOMPARE(module1().ScoreBA1, 2);
+    QCOMPARE(Module1.NumChoix, QStringLiteral("1"));
+    QCOMPARE(Module1.MetierChoisi[1], QStringLiteral("ChoixF 2"));
+    QCOMPARE(Module1.MetiersAutres[1], QStringLiteral("ChoixF 1 et ChoixF 3"));
+    QCOMPARE(Module1.ScoreBA1, 2);
     QCOMPARE(f.LabNumSerie->caption(), QStringLiteral("2"));
     QCOMPARE(f.LabMetier[0]->caption(), QStringLiteral("ChoixF 4"));
     QVERIFY(f.LabRectif->visible());
     testing::click(f.LabRectif);
     // The points leave the family they went to; no other family moves.
     for (int s : chart()) QCOMPARE(s, 0);
-    QCOMPARE(module1().NumChoix, QStringLiteral("0"));
+    QCOMPARE(Module1.NumChoix, QStringLiteral("0"));
     QCOMPARE(f.LabNumSerie->caption(), QStringLiteral("1"));
     QCOMPARE(f.LabMetier[0]->caption(), QStringLiteral("ChoixF 1"));
     QVERIFY(!f.LabRectif->visible());
     testing::click(f.ImaMetier[2]);  // row 3: BA2, same slot
-    QCOMPARE(module1().MetierChoisi[1], QStringLiteral("ChoixF 3"));
-    QCOMPARE(module1().MetiersAutres[1], QStringLiteral("ChoixF 1 et ChoixF 2"));
-    QCOMPARE(module1().ScoreBA2, 2);
-    QCOMPARE(module1().ScoreBA1, 0);
+    QCOMPARE(Module1.MetierChoisi[1], QStringLiteral("ChoixF 3"));
+    QCOMPARE(Module1.MetiersAutres[1], QStringLiteral("ChoixF 1 et ChoixF 2"));
+    QCOMPARE(Module1.ScoreBA2, 2);
+    QCOMPARE(Module1.ScoreBA1, 0);
     testing::click(f.ImaMetier[0]);  // row 4: MA1
-    QCOMPARE(module1().MetiersAutres[2], QStringLiteral("ChoixF 5 et ChoixF 6"));
-    QCOMPARE(module1().ScoreMA1, 2);
+    QCOMPARE(Module1.MetiersAutres[2], QStringLiteral("ChoixF 5 et ChoixF 6"));
+    QCOMPARE(Module1.ScoreMA1, 2);
 }
 
 void TestQuest::choicesWithoutFamiliesScoreNothing() {
@@ -624,7 +623,7 @@ void TestQuest::choicesWithoutFamiliesScoreNothing() {
     testing::click(f.LabRectif);
     testing::click(f.ImaMetier[1]);
     for (int s : chart()) QCOMPARE(s, 0);
-    QCOMPARE(module1().MetierChoisi[1], QStringLiteral("ChoixG 2"));
+    QCOMPARE(Module1.MetierChoisi[1], QStringLiteral("ChoixG 2"));
     QVERIFY(Program::failures().isEmpty());
 }
 
@@ -645,8 +644,8 @@ void TestQuest::choiceStopsAfterTwenty() {
          }});
     QVERIFY2(ok, qPrintable(Program::failures().join(" / ") + QString::number(fake.messages.size())));
     QCOMPARE(lastShown, QStringLiteral("ChoixG 60"));  // rows past the 60th never shown
-    QCOMPARE(module1().NumChoix, QStringLiteral("20"));
-    QCOMPARE(module1().MetierChoisi[20], QStringLiteral("ChoixG 60"));
+    QCOMPARE(Module1.NumChoix, QStringLiteral("20"));
+    QCOMPARE(Module1.MetierChoisi[20], QStringLiteral("ChoixG 60"));
     QVERIFY(!Forms::exists<FrmMetier2>() || !win<FrmMetier2>().isVisible());
 }
 
@@ -680,7 +679,7 @@ void TestQuest::wholeRun() {
              testing::click(r.CmdQuit);
          }});
     QVERIFY(ok);
-    const Module1& m = module1();
+    const ProgramState& m = Module1;
     // Statements: Beaucoup on rows 1-10, Un peu on 11-20 (rows 5 and 15
     // carry no valid code); jobs: Oui on 1-20; choices: the first picture,
     // two per family.
@@ -746,7 +745,7 @@ void TestQuest::familyDescriptionsAndExtraRows() {
          [] { testing::click(win<FrmResultat>().CmdQuit); }});
     QVERIFY(ok);
     QCOMPARE(shown, (QStringList{"Famille 4", "Description 4", QString::fromUtf8("Métiers 4"), "Famille 10"}));
-    QCOMPARE(module1().IntituleFamille[10], QStringLiteral("Famille 11"));  // the twelfth row left out
+    QCOMPARE(Module1.IntituleFamille[10], QStringLiteral("Famille 11"));  // the twelfth row left out
     QVERIFY(Program::failures().isEmpty());
 }
 
@@ -808,7 +807,7 @@ bool near(int a, int b) { return qAbs(a - b) <= 15; }
 void TestQuest::reportPages() {
     useFolder(fixtureDir("nulldescription", {.nullDescription = true}));
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-    Module1& m = module1();
+    ProgramState& m = Module1;
     m.Prenom = QString::fromUtf8("Léa");
     m.ScoreAGR = 7;
     m.ScoreCOM = 3;
@@ -901,7 +900,7 @@ void TestQuest::previewChainUnwinds() {
 
 void TestQuest::printThisPage() {
     testing::FakeServices fake;
-    module1().Prenom = QStringLiteral("Nina");
+    Module1.Prenom = QStringLiteral("Nina");
     auto& p = win<FrmImpr2>();
     p.show();
     QVERIFY(QTest::qWaitForWindowExposed(&p));
@@ -1015,7 +1014,7 @@ void TestQuest::doubleClickOnImprimerPrintsOnce() {
 void TestQuest::printWholeReport() {
     testing::FakeServices fake;
     fake.failingJobs = {2};
-    Module1& m = module1();
+    ProgramState& m = Module1;
     m.Prenom = QStringLiteral("Sam");
     for (int i = 1; i <= 40; ++i) m.ActivBeaucoup[i] = QStringLiteral("Phrase %1").arg(i);
     m.NbBeaucoup = 40;
@@ -1104,7 +1103,7 @@ void TestQuest::printedReportThroughPdf() {
         printer.setOutputFileName(dir.filePath(QStringLiteral("page%1.pdf").arg(pages.size())));
         return forms::printOn(printer, page, name, error);
     };
-    Module1& m = module1();
+    ProgramState& m = Module1;
     m.Prenom = QStringLiteral("Ali");
     m.ScoreSOI = 12;
     m.NbOui = 40;
@@ -1164,7 +1163,7 @@ void TestQuest::suiteStatementsInsidePageTwoFrame_data() {
 void TestQuest::suiteStatementsInsidePageTwoFrame() {
     QFETCH(int, answer);
     useFolder(qEnvironmentVariable("OSTRAL_SUITE_DIR"));
-    Module1& m = module1();
+    ProgramState& m = Module1;
     const QStringList statements = suiteColumn(QStringLiteral("SELECT * FROM Questionnaire"), QStringLiteral("Phrase"));
     QCOMPARE(statements.size(), 40);
     std::array<QString, 41>* lists[4] = {&m.ActivBeaucoup, &m.ActivUnPeu, &m.ActivPasDuTout, &m.ActivSaisPas};
@@ -1193,7 +1192,7 @@ void TestQuest::suiteJobsInsidePageThreeFrames() {
     QFETCH(QString, table);
     QFETCH(int, answer);
     useFolder(qEnvironmentVariable("OSTRAL_SUITE_DIR"));
-    Module1& m = module1();
+    ProgramState& m = Module1;
     const QStringList jobs = suiteColumn(QStringLiteral("SELECT * FROM %1 ORDER BY Numero").arg(table), QStringLiteral("Nom"));
     QCOMPARE(jobs.size(), 40);
     std::array<QString, 41>* lists[3] = {&m.MetierOui, &m.MetierNon, &m.MetierSaisPas};
@@ -1316,7 +1315,7 @@ void TestQuest::suiteDataAndGallery() {
          [] { testing::click(win<FrmResultat>().CmdQuit); }});
     QVERIFY(ok);
     QVERIFY(Program::failures().isEmpty());
-    QCOMPARE(module1().NumChoix, QStringLiteral("20"));
+    QCOMPARE(Module1.NumChoix, QStringLiteral("20"));
     int total = 0;
     for (int s : chart()) {
         QVERIFY(s >= 0 && s <= 200);

@@ -28,6 +28,14 @@ protected:
 };
 int First::shown = 0;
 
+// A program's shared state as the programs declare theirs.
+struct ProgramState {
+    QString Chemin;
+    int NbBon = 0;
+    void reset() { *this = ProgramState(); }
+};
+inline ProgramState& Module1 = shell::sharedState<ProgramState>();
+
 shell::Activity activity(const QString& program = QStringLiteral("Calvex")) {
     shell::Activity a;
     a.program = program;
@@ -55,6 +63,7 @@ private slots:
     void backdropCoversScreenWithoutFrame();
     void menuRunEndsWhenMenuCloses();
     void quitQuestion();
+    void resetProgramResetsSharedState();
     void gallery();
 };
 
@@ -219,6 +228,16 @@ void TestShell::quitQuestion() {
     QCOMPARE(fake.messages[0].title, QStringLiteral("Le jeu"));
     QVERIFY(fake.messages[0].buttons == MsgButtons::YesNo);
     QVERIFY(fake.messages[0].icon == MsgIcon::None);
+}
+
+// Between tests, every program's shared state is back as at its start.
+void TestShell::resetProgramResetsSharedState() {
+    Module1.Chemin = QStringLiteral("/tmp/ailleurs");
+    Module1.NbBon = 7;
+    QCOMPARE(&shell::sharedState<ProgramState>(), &Module1);
+    testing::resetProgram();
+    QCOMPARE(Module1.Chemin, QString());
+    QCOMPARE(Module1.NbBon, 0);
 }
 
 void TestShell::gallery() {

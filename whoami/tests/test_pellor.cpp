@@ -27,7 +27,7 @@ void useDatabase(const QString& name) {
     const QString dir = name.isEmpty() ? qEnvironmentVariable("OSTRAL_SUITE_DIR") : kTestDir + QLatin1Char('/') + name;
     QVERIFY(QFileInfo::exists(dir + QStringLiteral("/BASEOSTRAL5.MDB")));
     QDir::setCurrent(dir);
-    Module1::Chemin = dir;
+    Module1.Chemin = dir;
 }
 
 QStringList items(const ListBox* l) {
@@ -704,9 +704,9 @@ void TestPellor::introText() {
              QString::fromUtf8("Des personnes vont décrire leur métier en quelques mots.\r\n"
                                "A toi de trouver le nom du métier qu'elles exercent... et de trouver le diplôme "
                                "correspondant à ce métier."));
-    Module1::Chemin.clear();
+    Module1.Chemin.clear();
     a.saveChemin();
-    QCOMPARE(Module1::Chemin, QDir::currentPath());
+    QCOMPARE(Module1.Chemin, QDir::currentPath());
 }
 
 // ---- The build's check of the tables ----
@@ -737,9 +737,9 @@ void TestPellor::checkAcceptsGoodTablesAndNamesEveryFault() {
 // ---- The suite's own data ----
 
 void TestPellor::suiteData() {
-    useDatabase(QString());
     for (double r : {0.0, 0.3, 0.6, 0.9}) {
         testing::resetProgram();
+        useDatabase(QString());
         testing::FakeServices fake;
         fake.randomValue = r;
         auto& f = Forms::get<FrmMain>();
