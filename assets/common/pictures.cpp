@@ -4,6 +4,7 @@
 #include "shell/forms/twips.h"
 #include "shell/program.h"
 
+#include <QFile>
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
@@ -308,6 +309,9 @@ QImage programIcon(const shell::ProgramRecord& r) {
             if (p.name == name) return p.draw();
         throw std::logic_error(("The icon of " + r.name + " is not drawn: no picture " + name).toStdString());
     }
+    for (const QString& code : {r.icon.emoji, r.icon.badge})
+        if (!code.isEmpty() && !QFile::exists(QStringLiteral(":/twemoji/%1.svg").arg(code)))
+            throw std::logic_error(("The icon of " + r.name + " names no emoji drawing " + code).toStdString());
     if (r.icon.badge.isEmpty()) return emoji(r.icon.emoji, 32).toImage();
     return withBadge(r.icon.emoji, r.icon.badge).toImage();
 }
