@@ -174,13 +174,15 @@ void controlColumns() {
     QTest::addColumn<int>("index");
     QTest::addColumn<QRect>("place");
     QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("captionChecked");
     QTest::addColumn<QString>("look");
 }
 
 void controlRow(const char* window, const char* name, int index, const QRect& place, const char* caption,
                 const QString& look) {
     QTest::addRow("%s %s %d", window, name, index) << QString::fromLatin1(window) << QString::fromLatin1(name)
-                                                   << index << place << QString::fromUtf8(caption) << look;
+                                                   << index << place << QString::fromUtf8(caption)
+                                                   << (caption != nullptr) << look;
 }
 
 QString controlDiffers(QWidget* window) {
@@ -188,6 +190,7 @@ QString controlDiffers(QWidget* window) {
     QFETCH(int, index);
     QFETCH(QRect, place);
     QFETCH(QString, caption);
+    QFETCH(bool, captionChecked);
     QFETCH(QString, look);
     const forms::Control* c = control(window, name, index);
     if (!c) return QStringLiteral("no control %1 (%2)").arg(name).arg(index);
@@ -199,7 +202,8 @@ QString controlDiffers(QWidget* window) {
     for (int k = 0; k < 4; ++k)
         if (want[k] >= 0 && got[k] != want[k])
             wrong << QStringLiteral("%1 %2, not %3").arg(QLatin1String(what[k])).arg(got[k]).arg(want[k]);
-    if (captionOf(c) != caption) wrong << QStringLiteral("caption \"%1\", not \"%2\"").arg(captionOf(c), caption);
+    if (captionChecked && captionOf(c) != caption)
+        wrong << QStringLiteral("caption \"%1\", not \"%2\"").arg(captionOf(c), caption);
     if (!look.isEmpty() && lookOf(c) != look) wrong << QStringLiteral("look %1, not %2").arg(lookOf(c), look);
     return wrong.join(QStringLiteral("; "));
 }

@@ -13,6 +13,8 @@ class TestMirtal : public QObject {
     Q_OBJECT
 private slots:
     void init() { testing::resetProgram(); }
+    void boardControls_data();
+    void boardControls();
     void boardAtLoad();
     void yearLabelsShowTheirYears_data();
     void yearLabelsShowTheirYears();
@@ -27,20 +29,41 @@ private slots:
     void gallery();
 };
 
-// The board as it opens: every control where the window's design puts it.
+// The board's control table: every control where the window's design puts it.
+void TestMirtal::boardControls_data() {
+    testing::controlColumns();
+    using testing::controlRow;
+    const int sourceTops[] = {0, 2325, 3075, 3825, 4575, 5325};
+    for (int k = 1; k <= 5; ++k) controlRow("FrmMain", "PicSource", k, QRect(375, sourceTops[k], 2310, 660), nullptr);
+    controlRow("FrmMain", "PicSCore", -1, QRect(7200, 4920, 4065, 2415), nullptr);
+    controlRow("FrmMain", "LabScore", -1, QRect(450, 300, 3240, 1290), nullptr);
+    controlRow("FrmMain", "CmdRecom", -1, QRect(375, 1800, 1740, 390), "Recommencer");
+    controlRow("FrmMain", "CmdQuit", -1, QRect(2400, 1800, 1440, 390), "Quitter");
+    controlRow("FrmMain", "CmdRetour", -1, QRect(9600, 7650, 1590, 765), "Retour");
+    controlRow("FrmMain", "LabTitre", -1, QRect(600, 1800, 1815, 255), "Choix du niveau");
+    controlRow("FrmMain", "LabConsi", -1, QRect(750, 6675, 1890, 1215),
+               "A l'aide de la souris, porte les étiquettes ci dessus à leur bonne place sur le schéma");
+    controlRow("FrmMain", "Image1", -1, QRect(225, 7200, -1, -1), nullptr);
+}
+
+void TestMirtal::boardControls() {
+    auto& f = Forms::get<FrmMain>();
+    f.show();
+    const QString differs = testing::controlDiffers(&f);
+    QVERIFY2(differs.isEmpty(), qPrintable(differs));
+}
+
+// The board as it opens: the window, its pictures and looks.
 void TestMirtal::boardAtLoad() {
     auto& f = Forms::get<FrmMain>();
     f.show();
     QCOMPARE(f.caption(), QStringLiteral("Ostral5"));
     QCOMPARE(f.size(), QSize(px(11520), px(8565)));
     QVERIFY(!(f.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-    auto at = [](Control* c) { return QRect(c->left(), c->top(), c->width(), c->height()); };
-    auto twipsRect = [](int l, int t, int w, int h) { return QRect(l, t, w, h); };
-    const int sourceTops[] = {0, 2325, 3075, 3825, 4575, 5325};
+    // The slots on the schema, to the pixel.
     const QRect slotRects[] = {{}, {3810, 5520, 2265, 615}, {7920, 4320, 2265, 615}, {7920, 5520, 2265, 615},
                            {3760, 4330, 2280, 615}, {7920, 3080, 2265, 615}};
     for (int k = 1; k <= 5; ++k) {
-        QCOMPARE(at(f.PicSource[k]), twipsRect(375, sourceTops[k], 2310, 660));
         QCOMPARE(f.PicSource[k]->picture().size(), QSize(150, 40));
         QVERIFY(f.PicSource[k]->dragMode == DragMode::Automatic);
         const QRect& r = slotRects[k];
@@ -55,28 +78,15 @@ void TestMirtal::boardAtLoad() {
         QCOMPARE(t->picture().size(), QSize(150, 40));
     }
     QVERIFY(!f.PicSCore->isVisible());
-    QCOMPARE(at(f.PicSCore), twipsRect(7200, 4920, 4065, 2415));
     QCOMPARE(f.PicSCore->picture().size(), QSize(267, 160));
-    QCOMPARE(at(f.LabScore), twipsRect(450, 300, 3240, 1290));
     QCOMPARE(f.LabScore->backColor(), bgr(0x800080));
     QCOMPARE(f.LabScore->foreColor(), bgr(0x00FFFF));
     QVERIFY(f.LabScore->border() && !f.LabScore->transparent());
     QCOMPARE(f.LabScore->font().pixelSize(), forms::font(QStringLiteral("Arial"), 12, true).pixelSize());
     QVERIFY(f.LabScore->font().bold());
-    QCOMPARE(at(f.CmdRecom), twipsRect(375, 1800, 1740, 390));
-    QCOMPARE(f.CmdRecom->caption(), QStringLiteral("Recommencer"));
-    QCOMPARE(at(f.CmdQuit), twipsRect(2400, 1800, 1440, 390));
-    QCOMPARE(f.CmdQuit->caption(), QStringLiteral("Quitter"));
-    QCOMPARE(at(f.CmdRetour), twipsRect(9600, 7650, 1590, 765));
-    QCOMPARE(f.CmdRetour->caption(), QStringLiteral("Retour"));
-    QCOMPARE(at(f.LabTitre), twipsRect(600, 1800, 1815, 255));
-    QCOMPARE(f.LabTitre->caption(), QStringLiteral("Choix du niveau"));
     QCOMPARE(f.LabTitre->foreColor(), bgr(0x000080));
     QVERIFY(f.LabTitre->transparent() && f.LabTitre->font().bold());
-    QCOMPARE(at(f.LabConsi), twipsRect(750, 6675, 1890, 1215));
-    QCOMPARE(f.LabConsi->caption(), QString::fromUtf8("A l'aide de la souris, porte les étiquettes ci dessus à leur bonne place sur le schéma"));
     QCOMPARE(f.LabConsi->foreColor(), bgr(0x000080));
-    QCOMPARE(at(f.Image1).topLeft(), QPoint(225, 7200));
     QCOMPARE(f.Image1->picture().size(), QSize(32, 32));
     QCOMPARE(f.NbTotal, 5);
 }
