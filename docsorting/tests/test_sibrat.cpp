@@ -96,6 +96,8 @@ private slots:
     void init();
     void cleanup() { testing::resetProgram(); }
 
+    void windowControls_data();
+    void windowControls();
     void windowAtLoad();
     void orders_data();
     void orders();
@@ -126,51 +128,64 @@ void TestSibrat::init() {
     useDatabase(QStringLiteral("game"));
 }
 
+// The sorting window's control table, at load.
+void TestSibrat::windowControls_data() {
+    testing::controlColumns();
+    using testing::controlRow;
+    const QRect none(-1, -1, -1, -1);
+    controlRow("FrmRange", "LabDpl", -1, QRect(4080, 1200, 3975, 615), "CAP Fiche 1");
+    controlRow("FrmRange", "LabImaDpl", -1, QRect(4800, 1680, 2535, 1695), "");
+    controlRow("FrmRange", "LabConsi", -1, QRect(1200, 1800, 2655, 1455),
+               "Attrape la fiche avec la souris en maintenant appuyé le bouton "
+               "gauche et porte-la sur le casier où elle doit être rangée");
+    controlRow("FrmRange", "ImaPtiRat", -1, QRect(600, 2520, -1, -1), nullptr);
+    controlRow("FrmRange", "LabIndice", -1, none, "Nombre de fiches classées :");
+    controlRow("FrmRange", "LabNbrClas", -1, QRect(10440, 3240, 975, 255), "0 / 20");
+    for (int i = 0; i < 15; ++i) controlRow("FrmRange", "LabSecteur", i, QRect(-1, -1, -1, -1), "");
+    controlRow("FrmRange", "Shape1", -1, QRect(720, 7800, 6135, 495), nullptr);
+    controlRow("FrmRange", "LabTitScore", -1, none, "Résultat :");
+    controlRow("FrmRange", "LabScore", 0, none, "0 fiche bien rangée");
+    controlRow("FrmRange", "LabScore", 1, none, "sur 0 fiche classée");
+    controlRow("FrmRange", "CmdRetour", -1, QRect(8640, 7680, -1, -1), "Retour");
+}
+
+void TestSibrat::windowControls() {
+    testing::FakeServices fake;
+    auto& f = Forms::get<FrmRange>();
+    f.show();
+    const QString differs = testing::controlDiffers(&f);
+    QVERIFY2(differs.isEmpty(), qPrintable(differs));
+}
+
+// The sorting window at load: the window, its looks and drags.
 void TestSibrat::windowAtLoad() {
     testing::FakeServices fake;
     auto& f = Forms::get<FrmRange>();
     f.show();
-    auto at = [](Control* c) { return QRect(c->left(), c->top(), c->width(), c->height()); };
     QCOMPARE(f.caption(), QStringLiteral("Ostral5"));
     QCOMPARE(f.size(), QSize(px(11505), px(8535)));
     QVERIFY(!(f.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QCOMPARE(f.picture().size(), QSize(800, 600));
-    QCOMPARE(f.LabDpl->caption(), QStringLiteral("CAP Fiche 1"));
-    QCOMPARE(f.LabDpl->geometry(), pxRect(4080, 1200, 3975, 615));
     QCOMPARE(f.LabDpl->foreColor(), bgr(0x00FFFF));
     QCOMPARE(f.LabDpl->backColor(), bgr(0x800080));
     QVERIFY(f.LabDpl->border() && !f.LabDpl->transparent());
     QVERIFY(f.LabDpl->dragMode == DragMode::Automatic && f.LabDpl->hasDragIcon);
-    QCOMPARE(f.LabImaDpl->geometry(), pxRect(4800, 1680, 2535, 1695));
-    QVERIFY(f.LabImaDpl->transparent() && f.LabImaDpl->caption().isEmpty());
+    QVERIFY(f.LabImaDpl->transparent());
     QVERIFY(f.LabImaDpl->dragMode == DragMode::Automatic && f.LabImaDpl->hasDragIcon);
-    QCOMPARE(f.LabConsi->caption(), QString::fromUtf8("Attrape la fiche avec la souris en maintenant appuyé le bouton "
-                                                      "gauche et porte-la sur le casier où elle doit être rangée"));
-    QCOMPARE(f.LabConsi->geometry(), pxRect(1200, 1800, 2655, 1455));
     QCOMPARE(f.LabConsi->foreColor(), bgr(0x000080));
-    QCOMPARE(at(f.ImaPtiRat).topLeft(), QPoint(600, 2520));
-    QCOMPARE(f.LabIndice->caption(), QString::fromUtf8("Nombre de fiches classées :"));
     QCOMPARE(f.LabIndice->foreColor(), bgr(0x004080));
-    QCOMPARE(f.LabNbrClas->caption(), QStringLiteral("0 / 20"));
     QCOMPARE(f.LabNbrClas->foreColor(), bgr(0x0000FF));
-    QCOMPARE(f.LabNbrClas->geometry(), pxRect(10440, 3240, 975, 255));
     QCOMPARE(f.LabSecteur.count(), 15);
     for (int i = 0; i < 15; ++i) {
+        // The drawers, to the pixel.
         QCOMPARE(f.LabSecteur[i]->geometry(), pxRect(kZoneAt[i].x(), kZoneAt[i].y(), 3135, 495));
         QVERIFY(f.LabSecteur[i]->transparent() && !f.LabSecteur[i]->border());
-        QVERIFY(f.LabSecteur[i]->caption().isEmpty());
     }
     QVERIFY(!f.ImaBon->visible() && !f.ImaMauvais->visible());
     QCOMPARE(f.ImaBon->picture().size(), QSize(32, 32));
-    QCOMPARE(f.Shape1->geometry(), pxRect(720, 7800, 6135, 495));
     QCOMPARE(f.Shape1->borderColor(), bgr(0xC00000));
-    QCOMPARE(f.LabTitScore->caption(), QString::fromUtf8("Résultat :"));
-    QCOMPARE(f.LabScore[0]->caption(), QString::fromUtf8("0 fiche bien rangée"));
     QCOMPARE(f.LabScore[0]->foreColor(), bgr(0x0000C0));
-    QCOMPARE(f.LabScore[1]->caption(), QString::fromUtf8("sur 0 fiche classée"));
     QCOMPARE(f.LabScore[1]->foreColor(), bgr(0xC00000));
-    QCOMPARE(f.CmdRetour->caption(), QStringLiteral("Retour"));
-    QCOMPARE(at(f.CmdRetour).topLeft(), QPoint(8640, 7680));
     QCOMPARE(f.NbClasse, 0);
 }
 
