@@ -95,6 +95,8 @@ private slots:
     void init();
     void cleanup() { testing::resetProgram(); }
 
+    void windowControls_data();
+    void windowControls();
     void windowAtLoad_data();
     void windowAtLoad();
     void clueOrder_data();
@@ -135,6 +137,40 @@ void TestPellor::init() {
 
 // ---- The two windows as they open ----
 
+// The two clue windows' control tables, at load.
+void TestPellor::windowControls_data() {
+    testing::controlColumns();
+    using testing::controlRow;
+    for (bool jobs : {true, false}) {
+        const char* w = jobs ? "FrmMain" : "FrmMain2";
+        controlRow(w, "LabConsi", 0, jobs ? QRect(5640, 1440, 2055, 495) : QRect(5400, 1440, 2055, 495),
+                   jobs ? "Tape la première lettre du métier" : "Tape la première lettre du CAP");
+        controlRow(w, "LabConsi", 1, jobs ? QRect(5400, 2040, 1335, 975) : QRect(4800, 2040, 1695, 975),
+                   jobs ? "Puis clique sur le métier décrit" : "Puis clique sur le CAP correspondant");
+        controlRow(w, "LabTexte", -1, jobs ? QRect(840, 2520, 4095, 1935) : QRect(600, 2400, 4095, 1935),
+                   jobs ? "Indice du métier 1" : "Indice du CAP 1");
+        controlRow(w, "LabItem", -1, QRect(1080, 1680, 615, 375), "1 / 20");
+        controlRow(w, "Text1", -1, QRect(jobs ? 8880 : 8760, 1440, 375, 375), nullptr);
+        controlRow(w, "ImaDoigt", -1, QRect(jobs ? 7920 : 7680, 1440, 1005, 540), nullptr);
+        controlRow(w, "LabAide", -1, QRect(jobs ? 9360 : 9240, 1320, -1, -1), "Je te donne la 1ère lettre");
+        controlRow(w, "CmdAide", -1, QRect(jobs ? 10320 : 10200, 1680, 1215, 255), "Aide");
+        controlRow(w, "ImaBon", -1, QRect(jobs ? 5880 : 5640, 4200, -1, -1), nullptr);
+        controlRow(w, "ImaMauvais", -1, QRect(jobs ? 5880 : 5640, 4200, -1, -1), nullptr);
+        controlRow(w, "CmdAnnul", -1, QRect(9720, 6840, 1815, 735), "Quitter");
+        if (jobs) controlRow(w, "CmdSuite", -1, QRect(3120, 6960, 2415, 375), "Passer  aux diplômes >>");
+    }
+}
+
+void TestPellor::windowControls() {
+    QFETCH(QString, window);
+    testing::FakeServices fake;
+    ClueWindow& f = window == QStringLiteral("FrmMain") ? static_cast<ClueWindow&>(Forms::get<FrmMain>())
+                                                        : Forms::get<FrmMain2>();
+    f.show();
+    const QString differs = testing::controlDiffers(&f);
+    QVERIFY2(differs.isEmpty(), qPrintable(differs));
+}
+
 void TestPellor::windowAtLoad_data() {
     QTest::addColumn<bool>("jobs");
     QTest::newRow("jobs") << true;
@@ -146,7 +182,6 @@ void TestPellor::windowAtLoad() {
     testing::FakeServices fake;
     ClueWindow& f = jobs ? static_cast<ClueWindow&>(Forms::get<FrmMain>()) : Forms::get<FrmMain2>();
     f.show();
-    auto at = [](Control* c) { return QRect(c->left(), c->top(), c->width(), c->height()); };
     QCOMPARE(f.caption(), QStringLiteral("Ostral5"));
     QCOMPARE(f.size(), QSize(px(11865), px(7770)));
     QVERIFY(!(f.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
@@ -158,50 +193,28 @@ void TestPellor::windowAtLoad() {
     QCOMPARE(f.List->font().pixelSize(), forms::font(QStringLiteral("Arial"), jobs ? 12 : 9.75, true).pixelSize());
     QCOMPARE(f.List->listCount(), 0);
 
-    QCOMPARE(f.LabConsi[0]->caption(), jobs ? QString::fromUtf8("Tape la première lettre du métier")
-                                            : QString::fromUtf8("Tape la première lettre du CAP"));
-    QCOMPARE(f.LabConsi[1]->caption(), jobs ? QString::fromUtf8("Puis clique sur le métier décrit")
-                                            : QString::fromUtf8("Puis clique sur le CAP correspondant"));
-    QCOMPARE(at(f.LabConsi[0]), jobs ? QRect(5640, 1440, 2055, 495) : QRect(5400, 1440, 2055, 495));
-    QCOMPARE(at(f.LabConsi[1]), jobs ? QRect(5400, 2040, 1335, 975) : QRect(4800, 2040, 1695, 975));
     QCOMPARE(f.LabConsi[0]->foreColor(), bgr(0x0000C0));
 
-    QCOMPARE(at(f.LabTexte), jobs ? QRect(840, 2520, 4095, 1935) : QRect(600, 2400, 4095, 1935));
     QCOMPARE(f.LabTexte->foreColor(), bgr(jobs ? 0x008000 : 0xC00000));
     QVERIFY(f.LabTexte->transparent());
-    QCOMPARE(f.LabTexte->caption(), jobs ? QStringLiteral("Indice du métier 1") : QStringLiteral("Indice du CAP 1"));
-    QCOMPARE(at(f.LabItem), QRect(1080, 1680, 615, 375));
-    QCOMPARE(f.LabItem->caption(), QStringLiteral("1 / 20"));
     QCOMPARE(f.LabItem->foreColor(), bgr(0xC00000));
 
-    const int text1Left = jobs ? 8880 : 8760;
-    QCOMPARE(at(f.Text1), QRect(text1Left, 1440, 375, 375));
     QCOMPARE(f.Text1->text(), QString());
     QCOMPARE(f.Text1->palette().color(QPalette::Base), bgr(0x000000));
     QCOMPARE(f.Text1->palette().color(QPalette::Text), bgr(0x00FFFF));
     QVERIFY(f.Text1->alignment() & Qt::AlignHCenter);
     QCOMPARE(QApplication::focusWidget() == f.Text1 || f.focusWidget() == f.Text1, true);
-    QCOMPARE(at(f.ImaDoigt), QRect(jobs ? 7920 : 7680, 1440, 1005, 540));
     QCOMPARE(f.ImaDoigt->picture().size(), QSize(67, 36));
-    QCOMPARE(at(f.LabAide).topLeft(), QPoint(jobs ? 9360 : 9240, 1320));
-    QCOMPARE(f.LabAide->caption(), QString::fromUtf8("Je te donne la 1ère lettre"));
     QVERIFY(!f.LabAide->visible());
-    QCOMPARE(at(f.CmdAide), QRect(jobs ? 10320 : 10200, 1680, 1215, 255));
-    QCOMPARE(f.CmdAide->caption(), QStringLiteral("Aide"));
     QVERIFY(!f.CmdAide->visible());
     for (Image* face : {f.ImaBon, f.ImaMauvais}) {
-        QCOMPARE(at(face).topLeft(), QPoint(jobs ? 5880 : 5640, 4200));
         QCOMPARE(face->picture().size(), QSize(32, 32));
         QVERIFY(!face->visible());
     }
     QCOMPARE(f.Timer1->interval(), 8000);
     QVERIFY(f.Timer1->enabled());
-    QCOMPARE(at(f.CmdAnnul), QRect(9720, 6840, 1815, 735));
-    QCOMPARE(f.CmdAnnul->caption(), QStringLiteral("Quitter"));
     if (jobs) {
         QVERIFY(f.CmdSuite);
-        QCOMPARE(f.CmdSuite->caption(), QString::fromUtf8("Passer  aux diplômes >>"));
-        QCOMPARE(at(f.CmdSuite), QRect(3120, 6960, 2415, 375));
     } else {
         QVERIFY(!f.CmdSuite);
     }
