@@ -38,6 +38,8 @@ class TestVarnok : public QObject {
     Q_OBJECT
 private slots:
     void init() { testing::resetProgram(); }
+    void boardControls_data();
+    void boardControls();
     void boardAtLoad();
     void rightDropHeldThenPlaced();
     void firstStageEndsWithNotice();
@@ -56,13 +58,11 @@ private slots:
     void gallery();
 };
 
-// The board as it opens, against its control table.
-void TestVarnok::boardAtLoad() {
-    auto& f = Forms::get<FrmMain>();
-    f.show();
-    QCOMPARE(f.caption(), QStringLiteral("Ostral5"));
-    QCOMPARE(f.size(), QSize(px(11985), px(7950)));
-    QVERIFY(!(f.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+// The board's control table, at load: the persons and their names, the
+// boxes of the first stage, the instruction, the score frame.
+void TestVarnok::boardControls_data() {
+    testing::controlColumns();
+    using testing::controlRow;
     struct P { bool upper; int left, width, portraitLeft; };
     const P persons[12] = {{false, 4440, 1335, 4920}, {false, 2760, 1455, 3240}, {true, 4080, 1335, 4560},
                            {false, 7560, 1455, 8040}, {false, 720, 1815, 1320},  {false, 9240, 1575, 9840},
@@ -71,24 +71,12 @@ void TestVarnok::boardAtLoad() {
     for (int i = 0; i < 12; ++i) {
         const P& p = persons[i];
         const int top = p.upper ? 1440 : 2280;
-        QCOMPARE(at(f.LabAttrap[i]), pxRect(p.left, top, p.width, 735));
-        QCOMPARE(at(f.ImaPerso[i]), pxRect(p.portraitLeft, top, 480, 480));
-        QCOMPARE(at(f.LabPerso[i]), pxRect(p.left, p.upper ? 1920 : 2760, p.width, 255));
-        QCOMPARE(f.LabPerso[i]->caption(), kJobs[i]);
-        QCOMPARE(f.LabPerso[i]->foreColor(), bgr(0x00FFFF));
-        QCOMPARE(f.LabPerso[i]->backColor(), bgr(0xC00000));
-        QVERIFY(f.LabPerso[i]->border());
-        QVERIFY(f.LabAttrap[i]->transparent() && f.LabAttrap[i]->caption().isEmpty());
-        QVERIFY(f.LabAttrap[i]->dragMode == DragMode::Automatic);
-        QCOMPARE(f.ImaPerso[i]->picture().size(), QSize(32, 32));
+        controlRow("FrmMain", "LabAttrap", i, QRect(p.left, top, p.width, 735), "");
+        controlRow("FrmMain", "ImaPerso", i, QRect(p.portraitLeft, top, 480, 480), nullptr);
+        controlRow("FrmMain", "LabPerso", i, QRect(p.left, p.upper ? 1920 : 2760, p.width, 255),
+                   kJobs[i].toUtf8().constData());
     }
-    const QRect recept[6] = {{780, 4120, 480, 480}, {2680, 4120, 480, 480}, {4680, 4120, 480, 480},
-                             {6720, 4120, 480, 480}, {8760, 4120, 480, 480}, {10680, 4125, 480, 480}};
-    const QRect bands[6] = {{210, 4730, 1485, 480}, {2145, 4740, 1485, 495}, {4140, 4740, 1485, 495},
-                            {6170, 4770, 1485, 495}, {8180, 4770, 1485, 495}, {10100, 4770, 1485, 495}};
     const int ctrl[6] = {240, 2160, 4080, 6120, 8160, 10080};
-    const QRect infos[6] = {{210, 5280, 1485, 1575}, {2150, 5300, 1485, 1575}, {4140, 5300, 1485, 1575},
-                            {6160, 5310, 1485, 1575}, {8190, 5320, 1485, 1575}, {10110, 5320, 1485, 1575}};
     const QStringList stage1 = {
         "Responsable du CDI. \r\nOrganise les prêts des livres, aide à la recherche des documents et au travail personnel.",
         "Effectue les visites médicales, les vaccinations obligatoires. Donne son avis pour l'orientation des élèves.",
@@ -98,33 +86,63 @@ void TestVarnok::boardAtLoad() {
         "Assure l'ouverture et la fermeture du collège, accueille et guide les visiteurs, s'occupe du standard téléphonique.",
     };
     for (int k = 0; k < 6; ++k) {
+        controlRow("FrmMain", "ImaRecept", k, QRect(-1, -1, -1, -1), nullptr);
+        controlRow("FrmMain", "LabRecep", k, QRect(-1, -1, -1, -1), "?");
+        controlRow("FrmMain", "ImaCtrl", k, QRect(ctrl[k], 4680, -1, -1), nullptr);
+        controlRow("FrmMain", "LabInfo", k, QRect(-1, -1, -1, -1), stage1[k].toUtf8().constData());
+    }
+    controlRow("FrmMain", "Label1", -1, QRect(1080, 3360, 7935, 375),
+               "Attrape les personnages avec la souris et déplace les dans la bonne case");
+    controlRow("FrmMain", "LabContinu", -1, QRect(9240, 3480, 2415, 375), "Bien. On continue...");
+    controlRow("FrmMain", "CmdRetour", -1, QRect(9840, 7200, 1815, 615), "Retour");
+    controlRow("FrmMain", "FraScore", -1, QRect(4320, 2760, 3495, 2175), "Résultats");
+    controlRow("FrmMain", "CmdRecomm", -1, QRect(-1, -1, -1, -1), "Recommencer");
+    controlRow("FrmMain", "CmdQuit", -1, QRect(-1, -1, -1, -1), "Quitter");
+}
+
+void TestVarnok::boardControls() {
+    auto& f = Forms::get<FrmMain>();
+    f.show();
+    const QString differs = testing::controlDiffers(&f);
+    QVERIFY2(differs.isEmpty(), qPrintable(differs));
+}
+
+// The board as it opens: the window, its looks, pictures and drags.
+void TestVarnok::boardAtLoad() {
+    auto& f = Forms::get<FrmMain>();
+    f.show();
+    QCOMPARE(f.caption(), QStringLiteral("Ostral5"));
+    QCOMPARE(f.size(), QSize(px(11985), px(7950)));
+    QVERIFY(!(f.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    for (int i = 0; i < 12; ++i) {
+        QCOMPARE(f.LabPerso[i]->foreColor(), bgr(0x00FFFF));
+        QCOMPARE(f.LabPerso[i]->backColor(), bgr(0xC00000));
+        QVERIFY(f.LabPerso[i]->border());
+        QVERIFY(f.LabAttrap[i]->transparent());
+        QVERIFY(f.LabAttrap[i]->dragMode == DragMode::Automatic);
+        QCOMPARE(f.ImaPerso[i]->picture().size(), QSize(32, 32));
+    }
+    // The boxes, to the pixel.
+    const QRect recept[6] = {{780, 4120, 480, 480}, {2680, 4120, 480, 480}, {4680, 4120, 480, 480},
+                             {6720, 4120, 480, 480}, {8760, 4120, 480, 480}, {10680, 4125, 480, 480}};
+    const QRect bands[6] = {{210, 4730, 1485, 480}, {2145, 4740, 1485, 495}, {4140, 4740, 1485, 495},
+                            {6170, 4770, 1485, 495}, {8180, 4770, 1485, 495}, {10100, 4770, 1485, 495}};
+    const QRect infos[6] = {{210, 5280, 1485, 1575}, {2150, 5300, 1485, 1575}, {4140, 5300, 1485, 1575},
+                            {6160, 5310, 1485, 1575}, {8190, 5320, 1485, 1575}, {10110, 5320, 1485, 1575}};
+    for (int k = 0; k < 6; ++k) {
         const QRect& r = recept[k];
         QCOMPARE(at(f.ImaRecept[k]), pxRect(r.x(), r.y(), r.width(), r.height()));
-        QCOMPARE(f.ImaRecept[k]->picture().toImage(), f.ImaQuest->picture().toImage());
         const QRect& b = bands[k];
         QCOMPARE(at(f.LabRecep[k]), pxRect(b.x(), b.y(), b.width(), b.height()));
-        QCOMPARE(f.LabRecep[k]->caption(), QStringLiteral("?"));
-        QCOMPARE(at(f.ImaCtrl[k]).topLeft(), QPoint(px(ctrl[k]), px(4680)));
-        QVERIFY(f.ImaCtrl[k]->picture().isNull());
         const QRect& i = infos[k];
         QCOMPARE(at(f.LabInfo[k]), pxRect(i.x(), i.y(), i.width(), i.height()));
-        QCOMPARE(f.LabInfo[k]->caption(), stage1[k]);
+        QCOMPARE(f.ImaRecept[k]->picture().toImage(), f.ImaQuest->picture().toImage());
+        QVERIFY(f.ImaCtrl[k]->picture().isNull());
         QCOMPARE(f.LabInfo[k]->backColor(), bgr(0x000080));
     }
     for (Control* c : std::initializer_list<Control*>{f.ImaQuest, f.ImaBon, f.ImaMauvais, f.LabContinu, f.FraScore})
         QVERIFY(!c->visible());
     QCOMPARE(f.ImaBon->picture().size(), QSize(35, 34));
-    QCOMPARE(f.Label1->caption(),
-             QStringLiteral("Attrape les personnages avec la souris et déplace les dans la bonne case"));
-    QCOMPARE(at(f.Label1), pxRect(1080, 3360, 7935, 375));
-    QCOMPARE(f.LabContinu->caption(), QStringLiteral("Bien. On continue..."));
-    QCOMPARE(at(f.LabContinu), pxRect(9240, 3480, 2415, 375));
-    QCOMPARE(at(f.CmdRetour), pxRect(9840, 7200, 1815, 615));
-    QCOMPARE(f.CmdRetour->caption(), QStringLiteral("Retour"));
-    QCOMPARE(at(f.FraScore), pxRect(4320, 2760, 3495, 2175));
-    QCOMPARE(f.FraScore->caption(), QStringLiteral("Résultats"));
-    QCOMPARE(f.CmdRecomm->caption(), QStringLiteral("Recommencer"));
-    QCOMPARE(f.CmdQuit->caption(), QStringLiteral("Quitter"));
     QCOMPARE(f.Tour, 0);
     QCOMPARE(f.NbErreurs, 0);
 }
