@@ -31,10 +31,6 @@ const QList<Expected> kItems = {
     {kBr + "Caissière", 2, 2},           {kBr + "Aide soignant", 9, 9},
 };
 
-// Where a control lies, in pixels, to compare with the twips of its design.
-QRect at(Control* c) { return c->widget()->geometry(); }
-QRect twips(const QRect& r) { return pxRect(r.x(), r.y(), r.width(), r.height()); }
-
 int wrongZone(int item) {
     for (int k = 0;; ++k)
         if (k != kItems[item].right1 && k != kItems[item].right2) return k;
@@ -67,6 +63,8 @@ class TestDromel : public QObject {
     Q_OBJECT
 private slots:
     void init() { testing::resetProgram(); }
+    void windowControls_data();
+    void windowControls();
     void windowAtLoad();
     void wholeGameAllRight();
     void allWrongScoresZero();
@@ -84,50 +82,59 @@ private slots:
 };
 
 // The window as it opens, against its control table.
+// The map window's control table, at load.
+void TestDromel::windowControls_data() {
+    testing::controlColumns();
+    using testing::controlRow;
+    const QRect zones[] = {{3840, 2040, 855, 735}, {6480, 2400, 855, 735}, {8880, 1920, 855, 735},
+                           {4920, 3360, 855, 735}, {9720, 3000, 975, 855}, {6120, 4080, 855, 735},
+                           {8280, 4560, 855, 735}, {3720, 5280, 855, 735}, {5760, 5520, 855, 735},
+                           {10200, 5400, 855, 735}};
+    for (int k = 0; k < 10; ++k) controlRow("FrmService1", "LabRecept", k, zones[k], "");
+    controlRow("FrmService1", "LabBesoin", -1, QRect(-1, -1, -1, -1), "\r\nSe nourrir");
+    controlRow("FrmService1", "LabItem", -1, QRect(3240, 1320, 255, 255), "1");
+    controlRow("FrmService1", "LabTotItem", -1, QRect(3600, 1320, 615, 255), "/ 20");
+    controlRow("FrmService1", "ImaTitre2", -1, QRect(240, 1440, 2790, 1410), nullptr);
+    controlRow("FrmService1", "ImaBon", -1, QRect(10080, 1080, 480, 480), nullptr);
+    controlRow("FrmService1", "ImaMauvais", -1, QRect(10080, 1080, 480, 480), nullptr);
+    controlRow("FrmService1", "PicScore", -1, QRect(120, 6000, 2895, 1335), nullptr);
+    controlRow("FrmService1", "LabScore", -1, QRect(360, 660, 2295, 495), nullptr);
+    controlRow("FrmService1", "LabConsi", -1, QRect(1440, 4440, 1575, 735), "Clique sur le bon service");
+    controlRow("FrmService1", "Image1", -1, QRect(840, 4440, -1, -1), nullptr);
+    controlRow("FrmService1", "CmdQuit", -1, QRect(9480, 7080, 2055, 735), "Quitter");
+}
+
+void TestDromel::windowControls() {
+    auto& f = Forms::get<FrmService1>();
+    f.show();
+    const QString differs = testing::controlDiffers(&f);
+    QVERIFY2(differs.isEmpty(), qPrintable(differs));
+}
+
+// The map window at load: the window, its looks and pictures.
 void TestDromel::windowAtLoad() {
     auto& f = Forms::get<FrmService1>();
     f.show();
     QCOMPARE(f.caption(), QStringLiteral("Ostral5"));
     QCOMPARE(f.size(), QSize(px(11955), px(7950)));
     QVERIFY(!(f.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-    const QRect zones[] = {{3840, 2040, 855, 735}, {6480, 2400, 855, 735}, {8880, 1920, 855, 735},
-                           {4920, 3360, 855, 735}, {9720, 3000, 975, 855}, {6120, 4080, 855, 735},
-                           {8280, 4560, 855, 735}, {3720, 5280, 855, 735}, {5760, 5520, 855, 735},
-                           {10200, 5400, 855, 735}};
     QCOMPARE(f.LabRecept.count(), 10);
     for (int k = 0; k < 10; ++k) {
-        QCOMPARE(at(f.LabRecept[k]), twips(zones[k]));
         QVERIFY(f.LabRecept[k]->transparent());
-        QVERIFY(f.LabRecept[k]->caption().isEmpty());
         QCOMPARE(f.LabRecept[k]->cursor().pixmap().toImage(), pics::handPointer().pixmap().toImage());
     }
-    QCOMPARE(at(f.LabBesoin), pxRect(420, 2955, 2425, 915));
-    QCOMPARE(f.LabBesoin->caption(), kBr + "Se nourrir");
+    QCOMPARE(f.LabBesoin->widget()->geometry(), pxRect(420, 2955, 2425, 915));  // to the pixel
     QCOMPARE(f.LabBesoin->foreColor(), bgr(0x00FFFF));
     QCOMPARE(f.LabBesoin->backColor(), bgr(0x800080));
     QVERIFY(f.LabBesoin->font().bold());
     QCOMPARE(f.LabBesoin->font().pixelSize(), forms::font(QStringLiteral("Arial"), 12, true).pixelSize());
-    QCOMPARE(at(f.LabItem), pxRect(3240, 1320, 255, 255));
-    QCOMPARE(f.LabItem->caption(), QStringLiteral("1"));
     QCOMPARE(f.LabItem->foreColor(), bgr(0xC00000));
-    QCOMPARE(at(f.LabTotItem), pxRect(3600, 1320, 615, 255));
-    QCOMPARE(f.LabTotItem->caption(), QStringLiteral("/ 20"));
-    QCOMPARE(at(f.ImaTitre2), pxRect(240, 1440, 2790, 1410));
     QCOMPARE(f.ImaTitre2->picture().size(), QSize(186, 94));
-    QCOMPARE(at(f.ImaBon), pxRect(10080, 1080, 480, 480));
-    QCOMPARE(at(f.ImaMauvais), pxRect(10080, 1080, 480, 480));
-    QCOMPARE(at(f.PicScore), pxRect(120, 6000, 2895, 1335));
     QCOMPARE(f.PicScore->picture().size(), QSize(193, 93));
-    QCOMPARE(at(f.LabScore), pxRect(360, 660, 2295, 495));
     QCOMPARE(f.LabScore->foreColor(), bgr(0x800080));
     for (Control* c : std::initializer_list<Control*>{f.ImaTitre2, f.ImaBon, f.ImaMauvais, f.PicScore, f.LabScore})
         QVERIFY(!c->visible());
-    QCOMPARE(at(f.LabConsi), pxRect(1440, 4440, 1575, 735));
-    QCOMPARE(f.LabConsi->caption(), QStringLiteral("Clique sur le bon service"));
     QCOMPARE(f.LabConsi->foreColor(), bgr(0x000080));
-    QCOMPARE(at(f.Image1).topLeft(), QPoint(px(840), px(4440)));
-    QCOMPARE(at(f.CmdQuit), pxRect(9480, 7080, 2055, 735));
-    QCOMPARE(f.CmdQuit->caption(), QStringLiteral("Quitter"));
     QVERIFY(f.CmdQuit->isEnabled());
 }
 
