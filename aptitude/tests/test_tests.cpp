@@ -55,7 +55,6 @@ void whenReady(const std::function<bool()>& ready, const std::function<void()>& 
     else QTimer::singleShot(10, [=] { whenReady(ready, action); });
 }
 
-QRect twipsOf(Control* c) { return QRect(c->left(), c->top(), c->width(), c->height()); }
 
 // How many pixels of what a window shows, inside a twips rectangle, are
 // close to a colour.
@@ -80,6 +79,8 @@ private slots:
     void init();
     void cleanup();
 
+    void controls_data();
+    void controls();
     void menuAtLoad();
     void startBoxAnnulerLeavesMenu();
     void figureTrialAtLoad();
@@ -139,7 +140,42 @@ void TestTests::init() {
 
 void TestTests::cleanup() { QDir::setCurrent(m_startDir); }
 
-// The menu as it opens: the controls of its table, and Chemin taken.
+// The control tables of the menu and of the figure test, as they open.
+void TestTests::controls_data() {
+    testing::controlColumns();
+    using testing::controlRow;
+    controlRow("FrmMenu", "CmdNum", 0, QRect(840, 3120, 1575, 375), "Comprendre");
+    controlRow("FrmMenu", "CmdNum", 1, QRect(3360, 3120, 1575, 375), "Essayer");
+    controlRow("FrmMenu", "CmdIntrus", 0, QRect(6120, 3120, 1575, 375), "Comprendre");
+    controlRow("FrmMenu", "CmdIntrus", 1, QRect(8520, 3120, 1575, 375), "Essayer");
+    controlRow("FrmMenu", "CmdVerbal", 0, QRect(6360, 5640, 1575, 375), "Comprendre");
+    controlRow("FrmMenu", "CmdVerbal", 1, QRect(8520, 5640, 1575, 375), "Essayer");
+    controlRow("FrmMenu", "CmdRetour", -1, QRect(8880, 6360, 1815, 495), "Retour");
+    controlRow("FrmMenu", "LabConsi", -1, QRect(1560, 4440, 3495, 1215),
+               "Pour comprendre le principe\r\nPour t'exercer\r\nChoisis un test");
+    controlRow("FrmMenu", "ImaPtiRat", -1, QRect(1320, 5040, 480, 480), nullptr);
+
+    controlRow("FrmFigure", "ImaItem", -1, QRect(795, 1995, -1, -1), nullptr);
+    const QRect zones[] = {{1470, 2520, 1335, 1335}, {2880, 2520, 1350, 1365}, {4320, 2520, 1395, 1365},
+                           {5790, 2520, 1395, 1365}, {7260, 2520, 1335, 1365}, {8715, 2520, 1380, 1365}};
+    for (int k = 0; k < 6; ++k) controlRow("FrmFigure", "LabRecept", k, zones[k], nullptr);
+    controlRow("FrmFigure", "LabCompteur", -1, QRect(-1, -1, -1, -1), "1");
+    controlRow("FrmFigure", "LabNbrItem", -1, QRect(-1, -1, -1, -1), "/ 20");
+    controlRow("FrmFigure", "LabChrono", -1, QRect(9120, 960, 1215, 375), "00:00");
+    controlRow("FrmFigure", "LabConsi", -1, QRect(-1, -1, -1, -1), "Clique sur l'image qui ne va pas avec la série");
+}
+
+void TestTests::controls() {
+    QFETCH(QString, window);
+    testing::FakeServices fake;
+    Form& f = window == QStringLiteral("FrmMenu") ? static_cast<Form&>(Forms::get<FrmMenu>())
+                                                  : Forms::get<FrmFigure>();
+    f.show();
+    const QString differs = testing::controlDiffers(&f);
+    QVERIFY2(differs.isEmpty(), qPrintable(differs));
+}
+
+// The menu as it opens: the window, and Chemin taken.
 void TestTests::menuAtLoad() {
     ModuTests.Chemin.clear();
     auto& m = Forms::get<FrmMenu>();
@@ -147,22 +183,7 @@ void TestTests::menuAtLoad() {
     QCOMPARE(ModuTests.Chemin, m_suite.path());
     QCOMPARE(m.caption(), QStringLiteral("Ostral5"));
     QCOMPARE(m.size(), QSize(px(11025), px(6960)));
-    QCOMPARE(twipsOf(m.CmdNum[0]), QRect(840, 3120, 1575, 375));
-    QCOMPARE(twipsOf(m.CmdNum[1]), QRect(3360, 3120, 1575, 375));
-    QCOMPARE(twipsOf(m.CmdIntrus[0]), QRect(6120, 3120, 1575, 375));
-    QCOMPARE(twipsOf(m.CmdIntrus[1]), QRect(8520, 3120, 1575, 375));
-    QCOMPARE(twipsOf(m.CmdVerbal[0]), QRect(6360, 5640, 1575, 375));
-    QCOMPARE(twipsOf(m.CmdVerbal[1]), QRect(8520, 5640, 1575, 375));
-    for (auto* arr : {&m.CmdNum, &m.CmdIntrus, &m.CmdVerbal}) {
-        QCOMPARE((*arr)[0]->caption(), QStringLiteral("Comprendre"));
-        QCOMPARE((*arr)[1]->caption(), QStringLiteral("Essayer"));
-    }
-    QCOMPARE(twipsOf(m.CmdRetour), QRect(8880, 6360, 1815, 495));
-    QCOMPARE(m.CmdRetour->caption(), QStringLiteral("Retour"));
-    QCOMPARE(twipsOf(m.LabConsi), QRect(1560, 4440, 3495, 1215));
-    QCOMPARE(m.LabConsi->caption(), QStringLiteral("Pour comprendre le principe\r\nPour t'exercer\r\nChoisis un test"));
     QCOMPARE(m.LabConsi->foreColor(), bgr(0x0000C0));
-    QCOMPARE(twipsOf(m.ImaPtiRat), QRect(1320, 5040, 480, 480));
     QCOMPARE(m.Picture1->geometry(), pxRect(10270, 6380, 375, 375));
 }
 
@@ -188,22 +209,11 @@ void TestTests::figureTrialAtLoad() {
     f.show();
     QCOMPARE(f.size(), QSize(px(11280), px(5955)));
     QCOMPARE(f.ImaItem->picture().size(), QSize(661, 164));
-    QCOMPARE(QPoint(f.ImaItem->left(), f.ImaItem->top()), QPoint(795, 1995));
-    const QRect zones[] = {{1470, 2520, 1335, 1335}, {2880, 2520, 1350, 1365}, {4320, 2520, 1395, 1365},
-                           {5790, 2520, 1395, 1365}, {7260, 2520, 1335, 1365}, {8715, 2520, 1380, 1365}};
-    for (int k = 0; k < 6; ++k) {
-        QCOMPARE(twipsOf(f.LabRecept[k]), zones[k]);
-        QVERIFY(!f.LabRecept[k]->border());
-    }
-    QCOMPARE(f.LabCompteur->caption(), QStringLiteral("1"));
-    QCOMPARE(f.LabNbrItem->caption(), QStringLiteral("/ 20"));
-    QCOMPARE(f.LabChrono->caption(), QStringLiteral("00:00"));
+    for (int k = 0; k < 6; ++k) QVERIFY(!f.LabRecept[k]->border());
     QCOMPARE(f.LabChrono->foreColor(), bgr(0x00FFFF));
-    QCOMPARE(twipsOf(f.LabChrono), QRect(9120, 960, 1215, 375));
     QCOMPARE(f.Timer1->interval(), 1000);
     QVERIFY(f.Timer1->enabled());
     QVERIFY(!f.ImaBon->visible() && !f.ImaMauvais->visible());
-    QCOMPARE(f.LabConsi->caption(), QString::fromUtf8("Clique sur l'image qui ne va pas avec la série"));
     QCOMPARE(f.LabConsi->foreColor(), bgr(0x000080));
     QCOMPARE(f.NumItem, 1);
     QCOMPARE(f.NbBonnes, 0);
@@ -624,7 +634,7 @@ void TestTests::exampleSlides() {
     testing::FakeServices fake;
     auto& e = example(test);
     e.show();
-    QCOMPARE(twipsOf(e.FraInfo), QRect(1080, 1680, 9255, 3615));
+    QCOMPARE(testing::twipsRect(e.FraInfo), QRect(1080, 1680, 9255, 3615));
     QCOMPARE(e.Timer1->interval(), 3);
     QVERIFY(!e.Timer1->enabled());
     QVERIFY(e.LabInfo->caption().startsWith(QStringLiteral("\r\n")));
@@ -642,7 +652,7 @@ void TestTests::exampleSlides() {
     QCOMPARE(e.FraInfo->top(), 3600);
     QCOMPARE(e.Etape, 0);
     e.Timer1->fire();
-    QCOMPARE(twipsOf(e.FraInfo), QRect(1080, 3615, 9255, 1680));
+    QCOMPARE(testing::twipsRect(e.FraInfo), QRect(1080, 3615, 9255, 1680));
     QCOMPARE(e.Etape, 1);
     QVERIFY(!e.Timer1->enabled());
     QCOMPARE(e.LabInfo->caption(), second);
