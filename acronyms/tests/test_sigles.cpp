@@ -14,7 +14,6 @@ using namespace sigles;
 
 namespace {
 
-QRect twipsOf(Control* c) { return QRect(c->left(), c->top(), c->width(), c->height()); }
 
 // Drops pool word `word` (by caption) on slot `slot`.
 void drop(BoardWindow& f, const QString& word, int slot) {
@@ -61,7 +60,9 @@ private slots:
     void init() { testing::resetProgram(); }
     void boardsAtLoad_data();
     void boardsAtLoad();
+    void poolAndOtherControls_data();
     void poolAndOtherControls();
+    void boardLooks();
     void rightDropSettlesAfterTheSmallSmile();
     void wrongDropRefusedWithTheSadFace();
     void filledSlotOnlyBeeps();
@@ -113,10 +114,10 @@ void TestSigles::boardsAtLoad() {
     QCOMPARE(f.size(), QSize(px(11505), px(board == 1 ? 7860 : 7815)));
     QVERIFY(!(f.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QCOMPARE(f.LabDepose.count(), board == 1 ? 12 : 10);
-    QCOMPARE(twipsOf(f.LabDepose[slot]), depose);
+    QCOMPARE(testing::twipsRect(f.LabDepose[slot]), depose);
     QVERIFY(f.LabDepose[slot]->transparent() && f.LabDepose[slot]->caption().isEmpty());
     Label* word = f.LabMot[slot];
-    QCOMPARE(twipsOf(word), mot);
+    QCOMPARE(testing::twipsRect(word), mot);
     QVERIFY(word->caption().isEmpty() && word->border() && word->transparent());
     QCOMPARE(word->foreColor(), bgr(0xC00000));
     QVERIFY(word->font().bold());
@@ -137,41 +138,64 @@ void TestSigles::boardsAtLoad() {
     for (int r = 0; r < 4; ++r) QCOMPARE(f.ImaInfo[r]->top(), signTops[board - 1][r]);
 }
 
+// The two boards' other controls: the word pools, the links, the frame,
+// the instruction and the buttons, as their control tables give them.
+void TestSigles::poolAndOtherControls_data() {
+    testing::controlColumns();
+    using testing::controlRow;
+    const char* pool1[] = {"Centre", "Aptitudes", "Etudes", "Professionnel", "Information",
+                           "Documentation", "Brevet", "Formation", "Apprentis", "Certificat"};
+    const char* pool2[] = {"Formation", "Centre", "Outils", "Professionnel", "Certificat",
+                           "Lycée", "Orientation", "Générale", "Etudes", "Information"};
+    const QRect any(-1, -1, -1, -1);
+    for (int i = 0; i < 10; ++i) {
+        controlRow("FrmEcran1", "LabEtiq", i, i == 3 ? QRect(5280, 6000, 2415, 495) : QRect(-1, -1, -1, 495),
+                   pool1[i]);
+        controlRow("FrmEcran2", "LabEtiq", i, i == 6 ? QRect(2160, 6600, 2175, 495) : QRect(-1, -1, -1, 495),
+                   pool2[i]);
+    }
+    const char* links1[] = {"de", "d'", "d'", "de", "et d'", "d'"};
+    for (int i = 0; i < 6; ++i)
+        controlRow("FrmEcran1", "LabLiaison", i, i == 4 ? QRect(7440, 3630, 615, 375) : any, links1[i]);
+    controlRow("FrmEcran2", "LabLiaison", 3, QRect(5160, 4695, 975, 375), "pour l'");
+    const char* consi = "Déplace les étiquettes à l'aide de la souris en maintenant le bouton gauche appuyé";
+    controlRow("FrmEcran1", "Shape1", -1, QRect(240, 5880, 9735, 1335), nullptr);
+    controlRow("FrmEcran2", "Shape1", -1, QRect(240, 5880, 9735, 1335), nullptr);
+    controlRow("FrmEcran1", "LabConsi", -1, QRect(840, 7320, 9135, 255), consi);
+    controlRow("FrmEcran2", "LabConsi", -1, QRect(1080, 7320, 9255, 255), consi);
+    controlRow("FrmEcran1", "Image1", -1, QRect(120, 7320, -1, -1), nullptr);
+    controlRow("FrmEcran2", "Image1", -1, QRect(360, 7320, -1, -1), nullptr);
+    controlRow("FrmEcran1", "CmdSuite", -1, QRect(10080, 6360, 1215, 495), "Suite >>>");
+    controlRow("FrmEcran1", "CmdQuit", -1, QRect(10080, 7200, 1215, 495), "Quitter");
+    controlRow("FrmEcran2", "CmdQuit", -1, QRect(10080, 6480, 1335, 735), "Quitter");
+}
+
 void TestSigles::poolAndOtherControls() {
+    QFETCH(QString, window);
+    BoardWindow& f = window == QStringLiteral("FrmEcran1") ? static_cast<BoardWindow&>(Forms::get<FrmEcran1>())
+                                                           : static_cast<BoardWindow&>(Forms::get<FrmEcran2>());
+    f.show();
+    const QString differs = testing::controlDiffers(&f);
+    QVERIFY2(differs.isEmpty(), qPrintable(differs));
+}
+
+// What the two boards' rows do not say: looks, drags, hidden pictures.
+void TestSigles::boardLooks() {
     auto& one = Forms::get<FrmEcran1>();
     auto& two = Forms::get<FrmEcran2>();
     one.show();
     two.show();
-    const QStringList pool1{"Centre", "Aptitudes", "Etudes", "Professionnel", "Information",
-                            "Documentation", "Brevet", "Formation", "Apprentis", "Certificat"};
-    const QStringList pool2{"Formation", "Centre", "Outils", "Professionnel", "Certificat",
-                            QString::fromUtf8("Lycée"), "Orientation", QString::fromUtf8("Générale"), "Etudes",
-                            "Information"};
     for (int i = 0; i < 10; ++i) {
-        QCOMPARE(one.LabEtiq[i]->caption(), pool1[i]);
-        QCOMPARE(two.LabEtiq[i]->caption(), pool2[i]);
         for (Label* w : {one.LabEtiq[i], two.LabEtiq[i]}) {
             QCOMPARE(w->backColor(), bgr(0x0080FF));
             QCOMPARE(w->foreColor(), bgr(0x800000));
             QVERIFY(w->border() && !w->transparent() && w->font().bold());
-            QCOMPARE(w->height(), 495);
             QVERIFY(w->dragMode == DragMode::Automatic);
         }
     }
-    QCOMPARE(twipsOf(one.LabEtiq[3]), QRect(5280, 6000, 2415, 495));
-    QCOMPARE(twipsOf(two.LabEtiq[6]), QRect(2160, 6600, 2175, 495));
-    const QStringList links1{"de", "d'", "d'", "de", "et d'", "d'"};
-    for (int i = 0; i < 6; ++i) QCOMPARE(one.LabLiaison[i]->caption(), links1[i]);
-    QCOMPARE(twipsOf(one.LabLiaison[4]), QRect(7440, 3630, 615, 375));
-    QCOMPARE(two.LabLiaison[3]->caption(), QStringLiteral("pour l'"));
-    QCOMPARE(twipsOf(two.LabLiaison[3]), QRect(5160, 4695, 975, 375));
     for (BoardWindow* f : {static_cast<BoardWindow*>(&one), static_cast<BoardWindow*>(&two)}) {
-        QCOMPARE(twipsOf(f->Shape1), QRect(240, 5880, 9735, 1335));
         QCOMPARE(f->Shape1->borderColor(), bgr(0xC00000));
-        QCOMPARE(f->LabConsi->caption(),
-                 QString::fromUtf8("Déplace les étiquettes à l'aide de la souris en maintenant le bouton gauche appuyé"));
         QCOMPARE(f->LabConsi->foreColor(), bgr(0x000080));
-        QCOMPARE(f->CmdQuit->caption(), QStringLiteral("Quitter"));
         for (Image* t : {f->ImaPoint, f->ImaBon, f->ImaMauvais, f->ImaSmile, f->ImaInter}) QVERIFY(t->isHidden());
         QCOMPARE(f->ImaPoint->picture().size(), QSize(16, 16));
         QCOMPARE(f->ImaBon->picture().size(), QSize(15, 15));
@@ -179,14 +203,6 @@ void TestSigles::poolAndOtherControls() {
         QCOMPARE(f->ImaSmile->picture().size(), QSize(32, 32));
         QCOMPARE(f->ImaInter->picture().size(), QSize(32, 32));
     }
-    QCOMPARE(twipsOf(one.LabConsi), QRect(840, 7320, 9135, 255));
-    QCOMPARE(twipsOf(two.LabConsi), QRect(1080, 7320, 9255, 255));
-    QCOMPARE(QPoint(one.Image1->left(), one.Image1->top()), QPoint(120, 7320));
-    QCOMPARE(QPoint(two.Image1->left(), two.Image1->top()), QPoint(360, 7320));
-    QCOMPARE(one.CmdSuite->caption(), QStringLiteral("Suite >>>"));
-    QCOMPARE(twipsOf(one.CmdSuite), QRect(10080, 6360, 1215, 495));
-    QCOMPARE(twipsOf(one.CmdQuit), QRect(10080, 7200, 1215, 495));
-    QCOMPARE(twipsOf(two.CmdQuit), QRect(10080, 6480, 1335, 735));
     QVERIFY(two.CmdSuite == nullptr);
 }
 
@@ -496,19 +512,19 @@ void TestSigles::informationPages() {
     page.show();
     QCOMPARE(page.caption(), QStringLiteral("Ostral5"));
     QCOMPARE(page.size(), QSize(px(5790), px(3825)));
-    QCOMPARE(twipsOf(page.LabTitr), QRect(1680, 240, 2295, 495));
+    QCOMPARE(testing::twipsRect(page.LabTitr), QRect(1680, 240, 2295, 495));
     QCOMPARE(page.LabTitr->caption(), QStringLiteral("CAP"));
     QCOMPARE(page.LabTitr->foreColor(), bgr(0x00FFFF));
     QCOMPARE(page.LabTitr->backColor(), bgr(0x0000C0));
     QVERIFY(page.LabTitr->border() && !page.LabTitr->transparent());
-    QCOMPARE(twipsOf(page.LabMessage), QRect(360, 960, 5175, 2415));
+    QCOMPARE(testing::twipsRect(page.LabMessage), QRect(360, 960, 5175, 2415));
     QCOMPARE(page.LabMessage->foreColor(), bgr(0x404000));
     QCOMPARE(page.LabMessage->caption(),
              QString::fromUtf8("CAP = Certificat d'Aptitudes professionnelles\r\n\r\nLe CAP est le premier diplôme "
                                "professionnel que l'on peut préparer après la 3ème.Sa préparation dure 2 ans, "
                                "parfois 3, en lycée professionnel ou au CFA."));
     QCOMPARE(page.CmdOK->caption(), QStringLiteral("OK"));
-    QCOMPARE(twipsOf(page.CmdOK), QRect(2280, 3360, 1095, 375));
+    QCOMPARE(testing::twipsRect(page.CmdOK), QRect(2280, 3360, 1095, 375));
     testing::click(page.CmdOK);
     QVERIFY(!page.isVisible());
     // Built anew: nothing of the CAP page stays on the LP page.
