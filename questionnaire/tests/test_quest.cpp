@@ -1148,8 +1148,6 @@ QStringList suiteColumn(const QString& source, const QString& field) {
     return out;
 }
 
-// Where a control stands, in twips.
-QRect twipsRect(const forms::Control* c) { return {c->left(), c->top(), c->width(), c->height()}; }
 } // namespace
 
 void TestQuest::suiteStatementsInsidePageTwoFrame_data() {
@@ -1174,9 +1172,9 @@ void TestQuest::suiteStatementsInsidePageTwoFrame() {
     p.load();
     // The frame: Left 240, Top 2520, Width 10935; its height follows the texts.
     const QRect frame(240, 2520, 10935, p.Shape1->height());
-    QVERIFY2(frame.contains(twipsRect(p.LabReponse1)), qPrintable(p.LabReponse1->caption()));
-    QVERIFY2(frame.contains(twipsRect(p.LabReponse2)), qPrintable(p.LabReponse2->caption()));
-    QVERIFY(twipsRect(p.LabReponse3).right() < 11895);
+    QVERIFY2(frame.contains(testing::twipsRect(p.LabReponse1)), qPrintable(p.LabReponse1->caption()));
+    QVERIFY2(frame.contains(testing::twipsRect(p.LabReponse2)), qPrintable(p.LabReponse2->caption()));
+    QVERIFY(testing::twipsRect(p.LabReponse3).right() < 11895);
     p.unload();
 }
 
@@ -1220,7 +1218,7 @@ void TestQuest::suiteJobsInsidePageThreeFrames() {
     const int frameLeft[3] = {600, 4080, 7560};
     for (int i = 0; i < 3; ++i) {
         const QRect frame(frameLeft[i], 2520, 3255, p.Shape1[i]->height());
-        QVERIFY2(frame.contains(twipsRect(p.LabReponse[i])), qPrintable(p.LabReponse[i]->caption()));
+        QVERIFY2(frame.contains(testing::twipsRect(p.LabReponse[i])), qPrintable(p.LabReponse[i]->caption()));
     }
     // The choices' label, 8655 x 4755, holds its text whole.
     const QString text = p.LabReponse[3]->displayText();
