@@ -84,6 +84,10 @@ FrmIntro::FrmIntro()
             .releasedAtUnload = true}) {}
 
 void FrmIntro::setActivity(const Activity& a) {
+    // An activity whose introduction was left out of its record would show
+    // an empty dialog: it is a programming error, said at once.
+    if (a.intro.client.isEmpty())
+        throw Failure(QStringLiteral("Programme sans introduction : %1").arg(a.program).toStdString());
     m_activity = a;
     setIcon(pics::programIcon(a.program));
     setClientSize(a.intro.client.width(), a.intro.client.height());

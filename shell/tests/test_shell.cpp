@@ -60,6 +60,7 @@ private slots:
     void enterOnTheDialogIsOk();
     void introLayoutPerProgram_data();
     void introLayoutPerProgram();
+    void activityWithoutIntroductionIsRefused();
     void backdropCoversScreenWithoutFrame();
     void menuRunEndsWhenMenuCloses();
     void quitQuestion();
@@ -191,6 +192,19 @@ void TestShell::introLayoutPerProgram() {
     // the layout alone, under the shell's name.
     testing::snap(&intro, QStringLiteral("Shell"), QStringLiteral("intro-") + program);
     intro.unload();
+}
+
+// A program that gives no introduction layout is stopped with its name,
+// not shown an empty dialog.
+void TestShell::activityWithoutIntroductionIsRefused() {
+    shell::Activity a = activity();
+    a.intro = shell::IntroLayout();
+    try {
+        Forms::get<FrmIntro>().setActivity(a);
+        QFAIL("accepted");
+    } catch (const Failure& e) {
+        QCOMPARE(QString::fromUtf8(e.what()), QStringLiteral("Programme sans introduction : Calvex"));
+    }
 }
 
 void TestShell::backdropCoversScreenWithoutFrame() {
