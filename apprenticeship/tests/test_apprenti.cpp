@@ -4,6 +4,7 @@
 #include "apprenti.h"
 #include "catalogue.h"
 #include "fixture.h"
+#include "shell/forms/design.h"
 #include "shell/forms/program.h"
 #include "quiz.h"
 #include "shell/testing.h"
@@ -47,6 +48,8 @@ private slots:
     void unreadableWageStopsProgram_data();
     void unreadableWageStopsProgram();
     void longestAnswersFitTheirLabel();
+    void controls_data();
+    void controls();
     void menuOpensPagesAndComesBack();
     void retourOnMenuEndsRun();
     void suiteDataPay();
@@ -279,6 +282,39 @@ void TestApprenti::longestAnswersFitTheirLabel() {
         testing::click(info.CmdAnnul);
     }});
     QVERIFY(ok);
+}
+
+// The control tables of the menu and of the information page.
+void TestApprenti::controls_data() {
+    testing::controlColumns();
+    using testing::controlRow;
+    controlRow("FrmMenu", "CmdOption", 0, QRect(5400, 1680, 2775, 735), "M'informer sur l'apprentissage");
+    controlRow("FrmMenu", "CmdOption", 1, QRect(5400, 2760, 2775, 735), "Tester mes connaissances");
+    controlRow("FrmMenu", "CmdAnnul", -1, QRect(6360, 4320, 1815, 735), "Retour");
+    const char* questions[] = {"Quel est son but ?", "Comment ça marche ?", "Pour quelle durée  ?",
+                               "A quel métier il prépare ?", "A quel âge peut-on commencer ?",
+                               "Quelles sont les démarches ?", "Qui signe le contrat ?",
+                               "Qu'est ce que la période d'essai ?", "Combien on gagne ?"};
+    for (int i = 0; i < 9; ++i)
+        controlRow("FrmInfo", "CmdOption", i, QRect(240, 2520 + 480 * i, 2775, 375), questions[i]);
+    controlRow("FrmInfo", "LabInfo", -1, QRect(3600, 3000, 6135, 3615), "");
+    controlRow("FrmInfo", "FraConsi", -1, QRect(3840, 3360, 2535, 1695), "");
+    controlRow("FrmInfo", "LabConsi", -1, QRect(240, 240, 2055, 855),
+               "Clique sur une question pour consulter la réponse",
+               testing::look(QStringLiteral("Arial"), 9.75, forms::Bold, 0xFFFFFF));
+    controlRow("FrmInfo", "Image1", -1, QRect(480, 1080, -1, -1), nullptr);
+    controlRow("FrmInfo", "CmdAnnul", -1, QRect(8280, 7320, 1815, 735), "Retour");
+}
+
+void TestApprenti::controls() {
+    QFETCH(QString, window);
+    testing::FakeServices fake;
+    fixture::SmicFolder db({QStringLiteral("1343.77")});
+    Form& f = window == QStringLiteral("FrmMenu") ? static_cast<Form&>(Forms::get<FrmMenu>())
+                                                  : static_cast<Form&>(Forms::get<FrmInfo>());
+    f.show();
+    const QString differs = testing::controlDiffers(&f);
+    QVERIFY2(differs.isEmpty(), qPrintable(differs));
 }
 
 void TestApprenti::menuOpensPagesAndComesBack() {

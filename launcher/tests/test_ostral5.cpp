@@ -127,6 +127,8 @@ private slots:
     void missingProgramKeepsLauncherRunning();
     void realProcessesStartInCurrentFolderWithoutArguments();
     void realStartIgnoresSearchPath();
+    void infoControls_data();
+    void infoControls();
     void infoShowsVersionAndReadsAgain();
     void infoFailureClosesOnlyInfo_data();
     void infoFailureClosesOnlyInfo();
@@ -507,6 +509,32 @@ void TestOstral5::realStartIgnoresSearchPath() {
     QVERIFY(messages[0].text.contains(QStringLiteral("« Quest »")));
     QTest::qWait(300);
     QVERIFY(onPath.lines().isEmpty());
+}
+
+// The information window's control table.
+void TestOstral5::infoControls_data() {
+    testing::controlColumns();
+    using testing::controlRow;
+    controlRow("FrmInfo", "Image1", -1, QRect(120, 120, 750, 750), nullptr);
+    controlRow("FrmInfo", "LabInfo", 10, QRect(1560, 360, 5655, 255),
+               "Logiciel d'aide à l'orientation vers les formations professionnelles de niveau V");
+    controlRow("FrmInfo", "LabInfo", 8, QRect(1560, 600, 735, 255), "Version :");
+    controlRow("FrmInfo", "LabVersion", -1, QRect(2280, 600, 1575, 255), nullptr);
+    controlRow("FrmInfo", "LabInfo", 9, QRect(1560, 840, 2895, 255), "Date dernière mise à jour des données :");
+    controlRow("FrmInfo", "LabDateMaj", -1, QRect(4440, 840, 1455, 255), nullptr);
+    controlRow("FrmInfo", "Command1", -1, QRect(6360, 2280, 735, 375), "OK");
+}
+
+void TestOstral5::infoControls() {
+    testing::FakeServices fake;
+    QTemporaryDir folder;
+    writeVersionDb(folder.path(), {QStringLiteral("5.2\t2005-03-15")});
+    CurrentFolder cd(folder.path());
+    auto& info = Forms::get<FrmInfo>();
+    info.show();
+    QVERIFY(fake.messages.isEmpty());
+    const QString differs = testing::controlDiffers(&info);
+    QVERIFY2(differs.isEmpty(), qPrintable(differs));
 }
 
 void TestOstral5::infoShowsVersionAndReadsAgain() {

@@ -155,6 +155,8 @@ private slots:
     void introSavesCheminAndText();
     void identificationMessages_data();
     void identificationMessages();
+    void identControls_data();
+    void identControls();
     void figureFrameMovesAndNameKeptAsTyped();
 
     void statementAnswerAndUndo();
@@ -311,6 +313,26 @@ void TestQuest::identificationMessages() {
     QVERIFY(f.isVisible());
     QCOMPARE(f.TxbNom->text(), name);
     QVERIFY(!Forms::exists<FrmQuest>() || !win<FrmQuest>().isVisible());
+}
+
+// The identification window's control table.
+void TestQuest::identControls_data() {
+    testing::controlColumns();
+    using testing::controlRow;
+    controlRow("FrmIdent", "LabIdent", 0, QRect(1800, 1200, 1335, 1695), "");
+    controlRow("FrmIdent", "LabIdent", 1, QRect(4080, 1200, 1335, 1695), "");
+    controlRow("FrmIdent", "TxbNom", -1, QRect(3600, 3480, 2775, 375), "");
+    controlRow("FrmIdent", "CmdSuite", -1, QRect(4080, 4200, 2415, 495), "Continuer  >>>");
+    controlRow("FrmIdent", "LabConsi", -1, QRect(120, 1920, 1335, 735), "Clique sur l'icone et tape ton prénom",
+               testing::look(QStringLiteral("MS Sans Serif"), 8.25, forms::Bold, 0x0000C0));
+    controlRow("FrmIdent", "ImaPtiRat", -1, QRect(120, 2640, 480, 480), nullptr);
+}
+
+void TestQuest::identControls() {
+    auto& f = win<FrmIdent>();
+    f.show();
+    const QString differs = testing::controlDiffers(&f);
+    QVERIFY2(differs.isEmpty(), qPrintable(differs));
 }
 
 void TestQuest::figureFrameMovesAndNameKeptAsTyped() {
