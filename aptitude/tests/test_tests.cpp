@@ -567,20 +567,29 @@ void TestTests::secondRunStartsAfresh() {
     QCOMPARE(g.LabChrono->caption(), QStringLiteral("00:00"));
 }
 
-// A missing or unreadable item picture stops the program with a message
-// naming the file; nothing goes on behind that message, the chrono neither.
+// A missing, unreadable or damaged item picture stops the program with a
+// message naming the file; nothing goes on behind that message, the chrono
+// neither. A picture cut short is not shown with its lower part filled in.
+namespace {
+enum class Broken { Missing, Text, CutAtHalf, Empty };
+}
+Q_DECLARE_METATYPE(Broken)
+
 void TestTests::missingItemPictureStops_data() {
     QTest::addColumn<int>("item");
-    QTest::addColumn<bool>("unreadable");
+    QTest::addColumn<Broken>("broken");
     QTest::addColumn<QString>("message");
-    QTest::newRow("first missing") << 1 << false << QString::fromUtf8("Fichier image introuvable : ");
-    QTest::newRow("third unreadable") << 3 << true << QString::fromUtf8("Fichier image illisible : ");
-    QTest::newRow("last missing") << 20 << false << QString::fromUtf8("Fichier image introuvable : ");
+    QTest::newRow("first missing") << 1 << Broken::Missing << QString::fromUtf8("Fichier image introuvable : ");
+    QTest::newRow("third unreadable") << 3 << Broken::Text << QString::fromUtf8("Fichier image illisible : ");
+    QTest::newRow("last missing") << 20 << Broken::Missing << QString::fromUtf8("Fichier image introuvable : ");
+    QTest::newRow("first cut at half") << 1 << Broken::CutAtHalf << QString::fromUtf8("Fichier image illisible : ");
+    QTest::newRow("seventh cut at half") << 7 << Broken::CutAtHalf << QString::fromUtf8("Fichier image illisible : ");
+    QTest::newRow("fifth empty") << 5 << Broken::Empty << QString::fromUtf8("Fichier image illisible : ");
 }
 
 void TestTests::missingItemPictureStops() {
     QFETCH(int, item);
-    QFETCH(bool, unreadable);
+    QFETCH(Broken, broken);
     QFETCH(QString, message);
     QTemporaryDir suite;
     QDir(suite.path()).mkpath(QStringLiteral("Images"));
@@ -588,11 +597,16 @@ void TestTests::missingItemPictureStops() {
         const QString file = QStringLiteral("Images/Intrus%1.jpg").arg(n);
         if (n != item) QVERIFY(QFile::copy(m_suite.filePath(file), suite.filePath(file)));
     }
-    const QString broken = QDir::toNativeSeparators(suite.filePath(QStringLiteral("Images/Intrus%1.jpg").arg(item)));
-    if (unreadable) {
-        QFile f(broken);
+    const QString brokenPath =
+        QDir::toNativeSeparators(suite.filePath(QStringLiteral("Images/Intrus%1.jpg").arg(item)));
+    if (broken != Broken::Missing) {
+        QFile whole(m_suite.filePath(QStringLiteral("Images/Intrus%1.jpg").arg(item)));
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        const QByteArray bytes = whole.readAll();
+        QFile f(brokenPath);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("ceci n'est pas une image");
+        if (broken == Broken::Text) f.write("ceci n'est pas une image");
+        if (broken == Broken::CutAtHalf) f.write(bytes.left(bytes.size() / 2));
     }
     ModuTests.Chemin = suite.path();
     testing::FakeServices fake;
@@ -611,7 +625,7 @@ void TestTests::missingItemPictureStops() {
     QVERIFY(Program::ending());
     QCOMPARE(Program::exitCode(), 1);
     QCOMPARE(fake.messages.size(), 1);
-    QCOMPARE(fake.messages[0].text, message + broken);
+    QCOMPARE(fake.messages[0].text, message + brokenPath);
     QVERIFY(fake.messages[0].icon == MsgIcon::Critical);
     QCOMPARE(chronoBehind, QStringLiteral("00:00"));
 }

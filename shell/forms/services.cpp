@@ -1,14 +1,18 @@
 #include "services.h"
 
+#include "picturecheck.h"
 #include "printing.h"
 #include "program.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QImageReader>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -170,12 +174,20 @@ QPixmap pictureFile(const QString& chemin, const QString& file) {
             }
         }
     }
-    QPixmap pm;
     if (!QFileInfo::exists(path))
         throw Failure(QStringLiteral("Fichier image introuvable : %1").arg(QDir::toNativeSeparators(images.filePath(file))).toStdString());
-    if (!pm.load(path))
+    // Read whole, checked, then decoded: a picture cut short or damaged is
+    // refused, not shown with a part filled in by the reader.
+    QFile f(path);
+    QByteArray bytes;
+    if (f.open(QIODevice::ReadOnly)) bytes = f.readAll();
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    QImage image;
+    if (f.error() != QFileDevice::NoError || !pictureBytesWhole(bytes) || (image = reader.read()).isNull())
         throw Failure(QStringLiteral("Fichier image illisible : %1").arg(QDir::toNativeSeparators(path)).toStdString());
-    return pm;
+    return QPixmap::fromImage(std::move(image));
 }
 
 namespace {

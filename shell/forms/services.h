@@ -61,8 +61,9 @@ bool printImage(const QImage& page, const QString& documentName, QString* error 
 
 // A picture file of the program's Images/ folder, by the bare name a table
 // gives: <chemin>/Images/<file>, or the same name in another case (a folder
-// copied from another system). A missing or unreadable file throws
-// forms::Failure naming the file.
+// copied from another system). A missing file throws forms::Failure
+// "Fichier image introuvable : <path>"; a file that is no picture, is empty,
+// cut short or damaged (picturecheck.h) "Fichier image illisible : <path>".
 QPixmap pictureFile(const QString& chemin, const QString& file);
 
 // The end of a stage or a game, after the pause that ends it: delivers the

@@ -10,6 +10,7 @@
 #include "shell/kit.h"
 #include "shell/testing.h"
 
+#include <QBuffer>
 #include <QPrinter>
 #include <QScrollBar>
 #include <QProcess>
@@ -168,6 +169,9 @@ private slots:
     void printingThroughTheFake();
     void printingThroughQtPdfOutput();
     void pictureFiles();
+    void damagedPictureFiles_data();
+    void damagedPictureFiles();
+    void everySuitePictureFileReads();
     void listComesBackAsThePupilLeftIt();
     void countText_data();
     void countText();
@@ -407,6 +411,121 @@ void TestKit::pictureFiles() {
     bad.write("pas une image");
     bad.close();
     QVERIFY_THROWS_EXCEPTION(Failure, pictureFile(chemin.path(), QStringLiteral("abime.jpg")));
+}
+
+namespace {
+
+// The bytes of a picture of the suite's Images folder as the build made it.
+QByteArray suitePicture(const QString& name) {
+    QFile f(QDir(qEnvironmentVariable("OSTRAL_SUITE_DIR")).filePath(QStringLiteral("Images/") + name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The same picture in another format, as another program would write it.
+QByteArray converted(const QByteArray& jpeg, const char* format) {
+    QByteArray out;
+    QBuffer buffer(&out);
+    buffer.open(QIODevice::WriteOnly);
+    QImage::fromData(jpeg).save(&buffer, format);
+    return out;
+}
+
+// A 1 x 1 GIF with a graphic control extension, then its image and trailer.
+const QByteArray kGif = QByteArray::fromHex("474946383961010001008000000000" "00ffffff21f90401000000002c000000"
+                                            "0001000100000202440100" "3b");
+
+QByteArray cut(const QByteArray& b, qsizetype size) { return b.left(size); }
+// A run of text written over the middle of the file.
+QByteArray overwritten(QByteArray b) {
+    const QByteArray text = QByteArray("ceci n'est pas une image ").repeated(40);
+    b.replace(b.size() / 2, text.size(), text);
+    return b;
+}
+
+} // namespace
+
+// A picture file cut short, emptied or damaged stops the program as a
+// file that is not a picture does ("illisible"), whatever its format; a
+// sound file is read at its own size, from a name in another case too.
+void TestKit::damagedPictureFiles_data() {
+    QTest::addColumn<QString>("stored"); // name of the file in Images/
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("asked"); // name the table gives
+    QTest::addColumn<QString>("failure"); // start of the message, or empty
+    const QByteArray intrus = suitePicture(QStringLiteral("Intrus1.jpg"));
+    const QByteArray job = suitePicture(QStringLiteral("agriculteur_g.jpg"));
+    QVERIFY(!intrus.isEmpty() && !job.isEmpty());
+    const QByteArray png = converted(job, "PNG"), bmp = converted(job, "BMP");
+    const QString illisible = QStringLiteral("Fichier image illisible : ");
+    const QString introuvable = QStringLiteral("Fichier image introuvable : ");
+    auto row = [](const char* name, const QString& stored, const QByteArray& bytes, const QString& asked,
+                  const QString& failure) { QTest::newRow(name) << stored << bytes << asked << failure; };
+    const QString i1 = QStringLiteral("Intrus1.jpg"), a = QStringLiteral("agriculteur_g.jpg");
+    row("JPEG whole", i1, intrus, i1, QString());
+    row("JPEG in capitals, asked in small letters", QStringLiteral("INTRUS1.JPG"), intrus, i1, QString());
+    row("JPEG cut at half", i1, cut(intrus, intrus.size() / 2), i1, illisible);
+    row("JPEG cut at half, in capitals", QStringLiteral("INTRUS1.JPG"), cut(intrus, intrus.size() / 2), i1,
+        illisible);
+    row("job JPEG cut at half", a, cut(job, job.size() / 2), a, illisible);
+    row("JPEG without its last two bytes", a, cut(job, job.size() - 2), a, illisible);
+    row("JPEG with its headers only", i1, cut(intrus, 700), i1, illisible);
+    row("JPEG with text over its middle", a, overwritten(job), a, illisible);
+    row("zero bytes", i1, QByteArray(), i1, illisible);
+    row("text file", i1, QByteArray("pas une image"), i1, illisible);
+    row("missing", QStringLiteral("Intrus2.jpg"), intrus, i1, introuvable);
+    row("PNG whole", a, png, a, QString());
+    row("PNG cut at half", a, cut(png, png.size() / 2), a, illisible);
+    row("PNG without the end of its last chunk", a, cut(png, png.size() - 1), a, illisible);
+    row("PNG with text over its middle", a, overwritten(png), a, illisible);
+    row("BMP whole", a, bmp, a, QString());
+    row("BMP cut at half", a, cut(bmp, bmp.size() / 2), a, illisible);
+    row("GIF whole", a, kGif, a, QString());
+    row("GIF without its trailer", a, cut(kGif, kGif.size() - 1), a, illisible);
+    row("GIF cut in its image", a, cut(kGif, kGif.size() - 5), a, illisible);
+}
+
+void TestKit::damagedPictureFiles() {
+    QFETCH(QString, stored);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, asked);
+    QFETCH(QString, failure);
+    QTemporaryDir chemin;
+    QVERIFY(QDir(chemin.path()).mkdir(QStringLiteral("Images")));
+    const QString path = chemin.filePath(QStringLiteral("Images/") + stored);
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(bytes), bytes.size());
+    }
+    try {
+        const QPixmap pm = pictureFile(chemin.path(), asked);
+        QVERIFY2(failure.isEmpty(), "a damaged picture file was read");
+        QCOMPARE(pm.size(), QImage::fromData(bytes).size());
+        QCOMPARE(pm.toImage(), QImage::fromData(bytes).convertToFormat(pm.toImage().format()));
+    } catch (const Failure& f) {
+        const QString named = failure == QStringLiteral("Fichier image introuvable : ")
+                                  ? chemin.filePath(QStringLiteral("Images/") + asked)
+                                  : path;
+        QCOMPARE(QString::fromStdString(f.what()), failure + QDir::toNativeSeparators(named));
+    }
+}
+
+// The suite's own picture files pass the checks, and read as the reader
+// alone reads them.
+void TestKit::everySuitePictureFileReads() {
+    const QString suite = qEnvironmentVariable("OSTRAL_SUITE_DIR");
+    const QDir images(QDir(suite).filePath(QStringLiteral("Images")));
+    const QStringList files = images.entryList(QDir::Files);
+    QVERIFY(files.contains(QStringLiteral("Intrus20.jpg")) && files.contains(QStringLiteral("agriculteur_g.jpg")));
+    for (const QString& f : files) {
+        QPixmap pm;
+        try {
+            pm = pictureFile(suite, f);
+        } catch (const Failure& e) {
+            QFAIL(e.what());
+        }
+        QVERIFY2(pm.toImage() == QPixmap(images.filePath(f)).toImage(), qPrintable(f));
+    }
 }
 
 void TestKit::listComesBackAsThePupilLeftIt() {
