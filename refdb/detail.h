@@ -36,6 +36,13 @@ Value::Kind kindOfDeclType(const char* decltype_);
 // Registers the collation and the functions the translated statements use.
 void registerExtensions(sqlite3* db);
 
+// What SQLite's (English) message about a statement that cannot run says,
+// in French: "Table introuvable : « X »", "Champ introuvable : « X »",
+// "Instruction invalide (erreur de syntaxe près de « X »)", ... The
+// messages of the layer's own functions (LEFT, LIKE) are French already and
+// kept; a reason that is not known here is left out.
+QString statementFault(const QString& sqliteMessage);
+
 // "CREATE TABLE" text for a table with these columns.
 QString createTableSql(const QString& table, const QStringList& names, const std::vector<ColumnType>& types);
 QString quoteIdentifier(const QString& name);

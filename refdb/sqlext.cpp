@@ -7,6 +7,7 @@
 
 #include <QCollator>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QVarLengthArray>
 
@@ -92,6 +93,11 @@ int collate(void* arg, int na, const void* a, int nb, const void* b) {
 
 void destroyCollator(void* arg) { delete static_cast<FrenchCollator*>(arg); }
 
+// The reasons the layer's own functions give, in French.
+constexpr const char* kNegativeLength = "LEFT : longueur négative";
+constexpr const char* kNoEscape = "ESCAPE n'existe pas dans le LIKE de Jet (écrivez [*], [?], [#])";
+constexpr const char* kBadPattern = "motif LIKE invalide (crochet non fermé ou intervalle à l'envers) : « ";
+
 // jet_left(text, n): the first n characters of the text, as Jet's LEFT.
 void jetLeft(sqlite3_context* ctx, int, sqlite3_value** argv) {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
@@ -100,7 +106,7 @@ void jetLeft(sqlite3_context* ctx, int, sqlite3_value** argv) {
     }
     const sqlite3_int64 n = sqlite3_value_int64(argv[1]);
     if (n < 0) {
-        sqlite3_result_error(ctx, "LEFT : longueur négative", -1);
+        sqlite3_result_error(ctx, kNegativeLength, -1);
         return;
     }
     const auto* s = sqlite3_value_text(argv[0]);
@@ -216,7 +222,7 @@ std::u32string foldedText(sqlite3_value* v) {
 // like(pattern, text): what SQLite calls for `text LIKE pattern`.
 void jetLike(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     if (argc == 3) {
-        sqlite3_result_error(ctx, "ESCAPE n'existe pas dans le LIKE de Jet (écrivez [*], [?], [#])", -1);
+        sqlite3_result_error(ctx, kNoEscape, -1);
         return;
     }
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
@@ -226,10 +232,7 @@ void jetLike(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     std::vector<PatternItem> items;
     const auto* raw = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
     if (!parsePattern(QString::fromUtf8(raw, sqlite3_value_bytes(argv[0])).toStdU32String(), items)) {
-        const std::string message =
-            "motif LIKE invalide (crochet non fermé ou intervalle à "
-            "l'envers) : « " +
-            std::string(raw) + " »";
+        const std::string message = kBadPattern + std::string(raw) + " »";
         sqlite3_result_error(ctx, message.c_str(), -1);
         return;
     }
@@ -256,6 +259,36 @@ void registerExtensions(sqlite3* db) {
     sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+}
+
+QString statementFault(const QString& m) {
+    const auto after = [&](const char* prefix) {
+        return QStringLiteral("« ") + m.mid(qsizetype(std::strlen(prefix))) + QStringLiteral(" »");
+    };
+    if (m.startsWith(QLatin1String("no such table: ")))
+        return QStringLiteral("Table introuvable : ") + after("no such table: ");
+    if (m.startsWith(QLatin1String("no such column: ")))
+        return QStringLiteral("Champ introuvable : ") + after("no such column: ");
+    if (m.startsWith(QLatin1String("ambiguous column name: ")))
+        return QStringLiteral("Champ ambigu : ") + after("ambiguous column name: ");
+    if (m.startsWith(QLatin1String("no such function: ")))
+        return QStringLiteral("Fonction inconnue : ") + after("no such function: ");
+    static const QRegularExpression nearSyntax(QStringLiteral("^near \"(.*)\": syntax error$"));
+    static const QRegularExpression arguments(QStringLiteral("^wrong number of arguments to function (.*)\\(\\)$"));
+    QString reason;
+    if (const auto match = nearSyntax.match(m); match.hasMatch())
+        reason = QStringLiteral("erreur de syntaxe près de « ") + match.captured(1) + QStringLiteral(" »");
+    else if (const auto match = arguments.match(m); match.hasMatch())
+        reason = QStringLiteral("nombre d'arguments incorrect pour « ") +
+                 (match.captured(1) == QLatin1String("jet_left") ? QStringLiteral("LEFT") : match.captured(1)) +
+                 QStringLiteral(" »");
+    else if (m == QLatin1String("incomplete input"))
+        reason = QStringLiteral("instruction incomplète");
+    else
+        for (const char* own : {kNegativeLength, kNoEscape, kBadPattern})
+            if (m.startsWith(QString::fromUtf8(own))) reason = m;
+    return reason.isEmpty() ? QStringLiteral("Instruction invalide")
+                            : QStringLiteral("Instruction invalide (") + reason + u')';
 }
 
 const char* columnTypeName(ColumnType t) {

@@ -16,6 +16,8 @@
 
 #include <vector>
 
+#include <sqlite3.h>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -85,6 +87,40 @@ bool readEverything(const QString& path) {
         while (!rs.eof()) rs.moveNext();
     }
     return true;
+}
+
+// Every table (name, field names, then each row's values as text) read
+// through the layer.
+QList<QStringList> dump(const QString& path) {
+    QList<QStringList> out;
+    Connection cn(path);
+    for (const QString& table : cn.tables()) {
+        Recordset rs;
+        rs.open(u'[' + table + u']', cn, Cursor::Static);
+        out << (QStringList{table} + rs.fieldNames());
+        for (; !rs.eof(); rs.moveNext()) {
+            QStringList row;
+            for (int i = 0; i < rs.fieldNames().size(); ++i) row << rs.field(i).raw().toString();
+            out << row;
+        }
+    }
+    return out;
+}
+
+// SQLite's own verdict on the file's structure.
+bool structureSound(const QString& path) {
+    sqlite3* db = nullptr;
+    const QByteArray uri = "file:" + QFile::encodeName(path) + "?immutable=1";
+    bool sound = false;
+    if (sqlite3_open_v2(uri.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr) == SQLITE_OK &&
+            sqlite3_step(st) == SQLITE_ROW)
+            sound = qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "ok") == 0;
+        sqlite3_finalize(st);
+    }
+    sqlite3_close_v2(db);
+    return sound;
 }
 
 // How one cut copy was read.
@@ -169,6 +205,60 @@ private slots:
               static_cast<long long>(clock.elapsed()));
         for (auto it = reasons.cbegin(); it != reasons.cend(); ++it)
             qInfo("  %4d  %s", it.value(), qPrintable(it.key()));
+    }
+
+    // Copies of the suite's database with 1 to 8 bits flipped anywhere. A
+    // copy whose structure SQLite finds damaged is refused when it opens;
+    // every refusal names the file, in French. The other copies read whole:
+    // the same as the original, or with a stored value changed (a flipped
+    // bit inside a text or a number, which no structure shows).
+    void bitFlipsInTheSuiteDatabase() {
+        const QByteArray original = load(QStringLiteral(REFDB_SUITE_DB));
+        QVERIFY2(!original.isEmpty(), REFDB_SUITE_DB);
+        const QList<QStringList> reference = dump(QStringLiteral(REFDB_SUITE_DB));
+        QStringList english;
+        for (int code = 1; code < 30; ++code) english << QString::fromUtf8(sqlite3_errstr(code));
+        english << QStringLiteral("malformed");
+        QRandomGenerator random(0x0B17F11Bu);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("BASEOSTRAL5.MDB"));
+        int refused = 0, identical = 0, changed = 0, damagedStructure = 0;
+        for (int copy = 0; copy < 200; ++copy) {
+            QByteArray bytes = original;
+            for (int n = int(random.bounded(1, 9)); n > 0; --n) {
+                const qsizetype at = qsizetype(random.bounded(quint64(bytes.size())));
+                bytes[at] = char(bytes[at] ^ (1 << random.bounded(8)));
+            }
+            {
+                QFile f(path);
+                QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                f.write(bytes);
+            }
+            const bool sound = structureSound(path);
+            damagedStructure += sound ? 0 : 1;
+            bool opened = false;
+            try {
+                Connection cn(path);
+                opened = true;
+                const QList<QStringList> read = dump(path);
+                ++(read == reference ? identical : changed);
+            } catch (const refdb::Error& e) {
+                ++refused;
+                QVERIFY2(e.message().contains(path), e.what());
+                for (const QString& word : english)
+                    QVERIFY2(!e.message().contains(word, Qt::CaseInsensitive), e.what());
+            } catch (const std::exception& e) {
+                QFAIL(qPrintable(
+                    QStringLiteral("copy %1: unexpected failure %2").arg(copy).arg(QString::fromUtf8(e.what()))));
+            }
+            QVERIFY2(sound || !opened,
+                     qPrintable(QStringLiteral("copy %1 opened with its structure damaged").arg(copy)));
+        }
+        qInfo(
+            "200 copies: %d refused (%d with their structure damaged), %d read back identical, %d with a value changed",
+            refused, damagedStructure, identical, changed);
+        QVERIFY(damagedStructure > 0);
+        QVERIFY(identical > 0);
     }
 
     void everyPageCut_data() {

@@ -15,6 +15,10 @@
 
 #include <functional>
 
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 using refdb::Connection;
 using refdb::Cursor;
 using refdb::Error;
@@ -328,6 +332,108 @@ private slots:
         } catch (const Error& e) {
             for (const QString& m : mentions) QVERIFY2(e.message().contains(m), e.what());
         }
+    }
+
+    void messagesInFrench_data() {
+        QTest::addColumn<QString>("damage");  // of a copy of the suite's database, or empty
+        QTest::addColumn<QString>("source");  // read through the layer, or empty
+        QTest::addColumn<QString>("message"); // %1: the file
+        const QString damaged = QStringLiteral("Base de données endommagée : « %1 »");
+        // Damage that the catalogue alone does not show: the file opened
+        // without a word before its structure was checked.
+        QTest::newRow("free-page count") << QStringLiteral("free pages") << QString() << damaged;
+        QTest::newRow("kind of a table's first page") << QStringLiteral("root page") << QString() << damaged;
+        QTest::newRow("cell offset on a table's first page")
+            << QStringLiteral("cell offset") << QStringLiteral("METIERS") << damaged;
+        // Damage SQLite names in English.
+        QTest::newRow("page count") << QStringLiteral("page count") << QString() << damaged;
+        QTest::newRow("cut at half") << QStringLiteral("cut") << QString() << damaged;
+        const QString in = QStringLiteral(" dans l'instruction « %2 » sur « %1 »");
+        QTest::newRow("incomplete") << QString() << QStringLiteral("SELECT * FROM METIERS WHERE")
+                                    << QStringLiteral("Instruction invalide (instruction incomplète)") + in;
+        QTest::newRow("syntax") << QString() << QStringLiteral("SELECT * FROM METIERS WHERE Intitule = = 'A'")
+                                << QStringLiteral("Instruction invalide (erreur de syntaxe près de « = »)") + in;
+        QTest::newRow("ambiguous field") << QString() << QStringLiteral("SELECT Intitule FROM METIERS, DPL_CAP")
+                                         << QStringLiteral("Champ ambigu : « Intitule »") + in;
+        QTest::newRow("unknown function") << QString() << QStringLiteral("SELECT MID(Intitule, 2) FROM METIERS")
+                                          << QStringLiteral("Fonction inconnue : « MID »") + in;
+        QTest::newRow("LEFT without its length")
+            << QString() << QStringLiteral("SELECT LEFT(Intitule) FROM METIERS")
+            << QStringLiteral("Instruction invalide (nombre d'arguments incorrect pour « LEFT »)") + in;
+        QTest::newRow("unknown reason") << QString() << QStringLiteral("SELECT * FROM METIERS LIMIT 'deux'")
+                                        << QStringLiteral("Instruction invalide") + in;
+    }
+
+    // What reaches the pupil is French, with no English reason from SQLite;
+    // a damaged database is refused when it opens, naming the file.
+    void messagesInFrench() {
+        QFETCH(QString, damage);
+        QFETCH(QString, source);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        QString path = kDb;
+        if (!damage.isEmpty()) {
+            QByteArray bytes = fileBytes(QStringLiteral(REFDB_SUITE_DB));
+            QVERIFY(bytes.size() > 100 * 4096);
+            // The first page of table METIERS, from the catalogue.
+            sqlite3* raw = nullptr;
+            QCOMPARE(sqlite3_open_v2(REFDB_SUITE_DB, &raw, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+            sqlite3_stmt* st = nullptr;
+            sqlite3_prepare_v2(raw, "SELECT rootpage FROM sqlite_master WHERE name = 'METIERS'", -1, &st, nullptr);
+            QCOMPARE(sqlite3_step(st), SQLITE_ROW);
+            const qsizetype root = (sqlite3_column_int(st, 0) - 1) * 4096;
+            sqlite3_finalize(st);
+            sqlite3_close_v2(raw);
+            if (damage == QStringLiteral("free pages")) bytes[39] = char(bytes[39] ^ 1);
+            if (damage == QStringLiteral("root page")) bytes[root] = char(bytes[root] ^ 1);
+            if (damage == QStringLiteral("cell offset")) bytes[root + 5] = char(bytes[root + 5] ^ 0x04);
+            if (damage == QStringLiteral("page count")) bytes[30] = char(bytes[30] ^ 0x40);
+            if (damage == QStringLiteral("cut")) bytes.truncate(bytes.size() / 2);
+            path = writeFile(dir, bytes);
+        }
+        try {
+            Connection cn(path);
+            if (!source.isEmpty()) readEverything(path, source);
+            QFAIL("no error");
+        } catch (const Error& e) {
+            QCOMPARE(e.message(), message.arg(path, source));
+        }
+    }
+
+    // A file the user may not read says so. As root every file can be read:
+    // the opening is then tried by a child that has left root.
+    void fileNotAllowed() {
+        QTemporaryDir dir;
+        QVERIFY(QFile::setPermissions(
+            dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther));
+        const QString path = writeFile(dir, fileBytes(kDb));
+        QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
+        int fds[2];
+        QVERIFY(pipe(fds) == 0);
+        const pid_t pid = fork();
+        QVERIFY(pid >= 0);
+        if (pid == 0) {
+            ::close(fds[0]);
+            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+            QByteArray said = "opened";
+            try {
+                Connection cn(path);
+            } catch (const Error& e) {
+                said = e.what();
+            }
+            const bool written = ::write(fds[1], said.constData(), size_t(said.size())) == said.size();
+            _exit(written ? 0 : 1);
+        }
+        ::close(fds[1]);
+        QByteArray said;
+        char buffer[512];
+        for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) said.append(buffer, n);
+        ::close(fds[0]);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0, "the child could not leave root");
+        QCOMPARE(QString::fromUtf8(said),
+                 QStringLiteral("Impossible d'ouvrir le fichier « %1 » : lecture non autorisée").arg(path));
     }
 
     void jetRewriting_data() {
