@@ -11,10 +11,30 @@
 
 #include <cmath>
 #include <cstring>
+#include <unordered_map>
 
 namespace refdb {
 
 namespace detail {
+
+// What a statement gives: its fields, their kinds and where each is read
+// from. Worked out once per prepared statement.
+struct Columns {
+    int count = 0;
+    QStringList names;
+    std::vector<Value::Kind> kinds;
+    std::vector<QString> origins;
+    QHash<QString, int> index; // case-folded field name -> column
+};
+
+// A statement prepared once for a source text and kept by the connection:
+// opening the same source again skips its translation and its preparing.
+// One record set at a time uses it; another opened meanwhile prepares its own.
+struct Prepared {
+    sqlite3_stmt* stmt = nullptr;
+    std::shared_ptr<const Columns> columns;
+    bool inUse = false;
+};
 
 struct Database {
     sqlite3* db = nullptr;
@@ -22,13 +42,21 @@ struct Database {
     FileKind kind = FileKind::Unknown;
     QStringList tables; // read once: the file never changes while open
     bool tablesRead = false;
+    std::unordered_map<QString, std::unique_ptr<Prepared>> prepared; // by source text
     Database() = default;
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
-    ~Database() { sqlite3_close_v2(db); }
+    ~Database() {
+        for (auto& [source, p] : prepared) sqlite3_finalize(p->stmt);
+        sqlite3_close_v2(db);
+    }
 
     QString message() const { return QString::fromUtf8(sqlite3_errmsg(db)); }
 };
+
+// Statements kept per connection at most (about 5 KB each on the suite's
+// tables); beyond, those not in use are let go.
+constexpr size_t kPreparedKept = 500;
 
 } // namespace detail
 
@@ -181,10 +209,7 @@ struct Recordset::Impl {
     std::shared_ptr<Database> db;
     QString source;
     Cursor cursor = Cursor::Static;
-    QStringList names;
-    std::vector<Value::Kind> kinds;
-    std::vector<QString> origins;
-    QHash<QString, int> index; // case-folded field name -> column
+    std::shared_ptr<const detail::Columns> fields;
     int columns = 0;
 
     // Static: every row copied when the set opens.
@@ -192,13 +217,29 @@ struct Recordset::Impl {
     int rows = 0;
     int pos = 0; // -1 before the first row, rows after the last
 
-    // Forward-only: the statement, stepped on demand.
+    // The statement (stepped on demand for a forward-only set); `kept` when
+    // it is the connection's, given back when done.
     sqlite3_stmt* stmt = nullptr;
+    detail::Prepared* kept = nullptr;
     bool hasRow = false;
 
     ~Impl() {
         for (sqlite3_value* v : cells) sqlite3_value_free(v);
-        sqlite3_finalize(stmt);
+        release();
+    }
+
+    // Translates and prepares the source, and works out its fields.
+    void prepare(Connection& connection);
+
+    void release() {
+        if (kept) {
+            sqlite3_reset(stmt);
+            kept->inUse = false;
+            kept = nullptr;
+        } else {
+            sqlite3_finalize(stmt);
+        }
+        stmt = nullptr;
     }
 
     [[noreturn]] void sqlFailure() const {
@@ -221,14 +262,14 @@ struct Recordset::Impl {
     }
 
     Value makeValue(sqlite3_value* v, int col) const {
-        const QString& origin = origins[size_t(col)];
+        const QString& origin = fields->origins[size_t(col)];
         const int type = sqlite3_value_type(v);
         if (type == SQLITE_NULL) return Value::fromNull(origin);
         auto text = [&] {
             const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
             return QString::fromUtf8(p, sqlite3_value_bytes(v));
         };
-        switch (kinds[size_t(col)]) {
+        switch (fields->kinds[size_t(col)]) {
             case Value::Kind::Text: return Value::fromText(text(), origin);
             case Value::Kind::Boolean:
                 if (type == SQLITE_INTEGER || type == SQLITE_FLOAT)
@@ -261,7 +302,7 @@ struct Recordset::Impl {
         }
         switch (type) {
             case SQLITE_INTEGER:
-                if (kinds[size_t(col)] == Value::Kind::Real)
+                if (fields->kinds[size_t(col)] == Value::Kind::Real)
                     return Value::fromReal(double(sqlite3_value_int64(v)), origin);
                 return Value::fromInteger(sqlite3_value_int64(v), origin);
             case SQLITE_FLOAT: return Value::fromReal(sqlite3_value_double(v), origin);
@@ -273,8 +314,8 @@ struct Recordset::Impl {
     }
 
     int column(const QString& name) const {
-        const auto it = index.constFind(name.toCaseFolded());
-        if (it == index.constEnd())
+        const auto it = fields->index.constFind(name.toCaseFolded());
+        if (it == fields->index.constEnd())
             throw Error(QStringLiteral("Champ introuvable : ") + quoted(name) + QStringLiteral(" dans ") +
                         quoted(source));
         return *it;
@@ -291,21 +332,7 @@ bool startsWithSelect(const QString& source) {
 
 } // namespace
 
-Recordset::Recordset() = default;
-Recordset::Recordset(Recordset&&) noexcept = default;
-Recordset& Recordset::operator=(Recordset&&) noexcept = default;
-Recordset::~Recordset() = default;
-
-void Recordset::open(const QString& source, Connection& connection, Cursor cursor) {
-    if (d_)
-        throw Error(QStringLiteral("Le jeu d'enregistrements est déjà ouvert sur ") + quoted(d_->source) +
-                    QStringLiteral(" : fermez-le avant d'ouvrir ") + quoted(source));
-    if (!connection.db_) throw Error(QStringLiteral("La connexion est fermée : impossible d'ouvrir ") + quoted(source));
-    auto d = std::make_unique<Impl>();
-    d->db = connection.db_;
-    d->source = source;
-    d->cursor = cursor;
-
+void Recordset::Impl::prepare(Connection& connection) {
     QString sql;
     if (startsWithSelect(source)) {
         sql = translateJetSql(source);
@@ -329,29 +356,73 @@ void Recordset::open(const QString& source, Connection& connection, Cursor curso
                                            "et les noms de tables sont lus) : ") +
                             quoted(source));
             throw Error(QStringLiteral("Table introuvable : ") + quoted(name) + QStringLiteral(" dans ") +
-                        quoted(d->db->path));
+                        quoted(db->path));
         }
         sql = QStringLiteral("SELECT * FROM ") + detail::quoteIdentifier(found);
     }
 
     const QByteArray utf8 = sql.toUtf8();
     const char* tail = nullptr;
-    if (sqlite3_prepare_v2(d->db->db, utf8.constData(), int(utf8.size()), &d->stmt, &tail) != SQLITE_OK)
-        d->sqlFailure();
-    if (!d->stmt || !sqlite3_stmt_readonly(d->stmt) || (tail && *tail && QByteArray(tail).trimmed().size()))
+    if (sqlite3_prepare_v2(db->db, utf8.constData(), int(utf8.size()), &stmt, &tail) != SQLITE_OK) sqlFailure();
+    if (!stmt || !sqlite3_stmt_readonly(stmt) || (tail && *tail && QByteArray(tail).trimmed().size()))
         throw Error(QStringLiteral("Instruction non prise en charge : ") + quoted(source));
 
-    d->columns = sqlite3_column_count(d->stmt);
-    for (int i = 0; i < d->columns; ++i) {
-        const QString name = QString::fromUtf8(sqlite3_column_name(d->stmt, i));
-        d->names << name;
-        d->kinds.push_back(detail::kindOfDeclType(sqlite3_column_decltype(d->stmt, i)));
-        const char* table = sqlite3_column_table_name(d->stmt, i);
-        const char* origin = sqlite3_column_origin_name(d->stmt, i);
-        d->origins.push_back(table && origin ? QString::fromUtf8(table) + u'.' + QString::fromUtf8(origin) : name);
+    auto f = std::make_shared<detail::Columns>();
+    f->count = sqlite3_column_count(stmt);
+    for (int i = 0; i < f->count; ++i) {
+        const QString name = QString::fromUtf8(sqlite3_column_name(stmt, i));
+        f->names << name;
+        f->kinds.push_back(detail::kindOfDeclType(sqlite3_column_decltype(stmt, i)));
+        const char* table = sqlite3_column_table_name(stmt, i);
+        const char* origin = sqlite3_column_origin_name(stmt, i);
+        f->origins.push_back(table && origin ? QString::fromUtf8(table) + u'.' + QString::fromUtf8(origin) : name);
         const QString key = name.toCaseFolded();
-        if (!d->index.contains(key)) d->index.insert(key, i); // of two same names, the first is read
+        if (!f->index.contains(key)) f->index.insert(key, i); // of two same names, the first is read
     }
+    fields = std::move(f);
+}
+
+Recordset::Recordset() = default;
+Recordset::Recordset(Recordset&&) noexcept = default;
+Recordset& Recordset::operator=(Recordset&&) noexcept = default;
+Recordset::~Recordset() = default;
+
+void Recordset::open(const QString& source, Connection& connection, Cursor cursor) {
+    if (d_)
+        throw Error(QStringLiteral("Le jeu d'enregistrements est déjà ouvert sur ") + quoted(d_->source) +
+                    QStringLiteral(" : fermez-le avant d'ouvrir ") + quoted(source));
+    if (!connection.db_) throw Error(QStringLiteral("La connexion est fermée : impossible d'ouvrir ") + quoted(source));
+    auto d = std::make_unique<Impl>();
+    d->db = connection.db_;
+    d->source = source;
+    d->cursor = cursor;
+
+    Database& base = *d->db;
+    const auto found = base.prepared.find(source);
+    if (found != base.prepared.end() && !found->second->inUse) {
+        detail::Prepared& p = *found->second;
+        p.inUse = true;
+        d->kept = &p;
+        d->stmt = p.stmt;
+        d->fields = p.columns;
+    } else {
+        d->prepare(connection);
+        if (found == base.prepared.end()) {
+            if (base.prepared.size() >= detail::kPreparedKept)
+                std::erase_if(base.prepared, [](const auto& entry) {
+                    if (entry.second->inUse) return false;
+                    sqlite3_finalize(entry.second->stmt);
+                    return true;
+                });
+            auto p = std::make_unique<detail::Prepared>();
+            p->stmt = d->stmt;
+            p->columns = d->fields;
+            p->inUse = true;
+            d->kept = p.get();
+            base.prepared.emplace(source, std::move(p));
+        }
+    }
+    d->columns = d->fields->count;
 
     if (cursor == Cursor::Static) {
         while (d->step()) {
@@ -362,8 +433,7 @@ void Recordset::open(const QString& source, Connection& connection, Cursor curso
             }
             ++d->rows;
         }
-        sqlite3_finalize(d->stmt);
-        d->stmt = nullptr;
+        d->release();
     } else {
         d->hasRow = d->step();
     }
@@ -397,7 +467,7 @@ Value Recordset::field(int col) const {
                         .arg(d_->cursor == Cursor::Static && d_->pos < 0
                                  ? QStringLiteral("début du jeu d'enregistrements")
                                  : QStringLiteral("fin du jeu d'enregistrements")) +
-                    quoted(d_->origins[size_t(col)]) + QStringLiteral(" dans ") + quoted(d_->source));
+                    quoted(d_->fields->origins[size_t(col)]) + QStringLiteral(" dans ") + quoted(d_->source));
     if (d_->cursor == Cursor::Static)
         return d_->makeValue(d_->cells[size_t(d_->pos) * size_t(d_->columns) + size_t(col)], col);
     return d_->makeValue(sqlite3_column_value(d_->stmt, col), col);
@@ -451,7 +521,7 @@ int Recordset::count() const {
 
 QStringList Recordset::fieldNames() const {
     if (!d_) closedSet("liste des champs");
-    return d_->names;
+    return d_->fields->names;
 }
 
 const QString& Recordset::source() const {

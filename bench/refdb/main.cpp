@@ -1,7 +1,7 @@
 // Measures the reference-database layer:
 //  1. every statement the programs run (with every code, letter, title and
 //     locker number they can insert), through the layer and through the raw
-//     SQLite C API on the same file, in one run; goal: layer <= 1.5 x raw;
+//     SQLite C API on the same file, in one run; goal: layer <= 1.2 x raw;
 //  2. opening an Access file through the layer (all its tables copied)
 //     against mdb-export of all its tables; goal: layer <= 1.0 x mdb-export.
 #include "refdb/detail.h"
@@ -183,11 +183,18 @@ int main(int argc, char** argv) {
         const int runs = 30;
         const double layerMs = bestMs(runs, [&] { runLayer(cn, queries); });
         const double rawMs = bestMs(runs, [&] { runRaw(raw, sql); });
+        // The first opening of each statement: a new connection, which keeps
+        // nothing from the run before (translation and preparing included).
+        const double firstMs = bestMs(runs, [&] {
+            Connection fresh(suite);
+            runLayer(fresh, queries);
+        });
         sqlite3_close_v2(raw);
         std::printf("Statements: %zu statements on %s (%lld non-empty fields read)\n", queries.size(),
                     qPrintable(suite), (long long)a);
-        std::printf("  layer     %8.2f ms\n  raw C API %8.2f ms\n  ratio     %8.2f x (goal <= 1.5)\n", layerMs, rawMs,
+        std::printf("  layer     %8.2f ms\n  raw C API %8.2f ms\n  ratio     %8.2f x (goal <= 1.2)\n", layerMs, rawMs,
                     layerMs / rawMs);
+        std::printf("  first opening of each, on a new connection %8.2f ms (%.2f x raw)\n", firstMs, firstMs / rawMs);
 
         // 2. Access file.
         if (QFile::exists(nwind)) {

@@ -436,6 +436,45 @@ private slots:
                  QStringLiteral("Impossible d'ouvrir le fichier « %1 » : lecture non autorisée").arg(path));
     }
 
+    // A source opened again, while open or after, reads from its first row
+    // as the first time; each open set keeps its own place.
+    void sameSourceOpenedAgain() {
+        Connection cn(kDb);
+        const QString source = QStringLiteral("SELECT * FROM METIERS ORDER BY Intitule");
+        auto titles = [&](Recordset& rs, int n) {
+            QStringList out;
+            for (; !rs.eof() && n != 0; rs.moveNext(), --n) out << rs.field(QStringLiteral("Intitule")).text();
+            return out;
+        };
+        Recordset all;
+        all.open(source, cn, Cursor::Static);
+        const QStringList expected = titles(all, -1);
+        QVERIFY(expected.size() > 6);
+        Recordset first, second;
+        first.open(source, cn, Cursor::ForwardOnly);
+        QCOMPARE(titles(first, 3), expected.mid(0, 3));
+        second.open(source, cn, Cursor::ForwardOnly);
+        QCOMPARE(titles(second, 2), expected.mid(0, 2));
+        QCOMPARE(titles(first, -1), expected.mid(3));
+        first.close();
+        first.open(source, cn, Cursor::ForwardOnly);
+        QCOMPARE(titles(first, -1), expected);
+        QCOMPARE(titles(second, 2), expected.mid(2, 2));
+        second.close(); // in the middle of its rows
+        second.open(source, cn, Cursor::ForwardOnly);
+        QCOMPARE(titles(second, -1), expected);
+        first.close();
+        first.open(source, cn, Cursor::ForwardOnly);
+        QCOMPARE(titles(first, 1), expected.mid(0, 1));
+        first.close();
+        first.open(source, cn, Cursor::ForwardOnly);
+        QCOMPARE(titles(first, -1), expected);
+        Recordset again;
+        again.open(source, cn, Cursor::Static);
+        QCOMPARE(again.count(), expected.size());
+        QCOMPARE(titles(again, -1), expected);
+    }
+
     void jetRewriting_data() {
         QTest::addColumn<QString>("jet");
         QTest::addColumn<QString>("sqlite");
