@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstring>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace refdb {
 
@@ -27,9 +28,10 @@ struct Columns {
     QHash<QString, int> index; // case-folded field name -> column
 };
 
-// A statement prepared once for a source text and kept by the connection:
-// opening the same source again skips its translation and its preparing.
-// One record set at a time uses it; another opened meanwhile prepares its own.
+// A statement prepared for a source text and kept by the connection, from
+// the text's second opening on: opening the same source again skips its
+// translation and its preparing. One record set at a time uses it; another
+// opened meanwhile prepares its own.
 struct Prepared {
     sqlite3_stmt* stmt = nullptr;
     std::shared_ptr<const Columns> columns;
@@ -43,6 +45,7 @@ struct Database {
     QStringList tables; // read once: the file never changes while open
     bool tablesRead = false;
     std::unordered_map<QString, std::unique_ptr<Prepared>> prepared; // by source text
+    std::unordered_set<QString> openedOnce;                          // texts opened, kept or not
     Database() = default;
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
@@ -407,7 +410,8 @@ void Recordset::open(const QString& source, Connection& connection, Cursor curso
         d->fields = p.columns;
     } else {
         d->prepare(connection);
-        if (found == base.prepared.end()) {
+        // Kept from its second opening: a text opened once costs nothing more.
+        if (found == base.prepared.end() && !base.openedOnce.insert(source).second) {
             if (base.prepared.size() >= detail::kPreparedKept)
                 std::erase_if(base.prepared, [](const auto& entry) {
                     if (entry.second->inUse) return false;

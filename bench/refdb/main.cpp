@@ -189,12 +189,21 @@ int main(int argc, char** argv) {
             Connection fresh(suite);
             runLayer(fresh, queries);
         });
+        // The raw side on a new connection each time too.
+        const double firstRawMs = bestMs(runs, [&] {
+            sqlite3* fresh = nullptr;
+            sqlite3_open_v2(uri.constData(), &fresh, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+            refdb::detail::registerExtensions(fresh);
+            runRaw(fresh, sql);
+            sqlite3_close_v2(fresh);
+        });
         sqlite3_close_v2(raw);
         std::printf("Statements: %zu statements on %s (%lld non-empty fields read)\n", queries.size(),
                     qPrintable(suite), (long long)a);
         std::printf("  layer     %8.2f ms\n  raw C API %8.2f ms\n  ratio     %8.2f x (goal <= 1.2)\n", layerMs, rawMs,
                     layerMs / rawMs);
-        std::printf("  first opening of each, on a new connection %8.2f ms (%.2f x raw)\n", firstMs, firstMs / rawMs);
+        std::printf("  on a new connection each run: layer %8.2f ms, raw C API %8.2f ms, ratio %.2f x\n", firstMs,
+                    firstRawMs, firstMs / firstRawMs);
 
         // 2. Access file.
         if (QFile::exists(nwind)) {
