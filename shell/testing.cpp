@@ -34,6 +34,10 @@ FakeServices::FakeServices() {
     auto& s = forms::services();
     s.now = [this] { return wrapAtMidnight ? std::fmod(clock, 86400.0) : clock; };
     s.sleepStep = [this] {
+        if (stepsLeft == 0)
+            qFatal("FakeServices: a pause still runs after %d steps of %g s past its length; its end is never "
+                   "reached (clock %.3f s)", spareSteps, step, clock);
+        if (stepsLeft > 0) --stepsLeft;
         clock += step;
         if (onSleep) onSleep();
     };
@@ -64,6 +68,7 @@ FakeServices::FakeServices() {
     };
     s.pauseObserver = [this](float secs) {
         pauses << secs;
+        stepsLeft = (step > 0 ? int(std::ceil(qMin(double(secs) / step, 1e8))) : 0) + spareSteps;
         if (onPause) onPause(secs);
     };
 }

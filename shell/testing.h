@@ -26,6 +26,10 @@ struct FakeServices {
     ~FakeServices();
     double clock = 1000.0;          // seconds
     double step = 0.005;            // one sleep step
+    // A pause that has taken this many steps more than its length needs
+    // never ends (a fault in its clock arithmetic): the test stops with a
+    // message instead of looping for ever.
+    int spareSteps = 20000;
     bool wrapAtMidnight = false;    // a time-of-day clock
     QList<forms::MessageRequest> messages;
     QList<forms::MsgResult> answers;  // next answers, else Yes / OK
@@ -36,6 +40,7 @@ struct FakeServices {
     QStringList missingPrograms;    // file names that fail to start
     std::function<void()> onSleep;  // runs at each sleep step (e.g. posts input)
     std::function<void(float)> onPause;
+    int stepsLeft = -1;  // of the pause under way; -1 outside a pause
     // The fake printer: every job asked for (1, 2, ...); the jobs whose
     // number is in failingJobs fail with printError, the others are kept.
     int printJobs = 0;
