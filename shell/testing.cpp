@@ -88,8 +88,17 @@ bool runScript(const std::function<void()>& blocking, const QList<std::function<
     auto queue = std::make_shared<QList<std::function<void()>>>(steps);
     auto next = std::make_shared<std::function<void()>>();
     bool stopped = false;
-    *next = [queue, next] {
+    bool failed = false;
+    *next = [queue, next, &failed] {
         if (queue->isEmpty()) return;
+        // A step that failed stops the run: the steps after it would act
+        // on windows that are not there.
+        if (QTest::currentTestFailed()) {
+            failed = true;
+            queue->clear();
+            forms::Program::end(98);
+            return;
+        }
         auto step = queue->takeFirst();
         if (!queue->isEmpty()) QTimer::singleShot(0, *next);
         step();
@@ -107,7 +116,7 @@ bool runScript(const std::function<void()>& blocking, const QList<std::function<
     // Steps left when the run returned have not run.
     const bool allRan = queue->isEmpty();
     queue->clear();
-    return allRan && !stopped;
+    return allRan && !stopped && !failed;
 }
 
 static QPoint centre(QWidget* w, QPoint at) { return at.x() < 0 ? w->rect().center() : at; }

@@ -51,7 +51,8 @@ struct FakeServices {
 
 // Runs `blocking` (which enters modal loops) while the steps run one after
 // the other inside those loops. False if the run ended before every step
-// had run or the watchdog had to stop it.
+// had run or the watchdog had to stop it. A step that fails its test ends
+// the run: the steps after it do not run.
 bool runScript(const std::function<void()>& blocking, const QList<std::function<void()>>& steps,
                int watchdogMs = 20000);
 

@@ -46,6 +46,17 @@ int letterIndex(const QString& letter) {
     return -1;
 }
 
+// Clicks `letter` in the letter band, as a pupil would; false (and nothing
+// clicked) when the band has no such letter.
+bool clickLetter(FrmDico& d, const QString& letter) {
+    const int i = letterIndex(letter);
+    if (i < 0 || !d.LabChx[i]) return false;
+    testing::click(d.LabChx[i]);
+    return true;
+}
+#define CLICK_LETTER(d, letter)                                                                                   \
+    QVERIFY2(clickLetter(d, letter), qPrintable(QStringLiteral("no letter %1 in the letter band").arg(letter)))
+
 // The letter list on its own, as the menu would show it.
 void showDico() {
     Module1.Chemin = QDir::currentPath();
@@ -58,7 +69,7 @@ bool withSheet(const QString& letter, const QString& title, const std::function<
     return testing::runScript(showDico,
         {[=] {
              auto& d = Forms::get<FrmDico>();
-             testing::click(d.LabChx[letterIndex(letter)]);
+             CLICK_LETTER(d, letter);
              QVERIFY2(clickItem(d.ListMetier, title), qPrintable(title));
          },
          [=] {
@@ -337,7 +348,7 @@ void TestTorlin::sheetShowsTheJobAndBackKeepsTheList() {
     QVERIFY(testing::runScript(showDico,
         {[&] {
              auto& d = Forms::get<FrmDico>();
-             testing::click(d.LabChx[letterIndex(QStringLiteral("T"))]);
+             CLICK_LETTER(d, QStringLiteral("T"));
              before = items(d.ListMetier);
              QVERIFY(clickItem(d.ListMetier, QStringLiteral("Transporteur routier")));
          },
@@ -439,7 +450,7 @@ void TestTorlin::nullStudiesTextStopsTheProgram() {
     QVERIFY(testing::runScript(showDico,
         {[&] {
              auto& d = Forms::get<FrmDico>();
-             testing::click(d.LabChx[letterIndex(QStringLiteral("L"))]);
+             CLICK_LETTER(d, QStringLiteral("L"));
              QCOMPARE(items(d.ListMetier), QStringList{QStringLiteral("Laveur de vitres")});
              QVERIFY(clickItem(d.ListMetier, QStringLiteral("Laveur de vitres")));
              sheetShown = Forms::exists<FrmFichMet>() && Forms::get<FrmFichMet>().isVisible();
@@ -457,7 +468,7 @@ void TestTorlin::keyboardSelectionOpensTheSheet() {
     QVERIFY(testing::runScript(showDico,
         {[&] {
              auto& d = Forms::get<FrmDico>();
-             testing::click(d.LabChx[letterIndex(QStringLiteral("C"))]);
+             CLICK_LETTER(d, QStringLiteral("C"));
              QVERIFY(clickItem(d.ListMetier, QStringLiteral("Cuisinier")));
          },
          [&] {
@@ -591,7 +602,7 @@ void TestTorlin::longTextsStayReadable() {
     QVERIFY(testing::runScript(showDico,
         {[&] {
              auto& d = Forms::get<FrmDico>();
-             testing::click(d.LabChx[letterIndex(QStringLiteral("C"))]);
+             CLICK_LETTER(d, QStringLiteral("C"));
              auto* item = d.ListMetier->findItems(title, Qt::MatchExactly).value(0);
              QVERIFY(item);
              const QRect r = d.ListMetier->visualItemRect(item);
@@ -1039,7 +1050,7 @@ void TestTorlin::gallery() {
                  rs.moveNext();
              }
              rs.close();
-             testing::click(d.LabChx[letterIndex(longest.left(1))]);
+             CLICK_LETTER(d, longest.left(1));
              clickItem(d.ListMetier, longest);
          },
          [&] {
