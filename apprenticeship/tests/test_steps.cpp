@@ -56,6 +56,8 @@ private slots:
     void eachDropJudgedWithTickOrCross();
     void pairsInEitherOrder_data();
     void pairsInEitherOrder();
+    void eachSlotAcceptsItsCaptionsOnly_data();
+    void eachSlotAcceptsItsCaptionsOnly();
     void resultByErrors_data();
     void resultByErrors();
     void filledSlotRefusesEveryDrop();
@@ -162,6 +164,65 @@ void TestSteps::pairsInEitherOrder() {
              swapFirst ? QString::fromUtf8("Aller aux Journées Portes ouvertes des CFA") : QStringLiteral("Choisir un CAP ou un BEP"));
     QCOMPARE(w.LabDepose[8]->caption(),
              swapSecond ? QString::fromUtf8("Commencer à travailler chez l'employeur") : QStringLiteral("Commencer les cours au CFA"));
+}
+
+// The whole table of the slots and the captions each accepts: every one of
+// the nine labels is dropped on each empty slot of a fresh board, and only
+// the captions of the slot's row are taken.
+void TestSteps::eachSlotAcceptsItsCaptionsOnly_data() {
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QStringList>("accepted");
+    const QString cap = QStringLiteral("Choisir un CAP ou un BEP");
+    const QString portes = QString::fromUtf8("Aller aux Journées Portes ouvertes des CFA");
+    const QString travail = QString::fromUtf8("Commencer à travailler chez l'employeur");
+    const QString cours = QStringLiteral("Commencer les cours au CFA");
+    QTest::newRow("slot 0") << 0 << QStringList{QString::fromUtf8("S'informer sur les métiers")};
+    QTest::newRow("slot 1") << 1 << QStringList{cap, portes};
+    QTest::newRow("slot 2") << 2 << QStringList{cap, portes};
+    QTest::newRow("slot 3") << 3 << QStringList{QStringLiteral("Rechercher un employeur")};
+    QTest::newRow("slot 4") << 4 << QStringList{QString::fromUtf8("Se pré-inscrire au CFA")};
+    QTest::newRow("slot 5") << 5 << QStringList{QStringLiteral("Signer le contrat d'appren tissage")};
+    QTest::newRow("slot 6") << 6 << QStringList{QString::fromUtf8("Passer la visite médicale")};
+    QTest::newRow("slot 7") << 7 << QStringList{travail, cours};
+    QTest::newRow("slot 8") << 8 << QStringList{travail, cours};
+}
+
+void TestSteps::eachSlotAcceptsItsCaptionsOnly() {
+    QFETCH(int, slot);
+    QFETCH(QStringList, accepted);
+    const QStringList all = {
+        QString::fromUtf8("S'informer sur les métiers"), QString::fromUtf8("Aller aux Journées Portes ouvertes des CFA"),
+        QStringLiteral("Rechercher un employeur"), QStringLiteral("Signer le contrat d'appren tissage"),
+        QString::fromUtf8("Se pré-inscrire au CFA"), QString::fromUtf8("Passer la visite médicale"),
+        QString::fromUtf8("Commencer à travailler chez l'employeur"), QStringLiteral("Commencer les cours au CFA"),
+        QStringLiteral("Choisir un CAP ou un BEP")};
+    QStringList taken;
+    for (const QString& caption : all) {
+        testing::resetProgram();
+        testing::FakeServices fake;
+        FrmTest3& w = openBoard();
+        int label = -1;
+        for (int i = 0; i < 9; ++i)
+            if (w.LabEtiq[i] && w.LabEtiq[i]->caption() == caption) label = i;
+        QVERIFY2(label >= 0, qPrintable(QStringLiteral("no label \"%1\" on the board").arg(caption)));
+        drop(w, label, slot);
+        const bool took = w.LabDepose[slot]->caption() == caption;
+        if (took) {
+            taken << caption;
+            QCOMPARE(fake.beeps, 0);
+            QCOMPARE(w.NbBonnes, 1);
+            QVERIFY(!w.LabEtiq[label]->visible());
+        } else {
+            QCOMPARE(w.LabDepose[slot]->caption(), QString());
+            QCOMPARE(fake.beeps, 1);
+            QCOMPARE(w.NbErreurs, 1);
+            QCOMPARE(w.NbBonnes, 0);
+            QVERIFY(w.LabEtiq[label]->visible());
+        }
+    }
+    taken.sort();
+    accepted.sort();
+    QCOMPARE(taken.join(QStringLiteral(" | ")), accepted.join(QStringLiteral(" | ")));
 }
 
 void TestSteps::resultByErrors_data() {
