@@ -181,6 +181,8 @@ private slots:
     void resultsPrintSetting_data();
     void resultsPrintSetting();
     void familyDescriptionsAndExtraRows();
+    void familyRowsOfChartAndReport_data();
+    void familyRowsOfChartAndReport();
     void missingDataStops_data();
     void missingDataStops();
 
@@ -768,6 +770,68 @@ void TestQuest::familyDescriptionsAndExtraRows() {
     QVERIFY(ok);
     QCOMPARE(shown, (QStringList{"Famille 4", "Description 4", QString::fromUtf8("Métiers 4"), "Famille 10"}));
     QCOMPARE(Module1.IntituleFamille[10], QStringLiteral("Famille 11"));  // the twelfth row left out
+    QVERIFY(Program::failures().isEmpty());
+}
+
+// The ten families' rows, whole: the family alone with points has the one
+// full bar, on its own row of the results chart and of report page 1.
+void TestQuest::familyRowsOfChartAndReport_data() {
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("barTop");
+    QTest::addColumn<QRect>("zone");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("captionLeft");
+    QTest::addColumn<int>("captionWidth");
+    QTest::addColumn<int>("colour");
+    QTest::newRow("AGR") << "AGR" << 0 << 2400 << QRect(1200, 2280, 3015, 375) << "Agriculture - Horticulture" << 720 << 2535 << 0x008000;
+    QTest::newRow("BA1") << "BA1" << 1 << 2850 << QRect(1200, 2760, 3015, 375) << QString::fromUtf8("Bâtiment - Gros oeuvre") << 720 << 2535 << 0x800080;
+    QTest::newRow("BA2") << "BA2" << 2 << 3375 << QRect(1080, 3360, 3015, 375) << QString::fromUtf8("Bâtiment - Second oeuvre") << 840 << 2535 << 0x800080;
+    QTest::newRow("MA1") << "MA1" << 3 << 3900 << QRect(1080, 3840, 3015, 375) << QString::fromUtf8("Matériaux - Industrie") << 840 << 2535 << 0xC00000;
+    QTest::newRow("MA2") << "MA2" << 4 << 4440 << QRect(1080, 4350, 3015, 375) << QString::fromUtf8("Matériaux - Artisanat") << 840 << 2535 << 0xC00000;
+    QTest::newRow("REP") << "REP" << 5 << 4950 << QRect(1200, 4920, 3015, 375) << QString::fromUtf8("Maintenance Réparation") << 840 << 2535 << 0x0000C0;
+    QTest::newRow("ALI") << "ALI" << 6 << 5520 << QRect(2520, 5475, 1695, 375) << "Alimentation Restauration" << 840 << 2535 << 0x0000C0;
+    QTest::newRow("HYG") << "HYG" << 7 << 6075 << QRect(1560, 6000, 2655, 375) << QString::fromUtf8("Hygiène et entretien") << 840 << 2535 << 0x00C0C0;
+    QTest::newRow("SOI") << "SOI" << 8 << 6600 << QRect(720, 6480, 3495, 375) << "Soins - services aux personnes" << 360 << 3015 << 0x0040C0;
+    QTest::newRow("COM") << "COM" << 9 << 7080 << QRect(2640, 7050, 1575, 375) << "Commerce - Transport" << 840 << 2535 << 0x0040C0;
+}
+
+void TestQuest::familyRowsOfChartAndReport() {
+    QFETCH(QString, family);
+    QFETCH(int, row);
+    QFETCH(int, barTop);
+    QFETCH(QRect, zone);
+    QFETCH(QString, caption);
+    QFETCH(int, captionLeft);
+    QFETCH(int, captionWidth);
+    QFETCH(int, colour);
+    testing::FakeServices fake;
+    Module1& m = module1();
+    const QMap<QString, int Module1::*> score = {
+        {"AGR", &Module1::ScoreAGR}, {"BA1", &Module1::ScoreBA1}, {"BA2", &Module1::ScoreBA2},
+        {"MA1", &Module1::ScoreMA1}, {"MA2", &Module1::ScoreMA2}, {"REP", &Module1::ScoreREP},
+        {"ALI", &Module1::ScoreALI}, {"HYG", &Module1::ScoreHYG}, {"SOI", &Module1::ScoreSOI},
+        {"COM", &Module1::ScoreCOM}};
+    m.*score[family] = 5;
+    auto barWidth = [](QWidget* bar) { return bar->width(); };
+
+    auto& r = win<FrmResultat>();
+    r.show();
+    for (int i = 0; i < 10; ++i) QCOMPARE(barWidth(r.LabResult[i]), i == row ? forms::px(6140) : 0);
+    QCOMPARE(testing::twipsRect(r.LabResult[row]).top(), barTop);
+    QCOMPARE(testing::twipsRect(r.LabResult[row]).left(), 4320);
+    QCOMPARE(testing::twipsRect(r.LabFamille[row]), zone);
+    r.unload();
+
+    auto& p1 = win<FrmImpr>();
+    p1.load();
+    const int top = 3120 + 360 * row;
+    QCOMPARE(p1.LabFamille[row]->caption(), caption);
+    QCOMPARE(testing::twipsRect(p1.LabFamille[row]), QRect(captionLeft, top, captionWidth, 255));
+    QCOMPARE(testing::twipsRect(p1.LabResult[row]).topLeft(), QPoint(3480, top));
+    QCOMPARE(p1.LabResult[row]->backColor(), bgr(quint32(colour)));
+    for (int i = 0; i < 10; ++i) QCOMPARE(barWidth(p1.LabResult[i]), i == row ? forms::px(6140) : 0);
+    p1.unload();
     QVERIFY(Program::failures().isEmpty());
 }
 
