@@ -24,6 +24,7 @@ private slots:
     void dropOutsideChangesNothing();
     void wrongDropOnFilledSlotKeepsItsLabel();
     void recommencerResets();
+    void secondGameFromZero();
     void introThenBoardThenRetourEndsRun();
     void closeBoxEndsRun();
     void gallery();
@@ -228,6 +229,35 @@ void TestMirtal::recommencerResets() {
     // A new game is judged from zero.
     for (int k = 1; k <= 5; ++k) testing::dragDrop(f.PicSource[k], f.PicCible[k]);
     QCOMPARE(f.LabScore->caption(), FrmMain::scoreText(0));
+}
+
+// After "Recommencer" the board is as new: a wrong drop on each slot shows
+// the question mark again (never the year that belongs there), and every
+// counter of the second game is read back after each drop.
+void TestMirtal::secondGameFromZero() {
+    testing::FakeServices fake;
+    auto& f = Forms::get<FrmMain>();
+    f.show();
+    for (int k = 1; k <= 5; ++k) testing::dragDrop(f.PicSource[k], f.PicCible[k]);
+    QVERIFY(f.PicSCore->isVisible());
+    testing::click(f.CmdRecom);
+    const QImage question = f.PicPoint->picture().toImage();
+    for (int k = 1; k <= 5; ++k) {
+        testing::dragDrop(f.PicSource[k % 5 + 1], f.PicCible[k]);
+        QVERIFY2(f.PicCible[k]->picture().toImage() == question, qPrintable(QStringLiteral("slot %1").arg(k)));
+        QCOMPARE(f.NbErreurs, k);
+        QCOMPARE(f.NbPlace, 0);
+        QVERIFY(f.PicSource[k % 5 + 1]->isVisible());
+        QVERIFY(!f.PicSCore->isVisible());
+    }
+    for (int k = 1; k <= 5; ++k) {
+        testing::dragDrop(f.PicSource[k], f.PicCible[k]);
+        QCOMPARE(f.PicCible[k]->picture().toImage(), f.PicSource[k]->picture().toImage());
+        QCOMPARE(f.NbPlace, k);
+        QCOMPARE(f.NbErreurs, 5);
+        QCOMPARE(f.PicSCore->isVisible(), k == 5);
+    }
+    QCOMPARE(f.LabScore->caption(), QStringLiteral("\r\n5 erreurs\r\n\r\nPEUT MIEUX FAIRE !"));
 }
 
 void TestMirtal::introThenBoardThenRetourEndsRun() {

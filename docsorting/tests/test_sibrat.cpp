@@ -112,6 +112,7 @@ private slots:
     void marks_data();
     void marks();
     void recommencerReplaysTheSameOrder();
+    void secondPassCountsFromZero();
     void resultCloseBoxActsAsRecommencer();
     void resultQuitEndsTheProgram();
     void retourQuestion();
@@ -424,6 +425,59 @@ void TestSibrat::recommencerReplaysTheSameOrder() {
     QCOMPARE(score0, QString::fromUtf8("0 fiche bien rangée"));
     QCOMPARE(score1, QString::fromUtf8(" sur 0 fiche classée"));
     QCOMPARE(nbr, QStringLiteral("0 / 20"));
+}
+
+// A second pass reads back every counter after each drop, and its mark,
+// as if the first pass (all right where a drawer fits) had never been.
+void TestSibrat::secondPassCountsFromZero() {
+    testing::FakeServices fake;
+    auto& f = Forms::get<FrmRange>();
+    auto bien = [](int n) {
+        return QString::number(n) + QString::fromUtf8(n <= 1 ? " fiche bien rangée" : " fiches bien rangées");
+    };
+    auto classees = [](int n) {
+        return QStringLiteral(" sur ") + QString::number(n) + QString::fromUtf8(n <= 1 ? " fiche classée" : " fiches classées");
+    };
+    QString firstNote, secondNote, secondComment;
+    QStringList wrong;
+    auto readBack = [&](int filed, int right) {
+        const QStringList got = {f.LabNbrClas->caption(), f.LabScore[0]->caption(), f.LabScore[1]->caption(),
+                                 QString::number(f.NbClasse), QString::number(ModuSibrat::NbBienRange)};
+        const QStringList want = {QString::number(filed) + QStringLiteral(" / 20"), bien(right), classees(filed),
+                                  QString::number(filed), QString::number(right)};
+        if (got != want) wrong << QStringLiteral("%1: %2, not %3").arg(filed).arg(got.join(u'|'), want.join(u'|'));
+    };
+    const bool ran = testing::runScript([&] { f.showModal(); }, {
+        [&] {
+            for (int i = 0; i < 20; ++i) drop(f, rightZone(f) >= 0 ? rightZone(f) : wrongZone(f));
+        },
+        onceResultShown([&] {
+            firstNote = Forms::get<FrmResult>().LabNote->caption();
+            Forms::get<FrmResult>().CmdRecom->click();
+        }, [&] {
+            readBack(0, 0);
+            // Two right drops, then wrong ones to the end of the pass.
+            int right = 0;
+            for (int i = 1; i <= 20; ++i) {
+                const bool ok = right < 2 && rightZone(f) >= 0;
+                if (i == 20)
+                    QTimer::singleShot(0, onceResultShown([&] {
+                        secondNote = Forms::get<FrmResult>().LabNote->caption();
+                        secondComment = Forms::get<FrmResult>().LabCommentaire->caption();
+                        Forms::get<FrmResult>().CmdQuit->click();
+                    }));
+                drop(f, ok ? rightZone(f) : wrongZone(f));
+                if (i == 20) break;
+                if (ok) ++right;
+                readBack(i, right);
+            }
+        }),
+    });
+    QVERIFY(ran);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+    QVERIFY(firstNote != QStringLiteral("2 / 20"));
+    QCOMPARE(secondNote, QStringLiteral("2 / 20"));
+    QCOMPARE(secondComment, QString::fromUtf8("Ce n'est pas très brillant !"));
 }
 
 void TestSibrat::resultCloseBoxActsAsRecommencer() {
