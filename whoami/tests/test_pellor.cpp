@@ -127,6 +127,8 @@ private slots:
     void introText();
     void checkAcceptsGoodTablesAndNamesEveryFault();
     void suiteData();
+    void nearMissesJudgedWrong_data();
+    void nearMissesJudgedWrong();
     void gallery();
 };
 
@@ -769,6 +771,53 @@ void TestPellor::suiteData() {
         QCOMPARE(fake.messages[1].text, QStringLiteral("TRES BIEN. 0 erreur.\r\nFin de l'exercice."));
         QVERIFY(Program::failures().isEmpty());
     }
+}
+
+// Every clue of the suite, against the title of its list that shares the
+// longest beginning with the answer (the answer a word longer or shorter,
+// two titles alike but for their end): that title is judged wrong, the
+// answer right.
+void TestPellor::nearMissesJudgedWrong_data() {
+    QTest::addColumn<bool>("jobs");
+    QTest::newRow("jobs") << true;
+    QTest::newRow("diplomas") << false;
+}
+
+void TestPellor::nearMissesJudgedWrong() {
+    QFETCH(bool, jobs);
+    useDatabase(QString());
+    testing::FakeServices fake;
+    ClueWindow& f = jobs ? static_cast<ClueWindow&>(Forms::get<FrmMain>()) : Forms::get<FrmMain2>();
+    f.show();
+    QStringList wrong;
+    for (int clue = 1; clue <= 20; ++clue) {
+        const QString answer = f.BonneReponse;
+        typeChar(f, answer.at(0).toLower());
+        QString nearest;
+        int shared = -1;
+        for (const QString& title : items(f.List)) {
+            if (title == answer) continue;
+            int n = 0;
+            while (n < title.size() && n < answer.size() && title[n] == answer[n]) ++n;
+            if (n > shared) {
+                shared = n;
+                nearest = title;
+            }
+        }
+        const int errors = f.NbErreurs;
+        if (!nearest.isEmpty()) {  // else the answer is alone in its list
+            clickTitle(f, nearest);
+            if (f.NbErreurs != errors + 1 || f.NumItem != clue || f.BonneReponse != answer) {
+                wrong << QStringLiteral("« %1 » taken for « %2 »").arg(nearest, answer);
+                break;  // the stage has moved on (and may have ended)
+            }
+        }
+        if (clue == 20) break;  // the last right answer ends the stage
+        clickTitle(f, answer);
+        QCOMPARE(f.NumItem, clue + 1);
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+    QVERIFY(Program::failures().isEmpty());
 }
 
 void TestPellor::gallery() {
