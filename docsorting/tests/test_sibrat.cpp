@@ -279,11 +279,12 @@ void TestSibrat::markShownBesideTheDrawer() {
     testing::FakeServices fake;
     auto& f = Forms::get<FrmRange>();
     f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
     struct Seen { bool visible; QPoint at; int beepsBefore; QColor painted; };
     QList<Seen> seen;
     Image* mark = nullptr;
     fake.onPause = [&](float) {
-        const QImage shot = f.grab().toImage();
+        const QImage shot = testing::shownPixels(&f);  // as the pupil sees it
         seen << Seen{mark->visible(), mark->geometry().topLeft(), fake.beeps,
                      shot.pixelColor(mark->geometry().center())};
     };

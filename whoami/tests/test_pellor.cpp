@@ -81,10 +81,11 @@ std::function<void()> onceDiplomasShown(std::function<void()> f) {
     return [step] { (*step)(); };
 }
 
-// The window's painted pixels at the centre of a control.
+// What the window shows now at the centre of a control: its last painted
+// pixels, as the pupil sees them during a pause.
 QColor paintedAt(QWidget* window, QWidget* control) {
-    const QImage img = window->grab().toImage();
-    return img.pixelColor(control->geometry().center());
+    const QImage img = testing::shownPixels(window);
+    return img.pixelColor(control->mapTo(window, control->rect().center()));
 }
 
 } // namespace
@@ -393,6 +394,7 @@ void TestPellor::wrongAnswersCountAndKeepTheClue() {
     testing::FakeServices fake;
     auto& f = Forms::get<FrmMain>();
     f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
     typeChar(f, QChar::fromLatin1('b'));  // the first answer is Boulanger
     QColor during;
     bool sadShown = false;
@@ -421,6 +423,7 @@ void TestPellor::rightAnswerShowsNextClue() {
     testing::FakeServices fake;
     auto& f = Forms::get<FrmMain>();
     f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
     typeChar(f, QChar::fromLatin1('b'));
     QColor during;
     fake.onPause = [&](float) { during = paintedAt(&f, f.ImaBon); };
