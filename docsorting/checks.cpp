@@ -5,18 +5,40 @@
 #include "shell/forms/twips.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QSet>
 
 namespace sibrat {
+
+namespace {
+
+// The drawers that stand for a sector of the diplomas (set A): the drawer of
+// the same code, or the one the cabinet names otherwise; the hotel and food
+// sector has two drawers; chemistry has none.
+QStringList drawersOfSector(const QString& sector) {
+    if (sector == u"IMPR") return {QStringLiteral("GRAPH")};
+    if (sector == u"MECA") return {QStringLiteral("AUTO")};
+    if (sector == u"TERT") return {QStringLiteral("COMM")};
+    if (sector == u"HOTE") return {QStringLiteral("HOTE"), QStringLiteral("ALI")};
+    if (refdb::codes::drawerIndex(sector) >= 0) return {sector};
+    return {};
+}
+
+} // namespace
 
 QStringList cardTableProblems(refdb::Connection& cn) {
     QStringList problems;
     auto problem = [&](const QString& what) { problems << QStringLiteral("Metiers_Sibrat : ") + what; };
     try {
         QSet<QString> capTitles;
+        QHash<QString, QString> capSector;
         refdb::Recordset caps;
         caps.open(QStringLiteral("SELECT * FROM DPL_CAP"), cn, refdb::Cursor::ForwardOnly);
-        for (; !caps.eof(); caps.moveNext()) capTitles.insert(caps.field(QStringLiteral("Intitule")).textOrEmpty());
+        for (; !caps.eof(); caps.moveNext()) {
+            const QString title = caps.field(QStringLiteral("Intitule")).textOrEmpty();
+            capTitles.insert(title);
+            capSector.insert(title, caps.field(QStringLiteral("Secteur")).textOrEmpty());
+        }
 
         const QRect card = forms::pxRect(docsorting::kSheetCard.x(), docsorting::kSheetCard.y(),
                                          docsorting::kSheetCard.width(), docsorting::kSheetCard.height());
@@ -47,6 +69,12 @@ QStringList cardTableProblems(refdb::Connection& cn) {
                 if (!capTitles.contains(title)) problem(QStringLiteral("« %1 » n'est pas un CAP de DPL_CAP").arg(title));
                 if (s1.isNull() || refdb::codes::drawerIndex(s1.text()) < 0)
                     problem(QStringLiteral("« %1 » : Secteur n'est pas un casier").arg(title));
+                // The card's drawer is the one of its CAP's own sector.
+                else if (const QStringList own = drawersOfSector(capSector.value(title));
+                         capTitles.contains(title) && !own.contains(s1.text()))
+                    problem(QStringLiteral("« %1 » : casier %2, alors que le CAP est du secteur %3 (casier %4)")
+                                .arg(title, s1.text(), capSector.value(title),
+                                     own.isEmpty() ? QStringLiteral("aucun") : own.join(QStringLiteral(" ou "))));
                 if (s2.isNull() || (!s2.text().isEmpty() && refdb::codes::drawerIndex(s2.text()) < 0))
                     problem(QStringLiteral("« %1 » : Secteur2 n'est ni un casier ni vide").arg(title));
                 const QRect need = fm.boundingRect(QRect(0, 0, card.width() - 2, 10000),

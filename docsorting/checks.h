@@ -9,7 +9,8 @@ namespace sibrat {
 
 // Every reason why the cards of the database on `cn` would not give fair,
 // playable passes: 30 to 40 cards, each a CAP title of DPL_CAP that fits its
-// card on two lines, with a drawer code of the sorting set and a second code
+// card on two lines, with the drawer code of its CAP's own sector (DPL_CAP's
+// Secteur) and a second code
 // that is a drawer code or empty (never Null); three distinct orders whose
 // first twenty cards differ and spread over ten drawers or more. Empty when
 // all is well.

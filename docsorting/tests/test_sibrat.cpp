@@ -568,6 +568,8 @@ void TestSibrat::checkNamesEveryFault() {
                                  "« Fiche 3 » : Secteur n'est pas un casier",
                                  "« Fiche 4 » : Secteur n'est pas un casier",
                                  "« Fiche 7 » : Secteur2 n'est ni un casier ni vide",
+                                 "« Fiche 9 » : casier META, alors que le CAP est du secteur BATI (casier BATI)",
+                                 "« Fiche 24 » : casier META, alors que le CAP est du secteur CHIMI (casier aucun)",
                                  "ne tient pas sur deux lignes de la fiche",
                                  "Rang1 et Rang3 donnent les mêmes 20 premières fiches"})
         QVERIFY2(all.contains(QString::fromUtf8(expected)), expected);
