@@ -88,6 +88,8 @@ private slots:
     void wholeTest();
     void faceShownDuringPause();
     void reviewWalksTheTwentyItems();
+    void reviewExplanations_data();
+    void reviewExplanations();
     void reviewQuitQuestion();
     void chronoEndsAtTheLimit_data();
     void chronoEndsAtTheLimit();
@@ -347,6 +349,58 @@ void TestTests::reviewWalksTheTwentyItems() {
         QCOMPARE(framed[i], key[i] - 1);
         QCOMPARE(lefts[i], 960 + 1440 * (key[i] - 1));
     }
+}
+
+// The whole correction table of the review: each item's explanation, word
+// for word, and the picture the pointer and the frame show.
+void TestTests::reviewExplanations_data() {
+    QTest::addColumn<int>("item");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("explanation");
+    QTest::newRow("1") << 1 << 4 << QString::fromUtf8("Toutes les images sont des flèches sauf celle-ci.");
+    QTest::newRow("2") << 2 << 5 << QString::fromUtf8("Toutes les figures sont fermées sauf celle-ci.");
+    QTest::newRow("3") << 3 << 3 << QString::fromUtf8("Toutes les formes sont en trait plein sauf celle-ci qui est en pointillé.");
+    QTest::newRow("4") << 4 << 2 << QString::fromUtf8("Toutes les figures comportent des rayures sauf celle-ci.");
+    QTest::newRow("5") << 5 << 4 << QString::fromUtf8("Toutes les flèches se dirigent vers la droite sauf celle-ci.");
+    QTest::newRow("6") << 6 << 6 << QString::fromUtf8("Toutes les figures comportent des traits droits sauf celle-ci.");
+    QTest::newRow("7") << 7 << 4 << QString::fromUtf8("Toutes les figures ont 4 cotés sauf celle-ci.");
+    QTest::newRow("8") << 8 << 2 << QString::fromUtf8("Tous les drapeaux sont à rayures verticales sauf celui-ci.");
+    QTest::newRow("9") << 9 << 4 << QString::fromUtf8("Toutes les images représentent des fleurs sauf celle-ci.");
+    QTest::newRow("10") << 10 << 3 << QString::fromUtf8("Toutes les images représentent des êtres vivants sauf celle-ci.");
+    QTest::newRow("11") << 11 << 2 << QString::fromUtf8("Toutes les images représentent des outils de bricolage sauf celle-ci.");
+    QTest::newRow("12") << 12 << 5 << QString::fromUtf8("Toutes les images évoquent l'heure et le temps qui passe sauf celle-ci.");
+    QTest::newRow("13") << 13 << 4 << QString::fromUtf8("Toutes les images évoquent la chaleur de l'été sauf celle-ci.");
+    QTest::newRow("14") << 14 << 6 << QString::fromUtf8("Toutes les images évoquent l'école sauf celle-ci qui évoque les vacances.");
+    QTest::newRow("15") << 15 << 3 << QString::fromUtf8("Toutes les images évoquent l'ouïe (ce qu'on entend), sauf celle-ci qui évoque la vue.");
+    QTest::newRow("16") << 16 << 2 << QString::fromUtf8("Tous les boutons sont ronds sauf celui-ci.");
+    QTest::newRow("17") << 17 << 4 << QString::fromUtf8("Toutes les images évoquent l'écrit (sur papier), sauf celle-ci.");
+    QTest::newRow("18") << 18 << 5 << QString::fromUtf8("Toutes les images évoquent les nouvelles technologies de communication sauf celle-ci.");
+    QTest::newRow("19") << 19 << 1 << QString::fromUtf8("Toutes les images symbolisent un lancement d'action (Go!) sauf celle-ci (Stop).");
+    QTest::newRow("20") << 20 << 3 << QString::fromUtf8("Toutes les images évoquent la fête et la joie, sauf celle-ci qui évoque plutôt la tristesse.");
+}
+
+void TestTests::reviewExplanations() {
+    QFETCH(int, item);
+    QFETCH(int, position);
+    QFETCH(QString, explanation);
+    testing::FakeServices fake;
+    QString shown;
+    int left = -1, framed = -1;
+    auto& r = Forms::get<FrmFigureRep>();
+    QVERIFY(testing::runScript([&] { r.showModal(); }, {
+        [&] {
+            auto& w = Forms::get<FrmFigureRep>();
+            for (int i = 1; i < item; ++i) testing::click(w.CmdSuivant);
+            QCOMPARE(w.LabCompteur->caption(), QString::number(item));
+            shown = w.LabRep->caption();
+            left = w.PictPointeur->left();
+            for (int k = 0; k < 6; ++k)
+                if (w.LabRecept[k]->border()) framed = k + 1;
+            w.unload();
+        }}));
+    QCOMPARE(shown, explanation);
+    QCOMPARE(left, 960 + 1440 * (position - 1));
+    QCOMPARE(framed, position);
 }
 
 void TestTests::reviewQuitQuestion() {
