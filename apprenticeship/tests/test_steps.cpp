@@ -2,6 +2,7 @@
 // onto the slots with the mouse, each drop judged, the marks the pupil sees
 // during the pauses, the graded result, "Recommencer" and the ways out.
 #include "fixture.h"
+#include "shell/forms/design.h"
 #include "shell/forms/program.h"
 #include "shell/testing.h"
 #include "steps.h"
@@ -53,6 +54,8 @@ private slots:
     void init() { testing::resetProgram(); }
 
     void loadState();
+    void controlTable_data();
+    void controlTable();
     void eachDropJudgedWithTickOrCross();
     void pairsInEitherOrder_data();
     void pairsInEitherOrder();
@@ -99,6 +102,64 @@ void TestSteps::loadState() {
              QString::fromUtf8("Déplace les étiquettes à l'aide de la souris en maintenant le bouton gauche appuyé"));
     QVERIFY(w.CmdQuit->isEnabled());
     QCOMPARE(w.FraResult->caption(), QString::fromUtf8("Résultats"));
+}
+
+// Every control of the board, the results frame and what it holds, as the
+// window's control table places them.
+void TestSteps::controlTable_data() {
+    testing::controlColumns();
+    using testing::controlRow;
+    const QString step = testing::look(kArial, 8.25, Regular, 0x800000);
+    const QString slot = testing::look(kMsSansSerif, 8.25, Bold, 0x0000FF);
+    controlRow("FrmTest3", "LabEtiq", 0, QRect(4920, 6240, 1215, 495), "S'informer sur les métiers", step);
+    controlRow("FrmTest3", "LabEtiq", 1, QRect(2880, 6240, 1935, 495), "Aller aux Journées Portes ouvertes des CFA", step);
+    controlRow("FrmTest3", "LabEtiq", 2, QRect(6240, 6240, 1455, 495), "Rechercher un employeur", step);
+    controlRow("FrmTest3", "LabEtiq", 3, QRect(7440, 6840, 1695, 495), "Signer le contrat d'appren tissage", step);
+    controlRow("FrmTest3", "LabEtiq", 4, QRect(1560, 6240, 1215, 495), "Se pré-inscrire au CFA", step);
+    controlRow("FrmTest3", "LabEtiq", 5, QRect(1560, 6840, 1815, 495), "Passer la visite médicale", step);
+    controlRow("FrmTest3", "LabEtiq", 6, QRect(3480, 6840, 1935, 495), "Commencer à travailler chez l'employeur", step);
+    controlRow("FrmTest3", "LabEtiq", 7, QRect(5520, 6840, 1815, 495), "Commencer les cours au CFA", step);
+    controlRow("FrmTest3", "LabEtiq", 8, QRect(7800, 6240, 1335, 495), "Choisir un CAP ou un BEP", step);
+    controlRow("FrmTest3", "LabDepose", 0, QRect(360, 4200, 855, 1215), "", slot);
+    controlRow("FrmTest3", "LabDepose", 1, QRect(1560, 4200, 855, 1455), "", slot);
+    controlRow("FrmTest3", "LabDepose", 2, QRect(2760, 4200, 975, 1335), "", slot);
+    controlRow("FrmTest3", "LabDepose", 3, QRect(4200, 4200, 975, 1335), "", slot);
+    controlRow("FrmTest3", "LabDepose", 4, QRect(5280, 4200, 975, 1335), "", slot);
+    controlRow("FrmTest3", "LabDepose", 5, QRect(6360, 4200, 1095, 1455), "", slot);
+    controlRow("FrmTest3", "LabDepose", 6, QRect(7560, 4200, 975, 1455), "", slot);
+    controlRow("FrmTest3", "LabDepose", 7, QRect(8640, 4200, 1095, 1335), "", slot);
+    controlRow("FrmTest3", "LabDepose", 8, QRect(9840, 4200, 975, 1455), "", slot);
+    controlRow("FrmTest3", "ImaLab", 0, QRect(600, 4440, 240, 240), "");
+    controlRow("FrmTest3", "ImaLab", 1, QRect(1920, 4440, 240, 240), "");
+    controlRow("FrmTest3", "ImaLab", 2, QRect(3120, 4440, 240, 240), "");
+    controlRow("FrmTest3", "ImaLab", 3, QRect(4560, 4440, 240, 240), "");
+    controlRow("FrmTest3", "ImaLab", 4, QRect(5640, 4440, 240, 240), "");
+    controlRow("FrmTest3", "ImaLab", 5, QRect(6840, 4440, 240, 240), "");
+    controlRow("FrmTest3", "ImaLab", 6, QRect(7920, 4440, 240, 240), "");
+    controlRow("FrmTest3", "ImaLab", 7, QRect(9000, 4440, 240, 240), "");
+    controlRow("FrmTest3", "ImaLab", 8, QRect(10200, 4440, 240, 240), "");
+    controlRow("FrmTest3", "ImaBon", -1, QRect(480, 1200, 225, 225), "");
+    controlRow("FrmTest3", "ImaMauvais", -1, QRect(120, 1680, 225, 225), "");
+    controlRow("FrmTest3", "ImaPoint", -1, QRect(120, 1200, 240, 240), "");
+    controlRow("FrmTest3", "LabConsi", -1, QRect(240, 5760, 8895, 255),
+               "Déplace les étiquettes à l'aide de la souris en maintenant le bouton gauche appuyé",
+               testing::look(kMsSansSerif, 9.75, Bold, 0x000080));
+    controlRow("FrmTest3", "Image1", -1, QRect(480, 6120, -1, -1), "");
+    controlRow("FrmTest3", "Shape1", -1, QRect(1440, 6120, 7935, 1335), "");
+    controlRow("FrmTest3", "FraResult", -1, QRect(1560, 6240, 7695, 1095), "Résultats");
+    controlRow("FrmTest3", "LabResult", 0, QRect(360, 240, 1455, 255), "", testing::look(kArial, 12, Bold, 0x00FFFF));
+    controlRow("FrmTest3", "LabResult", 1, QRect(360, 600, 3255, 255), "", testing::look(kArial, 9.75, Regular, 0xE0E0E0));
+    controlRow("FrmTest3", "CmdRecomm", -1, QRect(5520, 360, 2055, 255), "Recommencer");
+    controlRow("FrmTest3", "CmdContinue", -1, QRect(5520, 720, 2055, 255), "Quitter");
+    controlRow("FrmTest3", "CmdQuit", -1, QRect(9960, 6840, 1215, 495), "Quitter");
+    controlRow("FrmTest3", "ImaInfo", -1, QRect(10560, 2760, -1, -1), "");
+}
+
+void TestSteps::controlTable() {
+    testing::FakeServices fake;
+    FrmTest3& w = openBoard();
+    const QString wrong = testing::controlDiffers(&w);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 
 void TestSteps::eachDropJudgedWithTickOrCross() {
