@@ -1,6 +1,7 @@
 // The school-jobs board, driven with real mouse drags.
 #include "varnok.h"
 #include "common/pictures.h"
+#include "shell/forms/design.h"
 #include "shell/testing.h"
 
 #include <QPainter>
@@ -41,6 +42,8 @@ private slots:
     void boardControls_data();
     void boardControls();
     void boardAtLoad();
+    void controlTable_data();
+    void controlTable();
     void rightDropHeldThenPlaced();
     void firstStageEndsWithNotice();
     void secondStagePersonIsWrongInFirstStage();
@@ -145,6 +148,114 @@ void TestVarnok::boardAtLoad() {
     QCOMPARE(f.ImaBon->picture().size(), QSize(35, 34));
     QCOMPARE(f.Tour, 0);
     QCOMPARE(f.NbErreurs, 0);
+}
+
+// Every control of the window, the persons, the boxes and the result frame
+// with what it holds, as the window's control table places them.
+void TestVarnok::controlTable_data() {
+    testing::controlColumns();
+    using testing::controlRow;
+    // Places go through whole pixels (15 twips each).
+    auto grid = [](int l, int t, int w, int h) {
+        return QRect(twips(px(l)), twips(px(t)), twips(px(w)), twips(px(h)));
+    };
+    const char* stage1[6] = {
+        "Responsable du CDI. \r\nOrganise les prêts des livres, aide à la recherche des documents et au travail "
+        "personnel.",
+        "Effectue les visites médicales, les vaccinations obligatoires. Donne son avis pour l'orientation des élèves.",
+        "Organise la vie du collège dont il est responsable : emploi du temps, conseil d'administration, conseils de "
+        "classes...",
+        "Est responsable de la SEGPA. Coordonne les \r\nles activités des enseignants, s'occupe de la scolarité des "
+        "élèves.",
+        "Aide les élèves à choisir une orientation, en les aidant à mieux se connaître, à mieux connaître les métiers "
+        "et les études.",
+        "Assure l'ouverture et la fermeture du collège, accueille et guide les visiteurs, s'occupe du standard "
+        "téléphonique."};
+    controlRow("FrmMain", "ImaPerso", 0, grid(4920, 2280, 480, 480), "");
+    controlRow("FrmMain", "LabPerso", 0, grid(4440, 2760, 1335, 255), "Documentaliste");
+    controlRow("FrmMain", "LabAttrap", 0, grid(4440, 2280, 1335, 735), "");
+    controlRow("FrmMain", "ImaPerso", 1, grid(3240, 2280, 480, 480), "");
+    controlRow("FrmMain", "LabPerso", 1, grid(2760, 2760, 1455, 255), "Médecin scolaire");
+    controlRow("FrmMain", "LabAttrap", 1, grid(2760, 2280, 1455, 735), "");
+    controlRow("FrmMain", "ImaPerso", 2, grid(4560, 1440, 480, 480), "");
+    controlRow("FrmMain", "LabPerso", 2, grid(4080, 1920, 1335, 255), "Principal");
+    controlRow("FrmMain", "LabAttrap", 2, grid(4080, 1440, 1335, 735), "");
+    controlRow("FrmMain", "ImaPerso", 3, grid(8040, 2280, 480, 480), "");
+    controlRow("FrmMain", "LabPerso", 3, grid(7560, 2760, 1455, 255), "Directeur SEGPA");
+    controlRow("FrmMain", "LabAttrap", 3, grid(7560, 2280, 1455, 735), "");
+    controlRow("FrmMain", "ImaPerso", 4, grid(1320, 2280, 480, 480), "");
+    controlRow("FrmMain", "LabPerso", 4, grid(720, 2760, 1815, 255), "Conseiller d'orientation");
+    controlRow("FrmMain", "LabAttrap", 4, grid(720, 2280, 1815, 735), "");
+    controlRow("FrmMain", "ImaPerso", 5, grid(9840, 2280, 480, 480), "");
+    controlRow("FrmMain", "LabPerso", 5, grid(9240, 2760, 1575, 255), "Gardien");
+    controlRow("FrmMain", "LabAttrap", 5, grid(9240, 2280, 1575, 735), "");
+    controlRow("FrmMain", "ImaPerso", 6, grid(8160, 1440, 480, 480), "");
+    controlRow("FrmMain", "LabPerso", 6, grid(7560, 1920, 1815, 255), "Conseiller d'éducation");
+    controlRow("FrmMain", "LabAttrap", 6, grid(7560, 1440, 1815, 735), "");
+    controlRow("FrmMain", "ImaPerso", 7, grid(2880, 1440, 480, 480), "");
+    controlRow("FrmMain", "LabPerso", 7, grid(2280, 1920, 1575, 255), "Agent d'entretien");
+    controlRow("FrmMain", "LabAttrap", 7, grid(2280, 1440, 1575, 735), "");
+    controlRow("FrmMain", "ImaPerso", 8, grid(1200, 1440, 480, 480), "");
+    controlRow("FrmMain", "LabPerso", 8, grid(720, 1920, 1335, 255), "Professeur");
+    controlRow("FrmMain", "LabAttrap", 8, grid(720, 1440, 1335, 735), "");
+    controlRow("FrmMain", "ImaPerso", 9, grid(6360, 2280, 480, 480), "");
+    controlRow("FrmMain", "LabPerso", 9, grid(6000, 2760, 1215, 255), "Cuisinier");
+    controlRow("FrmMain", "LabAttrap", 9, grid(6000, 2280, 1215, 735), "");
+    controlRow("FrmMain", "ImaPerso", 10, grid(6240, 1440, 480, 480), "");
+    controlRow("FrmMain", "LabPerso", 10, grid(5640, 1920, 1695, 255), "Assistant social");
+    controlRow("FrmMain", "LabAttrap", 10, grid(5640, 1440, 1695, 735), "");
+    controlRow("FrmMain", "ImaPerso", 11, grid(10080, 1440, 480, 480), "");
+    controlRow("FrmMain", "LabPerso", 11, grid(9600, 1920, 1575, 255), "Infirmier");
+    controlRow("FrmMain", "LabAttrap", 11, grid(9600, 1440, 1575, 735), "");
+    controlRow("FrmMain", "ImaRecept", 0, grid(780, 4120, 480, 480), "");
+    controlRow("FrmMain", "ImaRecept", 1, grid(2680, 4120, 480, 480), "");
+    controlRow("FrmMain", "ImaRecept", 2, grid(4680, 4120, 480, 480), "");
+    controlRow("FrmMain", "ImaRecept", 3, grid(6720, 4120, 480, 480), "");
+    controlRow("FrmMain", "ImaRecept", 4, grid(8760, 4120, 480, 480), "");
+    controlRow("FrmMain", "ImaRecept", 5, grid(10680, 4125, 480, 480), "");
+    controlRow("FrmMain", "LabRecep", 0, grid(210, 4730, 1485, 480), "?");
+    controlRow("FrmMain", "LabRecep", 1, grid(2145, 4740, 1485, 495), "?");
+    controlRow("FrmMain", "LabRecep", 2, grid(4140, 4740, 1485, 495), "?");
+    controlRow("FrmMain", "LabRecep", 3, grid(6170, 4770, 1485, 495), "?");
+    controlRow("FrmMain", "LabRecep", 4, grid(8180, 4770, 1485, 495), "?");
+    controlRow("FrmMain", "LabRecep", 5, grid(10100, 4770, 1485, 495), "?");
+    controlRow("FrmMain", "ImaCtrl", 0, grid(240, 4680, 495, 495), "");
+    controlRow("FrmMain", "ImaCtrl", 1, grid(2160, 4680, 495, 495), "");
+    controlRow("FrmMain", "ImaCtrl", 2, grid(4080, 4680, 495, 495), "");
+    controlRow("FrmMain", "ImaCtrl", 3, grid(6120, 4680, 495, 495), "");
+    controlRow("FrmMain", "ImaCtrl", 4, grid(8160, 4680, 495, 495), "");
+    controlRow("FrmMain", "ImaCtrl", 5, grid(10080, 4680, 495, 495), "");
+    controlRow("FrmMain", "LabInfo", 0, grid(210, 5280, 1485, 1575), stage1[0]);
+    controlRow("FrmMain", "LabInfo", 1, grid(2150, 5300, 1485, 1575), stage1[1]);
+    controlRow("FrmMain", "LabInfo", 2, grid(4140, 5300, 1485, 1575), stage1[2]);
+    controlRow("FrmMain", "LabInfo", 3, grid(6160, 5310, 1485, 1575), stage1[3]);
+    controlRow("FrmMain", "LabInfo", 4, grid(8190, 5320, 1485, 1575), stage1[4]);
+    controlRow("FrmMain", "LabInfo", 5, grid(10110, 5320, 1485, 1575), stage1[5]);
+    controlRow("FrmMain", "ImaQuest", -1, grid(1680, 3960, 480, 480), "");
+    controlRow("FrmMain", "ImaBon", -1, grid(3600, 3960, 525, 510), "");
+    controlRow("FrmMain", "ImaMauvais", -1, grid(5640, 4080, 480, 480), "");
+    controlRow("FrmMain", "Label1", -1, grid(1080, 3360, 7935, 375),
+               "Attrape les personnages avec la souris et déplace les dans la bonne case",
+               testing::look(kMsSansSerif, 9.75, Bold, 0x000080));
+    controlRow("FrmMain", "Image1", -1, grid(360, 3360, 480, 480), "");
+    controlRow("FrmMain", "LabContinu", -1, grid(9240, 3480, 2415, 375), "Bien. On continue...",
+               testing::look(kArial, 12, Bold | Italic, 0xC00000));
+    controlRow("FrmMain", "CmdRetour", -1, grid(9840, 7200, 1815, 615), "Retour");
+    controlRow("FrmMain", "PictRetour", -1, grid(11040, 7260, 495, 495), "");
+    controlRow("FrmMain", "FraScore", -1, grid(4320, 2760, 3495, 2175), "Résultats");
+    controlRow("FrmMain", "LabEval", -1, grid(480, 360, 2655, 375), "EXCELLENT", testing::look(kArial, 12, Bold, 0x0000FF));
+    controlRow("FrmMain", "LabComm", -1, grid(480, 840, 2655, 615), "Tu as réussi sans erreur",
+               testing::look(kArial, 12, Regular, 0x00FFFF));
+    controlRow("FrmMain", "CmdRecomm", -1, grid(240, 1680, 1455, 375), "Recommencer");
+    controlRow("FrmMain", "CmdQuit", -1, grid(1920, 1680, 1335, 375), "Quitter");
+}
+
+void TestVarnok::controlTable() {
+    testing::FakeServices fake;
+    auto& f = Forms::get<FrmMain>();
+    f.show();
+    const QString wrong = testing::controlDiffers(&f);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 
 // The smiling face for 2 seconds, the person still in the pool; then the
