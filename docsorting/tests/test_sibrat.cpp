@@ -2,6 +2,7 @@
 // small test databases and once against the suite's own data.
 #include "checks.h"
 #include "sibrat.h"
+#include "shell/forms/design.h"
 #include "shell/forms/program.h"
 #include "shell/testing.h"
 
@@ -99,6 +100,8 @@ private slots:
     void windowControls_data();
     void windowControls();
     void windowAtLoad();
+    void resultWindowControls_data();
+    void resultWindowControls();
     void orders_data();
     void orders();
     void judging_data();
@@ -188,6 +191,27 @@ void TestSibrat::windowAtLoad() {
     QCOMPARE(f.LabScore[0]->foreColor(), bgr(0x0000C0));
     QCOMPARE(f.LabScore[1]->foreColor(), bgr(0xC00000));
     QCOMPARE(f.NbClasse, 0);
+}
+
+// Every control of the result window, as its control table places them.
+void TestSibrat::resultWindowControls_data() {
+    testing::controlColumns();
+    using testing::controlRow;
+    controlRow("FrmResult", "LabNote", -1, QRect(2400, 840, 1815, 375), "0 / 20",
+               testing::look(kArial, 18, Bold, 0x0000C0));
+    controlRow("FrmResult", "LabCommentaire", -1, QRect(480, 1560, 3855, 495), "Ce n'est pas très brillant !",
+               testing::look(kComicSansMS, 14.25, Bold, 0x0040C0));
+    controlRow("FrmResult", "CmdRecom", -1, QRect(360, 2160, 1815, 375), "Recommencer");
+    controlRow("FrmResult", "CmdQuit", -1, QRect(2520, 2160, 1815, 375), "Quitter");
+}
+
+void TestSibrat::resultWindowControls() {
+    testing::FakeServices fake;
+    auto& r = Forms::get<FrmResult>();
+    r.show();
+    QCOMPARE(r.size(), QSize(px(4770), px(2760)));
+    const QString wrong = testing::controlDiffers(&r);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 
 void TestSibrat::orders_data() {

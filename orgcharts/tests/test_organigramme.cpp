@@ -133,6 +133,8 @@ private slots:
 
     void chartsAsTheirTables_data();
     void chartsAsTheirTables();
+    void resultFrames_data();
+    void resultFrames();
     void descriptionsAreConsistent_data();
     void descriptionsAreConsistent();
     void layoutAtLoad_data();
@@ -410,6 +412,50 @@ void TestOrganigramme::chartsAsTheirTables_data() {
                "Ligne3(2) 3840,6600 3840,6720",  // EtiST 1 - EtiST 2
                "Ligne3(3) 8040,6600 8040,6720",  // EtiSMS 1 - EtiSMS 2
            };
+}
+
+// The result frame of each chart and what it holds, as the control tables
+// place them inside the frame.
+void TestOrganigramme::resultFrames_data() {
+    testing::controlColumns();
+    using testing::controlRow;
+    // Places go through whole pixels (15 twips each).
+    auto grid = [](int l, int t, int w, int h) {
+        return QRect(twips(px(l)), twips(px(t)), twips(px(w)), twips(px(h)));
+    };
+    const QString score = testing::look(kMsSansSerif, 8.25, Bold, 0x00FFFF);
+    controlRow("FrmClg", "CadScore", -1, grid(3525, 2325, 3615, 2175), "");
+    controlRow("FrmClg", "EtiScore", -1, grid(720, 360, 2175, 975), "", score);
+    controlRow("FrmClg", "CmdRecom", -1, grid(240, 1680, 1575, 375), "Recommencer");
+    controlRow("FrmClg", "CmdSuite", -1, grid(2160, 1680, 1215, 375), "Continuer");
+    controlRow("FrmMairie", "CadScore", -1, grid(3900, 1875, 3615, 2175), "");
+    controlRow("FrmMairie", "EtiScore", -1, grid(720, 360, 2175, 975), "", score);
+    controlRow("FrmMairie", "CmdRecom", -1, grid(240, 1680, 1575, 375), "Recommencer");
+    controlRow("FrmMairie", "CmdSuite", -1, grid(2160, 1680, 1215, 375), "Continuer");
+    controlRow("FrmHotel", "CadScore", -1, grid(3600, 2025, 3615, 2175), "");
+    controlRow("FrmHotel", "EtiScore", -1, grid(720, 360, 2175, 975), "", score);
+    controlRow("FrmHotel", "CmdRecom", -1, grid(240, 1680, 1575, 375), "Recommencer");
+    controlRow("FrmHotel", "CmdSuite", -1, grid(2160, 1680, 1215, 375), "Continuer");
+    controlRow("FrmChantier", "CadScore", -1, grid(4050, 2100, 3615, 2175), "");
+    controlRow("FrmChantier", "EtiScore", -1, grid(720, 360, 2175, 975), "", score);
+    controlRow("FrmChantier", "CmdRecom", -1, grid(240, 1680, 1575, 375), "Recommencer");
+    controlRow("FrmChantier", "CmdSuite", -1, grid(2160, 1680, 1215, 375), "Continuer");
+    controlRow("FrmMagasin", "CadScore", -1, grid(3750, 2100, 3615, 2175), "");
+    controlRow("FrmMagasin", "EtiScore", -1, grid(720, 360, 2175, 975), "", score);
+    controlRow("FrmMagasin", "CmdRecom", -1, grid(240, 1680, 1575, 375), "Recommencer");
+    controlRow("FrmMagasin", "CmdSuite", -1, grid(2160, 1680, 1215, 375), "Quitter");
+}
+
+void TestOrganigramme::resultFrames() {
+    QFETCH(QString, window);
+    testing::FakeServices fake;
+    int w = -1;
+    for (int k = Clg; k <= Magasin; ++k)
+        if (window == QLatin1String(windowName(k))) w = k;
+    QVERIFY2(w >= 0, qPrintable(QStringLiteral("no chart %1").arg(window)));
+    ChartWindow& f = open(w);
+    const QString wrong = testing::controlDiffers(&f);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 
 void TestOrganigramme::chartsAsTheirTables() {
