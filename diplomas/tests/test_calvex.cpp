@@ -971,8 +971,8 @@ void TestCalvex::suiteData() {
             f.unload();
         }
         const int all = count(QStringLiteral("SELECT * FROM ") + table);
-        QVERIFY2(byFamily <= all && byFamily > all * 9 / 10, qPrintable(table));
-        QVERIFY2(bySector <= all && bySector > all * 9 / 10, qPrintable(table));
+        QVERIFY2(byFamily == all, qPrintable(QStringLiteral("%1: %2 of %3 by family").arg(table).arg(byFamily).arg(all)));
+        QVERIFY2(bySector == all, qPrintable(QStringLiteral("%1: %2 of %3 by sector").arg(table).arg(bySector).arg(all)));
     }
     // Every sheet of both levels: every tab readable, every locker known.
     for (int level = 0; level < 2; ++level) {
