@@ -4,6 +4,7 @@
 #include "shell/testing.h"
 
 #include <QPainter>
+#include <QSet>
 #include <QtTest>
 
 using namespace forms;
@@ -57,6 +58,81 @@ void queueClick(QWidget* w) {
                                                    Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
 }
 
+
+// The names of the map's places, zone by zone, as the places table writes
+// them.
+const QStringList kPlaceNames = {
+    QStringLiteral("Chantier de construction"), QStringLiteral("Commissariat"), QString::fromUtf8("Super marché"),
+    QStringLiteral("Gare"), QString::fromUtf8("Lycée professionnel"), QStringLiteral("Ecole"),
+    QStringLiteral("Boulangerie"), QStringLiteral("Garage"), QString::fromUtf8("Cinéma"), QStringLiteral("Hopital")};
+
+bool paper(QRgb c) { return qRed(c) > 225 && qGreen(c) > 225 && qBlue(c) > 225; }
+
+// The white tag under a zone of the map: the near-white area reached from
+// just below the zone's centre (empty when there is none).
+QRect tagUnder(const QImage& map, const QRect& zone) {
+    QPoint start(-1, -1);
+    for (int dy = 3; dy <= 8 && start.x() < 0; ++dy)
+        for (int dx = 0; dx <= 30 && start.x() < 0; ++dx)
+            for (int x : {zone.center().x() - dx, zone.center().x() + dx})
+                if (start.x() < 0 && paper(map.pixel(x, zone.bottom() + dy))) start = QPoint(x, zone.bottom() + dy);
+    if (start.x() < 0) return {};
+    QRect box(start, QSize(1, 1));
+    QList<QPoint> todo{start};
+    QSet<quint64> seen{quint64(start.x()) << 32 | quint32(start.y())};
+    const QRect limit(zone.left() - 120, zone.bottom(), zone.width() + 240, 60);
+    while (!todo.isEmpty()) {
+        const QPoint p = todo.takeLast();
+        box |= QRect(p, QSize(1, 1));
+        for (QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+            const QPoint q = p + d;
+            const quint64 key = quint64(q.x()) << 32 | quint32(q.y());
+            if (!limit.contains(q) || seen.contains(key) || !paper(map.pixel(q))) continue;
+            seen.insert(key);
+            todo << q;
+        }
+    }
+    return box;
+}
+
+// How far the ink of `tag` (a crop of the map) is from `text` written in
+// the map's name font, centred in the same box: dark pixels that differ.
+int inkDistance(const QImage& tag, const QString& text) {
+    QImage written(tag.size(), QImage::Format_RGB32);
+    written.fill(Qt::white);
+    QPainter p(&written);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(12);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    p.drawText(written.rect(), Qt::AlignCenter, text);
+    p.end();
+    int differ = 0;
+    for (int y = 0; y < tag.height(); ++y)
+        for (int x = 0; x < tag.width(); ++x)
+            differ += (qGray(tag.pixel(x, y)) < 128) != (qGray(written.pixel(x, y)) < 128);
+    return differ;
+}
+
+// The name, among the ten places', whose writing (on one line, or on two
+// lines broken at a blank) is nearest the ink of `tag`.
+QString nameWritten(const QImage& tag) {
+    QString best;
+    int least = INT_MAX;
+    for (const QString& name : kPlaceNames) {
+        QStringList layouts{name};
+        for (int i = 0; i < name.size(); ++i)
+            if (name[i] == u' ') layouts << name.left(i) + u'\n' + name.mid(i + 1);
+        for (const QString& l : layouts)
+            if (const int d = inkDistance(tag, l); d < least) {
+                least = d;
+                best = name;
+            }
+    }
+    return best;
+}
+
 } // namespace
 
 class TestDromel : public QObject {
@@ -66,6 +142,7 @@ private slots:
     void windowControls_data();
     void windowControls();
     void windowAtLoad();
+    void mapNamesOverTheirZones();
     void wholeGameAllRight();
     void allWrongScoresZero();
     void judging_data();
@@ -140,6 +217,26 @@ void TestDromel::windowAtLoad() {
 
 // Twenty right clicks: each item in turn, the professionals' heading and
 // brown label from the eleventh, the counter, then 20 / 20.
+// The name written on the map under each click zone is the name of the
+// zone's place: read from the map the window shows, zone by zone.
+void TestDromel::mapNamesOverTheirZones() {
+    testing::FakeServices fake;
+    auto& f = Forms::get<FrmService1>();
+    f.show();
+    const QImage map = f.picture().toImage().convertToFormat(QImage::Format_RGB32);
+    QStringList wrong;
+    for (int k = 0; k < 10; ++k) {
+        const QRect tag = tagUnder(map, at(f.LabRecept[k]));
+        if (tag.width() < 20) {
+            wrong << QStringLiteral("zone %1: no name under it").arg(k);
+            continue;
+        }
+        const QString read = nameWritten(map.copy(tag));
+        if (read != kPlaceNames[k]) wrong << QStringLiteral("zone %1: %2, not %3").arg(k).arg(read, kPlaceNames[k]);
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+}
+
 void TestDromel::wholeGameAllRight() {
     testing::FakeServices fake;
     fake.answers = {MsgResult::No};
