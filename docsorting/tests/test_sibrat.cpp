@@ -47,6 +47,8 @@ int wrongZone(FrmRange& f) {
 }
 
 void drop(FrmRange& f, int zone, bool byPicture = false) {
+    if (zone < 0 || !f.LabSecteur[zone])
+        QFAIL(qPrintable(QStringLiteral("no drawer %1 for « %2 »").arg(zone).arg(f.LabDpl->caption())));
     testing::dragDrop(byPicture ? f.LabImaDpl : f.LabDpl, f.LabSecteur[zone]);
 }
 
