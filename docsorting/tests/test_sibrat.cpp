@@ -469,7 +469,7 @@ void TestSibrat::secondPassCountsFromZero() {
     QStringList wrong;
     auto readBack = [&](int filed, int right) {
         const QStringList got = {f.LabNbrClas->caption(), f.LabScore[0]->caption(), f.LabScore[1]->caption(),
-                                 QString::number(f.NbClasse), QString::number(ModuSibrat::NbBienRange)};
+                                 QString::number(f.NbClasse), QString::number(ModuSibrat.NbBienRange)};
         const QStringList want = {QString::number(filed) + QStringLiteral(" / 20"), bien(right), classees(filed),
                                   QString::number(filed), QString::number(right)};
         if (got != want) wrong << QStringLiteral("%1: %2, not %3").arg(filed).arg(got.join(u'|'), want.join(u'|'));

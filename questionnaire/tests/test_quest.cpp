@@ -806,12 +806,12 @@ void TestQuest::familyRowsOfChartAndReport() {
     QFETCH(int, captionWidth);
     QFETCH(int, colour);
     testing::FakeServices fake;
-    Module1& m = module1();
-    const QMap<QString, int Module1::*> score = {
-        {"AGR", &Module1::ScoreAGR}, {"BA1", &Module1::ScoreBA1}, {"BA2", &Module1::ScoreBA2},
-        {"MA1", &Module1::ScoreMA1}, {"MA2", &Module1::ScoreMA2}, {"REP", &Module1::ScoreREP},
-        {"ALI", &Module1::ScoreALI}, {"HYG", &Module1::ScoreHYG}, {"SOI", &Module1::ScoreSOI},
-        {"COM", &Module1::ScoreCOM}};
+    ProgramState& m = Module1;
+    const QMap<QString, int ProgramState::*> score = {
+        {"AGR", &ProgramState::ScoreAGR}, {"BA1", &ProgramState::ScoreBA1}, {"BA2", &ProgramState::ScoreBA2},
+        {"MA1", &ProgramState::ScoreMA1}, {"MA2", &ProgramState::ScoreMA2}, {"REP", &ProgramState::ScoreREP},
+        {"ALI", &ProgramState::ScoreALI}, {"HYG", &ProgramState::ScoreHYG}, {"SOI", &ProgramState::ScoreSOI},
+        {"COM", &ProgramState::ScoreCOM}};
     m.*score[family] = 5;
     auto barWidth = [](QWidget* bar) { return bar->width(); };
 

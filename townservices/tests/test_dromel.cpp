@@ -226,7 +226,7 @@ void TestDromel::mapNamesOverTheirZones() {
     const QImage map = f.picture().toImage().convertToFormat(QImage::Format_RGB32);
     QStringList wrong;
     for (int k = 0; k < 10; ++k) {
-        const QRect tag = tagUnder(map, at(f.LabRecept[k]));
+        const QRect tag = tagUnder(map, f.LabRecept[k]->widget()->geometry());
         if (tag.width() < 20) {
             wrong << QStringLiteral("zone %1: no name under it").arg(k);
             continue;
