@@ -124,17 +124,22 @@ void FrmTest3::LabDepose_DragDrop(int slot, Control* source) {
     auto* dragged = dynamic_cast<Label*>(source);
     if (!dragged || !LabEtiq.contains(source)) return;
     setScreenPointer(QCursor(Qt::ArrowCursor));
-    // A filled slot takes nothing more: each accepted drop fills a slot of
-    // its own, so the ninth leaves none empty.
-    const bool empty = LabDepose[slot]->caption().isEmpty();
-    if (empty && acceptedCaptions(slot).contains(dragged->caption())) {
+    const bool accepted = acceptedCaptions(slot).contains(dragged->caption());
+    if (!LabDepose[slot]->caption().isEmpty()) {
+        // A filled slot takes nothing more, so each accepted drop fills a
+        // slot of its own and the ninth leaves none empty. A label the slot
+        // would accept (the other half of its pair) is a right step put
+        // where its twin already is: turned back, not counted. Either way
+        // the slot's mark stays hidden.
+        refuser(slot, accepted ? Counted::No : Counted::Yes);
+    } else if (accepted) {
         accepter(slot);
         if (isLoaded()) {
             dragged->setVisible(false);
             LabDepose[slot]->setCaption(dragged->caption());
         }
     } else {
-        refuser(slot);
+        refuser(slot, Counted::Yes);
     }
     resetScreenPointer();
 }
@@ -146,15 +151,11 @@ void FrmTest3::accepter(int slot) {
     if (NbBonnes == 9) terminer();
 }
 
-void FrmTest3::refuser(int slot) {
+void FrmTest3::refuser(int slot, Counted counted) {
     beep();
-    auto* mark = ImaLab[slot];
-    // A filled slot shows no mark: the cross comes over it for the second.
-    const bool shown = mark->visible();
-    mark->setVisible(true);
-    shell::holdMark(mark, ImaMauvais->picture(), 1, ImaPoint->picture());
-    mark->setVisible(shown);
-    NbErreurs = qint16(qMin(32767, NbErreurs + 1));
+    // The mark of a filled slot is hidden: the cross is not seen there.
+    shell::holdMark(ImaLab[slot], ImaMauvais->picture(), 1, ImaPoint->picture());
+    if (counted == Counted::Yes) NbErreurs = qint16(qMin(32767, NbErreurs + 1));
 }
 
 void FrmTest3::terminer() {

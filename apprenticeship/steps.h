@@ -48,8 +48,9 @@ protected:
 
 private:
     void LabDepose_DragDrop(int slot, forms::Control* source);
+    enum class Counted { No, Yes };
     void accepter(int slot);
-    void refuser(int slot);
+    void refuser(int slot, Counted counted);
     void terminer();
     void CmdRecomm_Click();
     void CmdQuit_Click();

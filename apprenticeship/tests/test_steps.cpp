@@ -63,7 +63,8 @@ private slots:
     void eachSlotAcceptsItsCaptionsOnly();
     void resultByErrors_data();
     void resultByErrors();
-    void filledSlotRefusesEveryDrop();
+    void filledSlotTurnsBackEveryDrop_data();
+    void filledSlotTurnsBackEveryDrop();
     void dropElsewhereDoesNothing();
     void clickDuringLastPauseDoesNotReachResults();
     void inputDuringStagePauseComesAfter();
@@ -324,34 +325,59 @@ void TestSteps::resultByErrors() {
     }
 }
 
-void TestSteps::filledSlotRefusesEveryDrop() {
+void TestSteps::filledSlotTurnsBackEveryDrop_data() {
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<int>("second");
+    QTest::addColumn<int>("errors");
+    QTest::addColumn<QString>("grade");
+    QTest::addColumn<QString>("comment");
+    // The slot would take the second label: it is turned back, no error.
+    QTest::newRow("open days where the CAP is") << 8 << 1 << 1 << 0 << "EXCELLENT" << "Tu n'as fait aucune erreur !";
+    QTest::newRow("lessons where the work is") << 6 << 7 << 7 << 0 << "EXCELLENT" << "Tu n'as fait aucune erreur !";
+    // The slot would refuse it even empty: an error.
+    QTest::newRow("first step where the CAP is") << 8 << 1 << 0 << 1 << "TRES BIEN "
+                                                 << QString::fromUtf8("Tu as réussi malgré 1 erreur.");
+}
+
+void TestSteps::filledSlotTurnsBackEveryDrop() {
+    QFETCH(int, first);
+    QFETCH(int, slot);
+    QFETCH(int, second);
+    QFETCH(int, errors);
+    QFETCH(QString, grade);
+    QFETCH(QString, comment);
     testing::FakeServices fake;
     FrmTest3& w = openBoard();
-    drop(w, 8, 1);
-    QCOMPARE(w.NbBonnes, 1);
-    MarkColours seen;
-    fake.onPause = [&](float) { seen = shownMark(w, 1); };
-    // The other label of the pair, on the filled slot: refused, with a cross
-    // over the slot; the slot keeps its label and the dropped one stays.
-    drop(w, 1, 1);
+    drop(w, first, slot);
+    QApplication::processEvents();
+    const QWidget* mark = w.ImaLab[slot];
+    const QRect markRect(mark->mapTo(&w, QPoint(0, 0)), mark->size());
+    const QImage before = testing::shownPixels(&w).copy(markRect);
+    QImage during;
+    fake.onPause = [&](float) { during = testing::shownPixels(&w).copy(markRect); };
+    const QPoint pooled(w.LabEtiq[second]->left(), w.LabEtiq[second]->top());
+    drop(w, second, slot);
+    // A beep and the second's pause; the slot looks as it did, without a
+    // cross or a point; its label stays, and the dropped one goes back.
     QCOMPARE(fake.beeps, 1);
-    QCOMPARE(w.NbErreurs, 1);
+    QCOMPARE(fake.pauses, (QList<float>{1, 1}));
+    QVERIFY2(during == before, "a mark was seen on the filled slot");
+    QCOMPARE(w.NbErreurs, errors);
     QCOMPARE(w.NbBonnes, 1);
-    QVERIFY(seen.red > 8);
-    QCOMPARE(w.LabDepose[1]->caption(), QStringLiteral("Choisir un CAP ou un BEP"));
-    QVERIFY(w.LabEtiq[1]->visible());
-    QVERIFY(!w.ImaLab[1]->visible());
-    // A label that belongs elsewhere, on the filled slot: refused too.
-    drop(w, 0, 1);
-    QCOMPARE(w.NbErreurs, 2);
+    QCOMPARE(w.LabDepose[slot]->caption(), apprenti::stepCaption(first));
+    QVERIFY(!w.ImaLab[slot]->visible());
+    QVERIFY(w.LabEtiq[second]->visible());
+    QCOMPARE(QPoint(w.LabEtiq[second]->left(), w.LabEtiq[second]->top()), pooled);
     fake.onPause = nullptr;
-    // Nine accepted drops are nine filled slots.
-    for (auto [label, slot] : kRightOrder)
-        if (label != 8) drop(w, label, slot);
+    // Nine accepted drops are nine filled slots, graded by the errors alone
+    // (each row's first label is in its place of the right order).
+    for (auto [label, to] : kRightOrder)
+        if (label != first) drop(w, label, to);
     QCOMPARE(w.NbBonnes, 9);
     for (int i = 0; i < 9; ++i) QVERIFY(!w.LabDepose[i]->caption().isEmpty());
-    QCOMPARE(w.LabResult[0]->caption(), QStringLiteral("TRES BIEN "));
-    QCOMPARE(w.LabResult[1]->caption(), QString::fromUtf8("Tu as réussi malgré 2 erreurs."));
+    QCOMPARE(w.LabResult[0]->caption(), grade);
+    QCOMPARE(w.LabResult[1]->caption(), comment);
 }
 
 void TestSteps::dropElsewhereDoesNothing() {
