@@ -493,6 +493,9 @@ void ListBox::mouseReleaseEvent(QMouseEvent* e) {
 void ListBox::clear() {
     m_clearing = true;
     QListWidget::clear();
+    // The view keeps its scroll position through a clear; a list filled
+    // again must show its first rows, as a new one does.
+    scrollToTop();
     m_clearing = false;
 }
 

@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <QtTest>
 
@@ -157,6 +158,7 @@ private slots:
     void messageBoxWideEnoughForItsTitle();
     void endUnwindsEveryModalShow();
     void listAndTextBoxes();
+    void refilledListShowsItsFirstRow();
     void labelsAutoSizeAndWrap();
     void containersOffsetAndClip();
     void timers();
@@ -590,6 +592,33 @@ void TestForms::listAndTextBoxes() {
     QTest::keyClicks(w.Text1, QStringLiteral("b"));
     QTest::keyClick(w.Text1, Qt::Key_Return);
     QCOMPARE(w.log, (QStringList{QStringLiteral("key 66"), QStringLiteral("change b"), QStringLiteral("key 13")}));
+}
+
+void TestForms::refilledListShowsItsFirstRow() {
+    class W : public Form {
+    public:
+        ListBox* List1 = nullptr;
+    protected:
+        void design() override {
+            List1 = new ListBox(this);
+            List1->move(0, 0, 3000, 1500);
+        }
+    };
+    auto& w = Forms::get<W>();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    for (int i = 0; i < 40; ++i) w.List1->addItem(QStringLiteral("Coiffeur %1").arg(i));
+    w.List1->scrollToBottom();
+    QApplication::processEvents();
+    const QPoint topRow = w.List1->viewport()->rect().topLeft() + QPoint(4, 4);
+    QVERIFY(w.List1->indexAt(topRow).row() > 0);
+    // The list is cleared and filled again: its first row is in sight, as
+    // in a list filled for the first time.
+    w.List1->clear();
+    for (int i = 0; i < 40; ++i) w.List1->addItem(QStringLiteral("Agent %1").arg(i));
+    QApplication::processEvents();
+    QCOMPARE(w.List1->indexAt(topRow).row(), 0);
+    QCOMPARE(w.List1->verticalScrollBar()->value(), 0);
 }
 
 void TestForms::labelsAutoSizeAndWrap() {
