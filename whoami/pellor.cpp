@@ -228,6 +228,7 @@ void ClueWindow::CmdSuite_Click() { goOn(); }
 
 void ClueWindow::CmdAnnul_Click() {
     if (shell::confirmQuit(kGameTitle)) unload();
+    else Text1->setFocus();  // the pupil goes on typing letters
 }
 
 FrmMain::FrmMain() : ClueWindow(jobsStage()) {}

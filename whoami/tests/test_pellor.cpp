@@ -113,6 +113,7 @@ private slots:
     void wrongAnswersCountAndKeepTheClue();
     void rightAnswerShowsNextClue();
     void refillRaisesNoClick();
+    void newLetterShowsTheFirstTitles();
     void arrowKeysJudgeEachSelection();
     void endMessages_data();
     void endMessages();
@@ -461,6 +462,23 @@ void TestPellor::refillRaisesNoClick() {
     QCOMPARE(fake.pauses.size(), 1);
 }
 
+void TestPellor::newLetterShowsTheFirstTitles() {
+    useDatabase(QString());
+    testing::FakeServices fake;
+    auto& f = Forms::get<FrmMain>();
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    const QPoint topRow = f.List->viewport()->rect().topLeft() + QPoint(4, 4);
+    typeChar(f, QChar::fromLatin1('c'));
+    f.List->scrollToBottom();
+    QApplication::processEvents();
+    QVERIFY(f.List->indexAt(topRow).row() > 0);
+    typeChar(f, QChar::fromLatin1('a'));
+    QApplication::processEvents();
+    QVERIFY(f.List->list(0).startsWith(QLatin1Char('A')));
+    QCOMPARE(f.List->indexAt(topRow).row(), 0);
+}
+
 void TestPellor::arrowKeysJudgeEachSelection() {
     testing::FakeServices fake;
     auto& f = Forms::get<FrmMain>();
@@ -686,6 +704,8 @@ void TestPellor::quitQuestion() {
     QVERIFY(fake.messages[0].buttons == MsgButtons::YesNo);
     QVERIFY(fake.messages[0].icon == MsgIcon::None);
     QVERIFY(f.isVisible());
+    // The pupil types the next letter at once.
+    QCOMPARE(f.focusWidget(), static_cast<QWidget*>(f.Text1));
     QCOMPARE(f.LabItem->caption(), QStringLiteral("2 / 20"));
     QCOMPARE(f.Text1->text(), QStringLiteral("M"));
     QCOMPARE(f.List->listCount(), 3);
