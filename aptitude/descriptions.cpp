@@ -4,6 +4,7 @@
 #include "tests.h"
 
 #include "aptitude/items.h"
+#include "aptitude/layout.h"
 #include "common/pictures.h"
 #include "shell/forms/services.h"
 
@@ -79,6 +80,7 @@ const TestDescription& figureTest() {
         .secondText = QString::fromUtf8("Toutes les figures représentent des FLECHES sauf une.") + QStringLiteral("\r\n") +
                       QString::fromUtf8("Tu as trouvé toi-même que c'est le ROND qui ne va pas avec la série."),
         .exampleRight = 3,
+        .exampleFace = exampleFace(),
         .wrongText = QString::fromUtf8("Tu t'es trompé. Clique sur le ROND"),
         .successText = kSuccess,
         .successTitle = QString::fromUtf8("Tests figurés"),
@@ -98,13 +100,16 @@ const TestDescription& numericalTest() {
         .item = [](int n) { return pics::picture(QStringLiteral("aptitude/num%1").arg(n)); },
         .examplePicture = QStringLiteral("aptitude/num0"),
         .firstText = QStringLiteral("\r\n") +
-                     QString::fromUtf8("Dans ce test, les nombres de chaque série suivent une règle : on ajoute, ") +
-                     QString::fromUtf8("on enlève ou on multiplie toujours de la même façon.") + QStringLiteral("\r\n") +
+                     QString::fromUtf8("Dans ce test, les nombres de chaque série suivent une règle. ") +
+                     QString::fromUtf8("Regarde comment on passe d'un nombre aux suivants : on ajoute, on enlève ") +
+                     QString::fromUtf8("ou on multiplie, pas forcément du même nombre à chaque fois.") +
+                     QStringLiteral("\r\n") +
                      QString::fromUtf8("Il faut trouver la règle, puis le nombre qui continue la suite.") +
                      QStringLiteral("\r\n") + QString::fromUtf8("A toi de le retrouver !"),
         .secondText = QString::fromUtf8("Dans la suite 1 2 3 4 5, on ajoute 1 à chaque fois.") + QStringLiteral("\r\n") +
                       QString::fromUtf8("Quel nombre vient après 5 ? Clique sur la bonne réponse."),
         .exampleRight = 3,
+        .exampleFace = exampleSeriesFace(),
         .wrongText = QString::fromUtf8("Tu t'es trompé. Clique sur le 6"),
         .successText = kSuccess,
         .successTitle = QString::fromUtf8("Tests numériques"),
@@ -132,6 +137,7 @@ const TestDescription& verbalTest() {
                       QStringLiteral("\r\n") +
                       QString::fromUtf8("Le POIREAU est un légume : c'est lui qui ne va pas avec la série."),
         .exampleRight = 3,
+        .exampleFace = exampleFace(),
         .wrongText = QString::fromUtf8("Tu t'es trompé. Clique sur le POIREAU"),
         .successText = kSuccess,
         .successTitle = QString::fromUtf8("Tests verbaux"),

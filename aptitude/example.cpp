@@ -49,7 +49,7 @@ void ExampleWindow::design() {
                        .hidden().to(Line1));
     rows.push_back(label("LabConsi").at(exampleHint()).caption(QString::fromUtf8("Clique sur la bonne réponse"))
                        .centred().transparent().font(kMsSansSerif, 8.25, Bold).fore(0x0000FF).hidden().to(LabConsi));
-    rows.push_back(image("ImaBon").at(exampleFace()).picture(pics::smiling(32)).hidden().to(ImaBon));
+    rows.push_back(image("ImaBon").at(m_d.exampleFace).picture(pics::smiling(32)).hidden().to(ImaBon));
     rows.push_back(button("CmdRetour").at(exampleRetour()).caption("Retour").onClick([this] { unload(); }).to(CmdRetour));
     rows.push_back(pictureBox("PicQuit").at(exampleArrow()).noBorder().picture(pics::picture("aptitude/retour"))
                        .onClick([this] { unload(); }).to(PicQuit));

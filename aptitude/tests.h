@@ -11,6 +11,7 @@
 #include "shell/forms/services.h"
 
 #include <QPixmap>
+#include <QRect>
 #include <QString>
 #include <array>
 #include <functional>
@@ -43,6 +44,7 @@ struct TestDescription {
     QString examplePicture;
     QString firstText, secondText;
     int exampleRight;                      // zone index of the right answer
+    QRect exampleFace;                     // the success face, clear of what the pupil reads
     QString wrongText;                     // box after a wrong zone (no title)
     QString successText, successTitle;
 };

@@ -4,11 +4,14 @@
 #include "tests.h"
 
 #include "aptitude/items.h"
+#include "aptitude/pictures.h"
+#include "catalogue.h"
 #include "shell/forms/design.h"
 #include "shell/testing.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QPaintEngine>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -70,6 +73,54 @@ int pixelsNear(QWidget* window, const QRect& twips, const QColor& colour, int to
     return n;
 }
 
+// A paint device that keeps the text drawn on it, each run with its font.
+class TextRecorder : public QPaintDevice {
+public:
+    struct Run {
+        QString text;
+        QFont font;
+        QPointF at;
+    };
+    QList<Run> runs;
+    QPaintEngine* paintEngine() const override { return &m_engine; }
+
+protected:
+    int metric(PaintDeviceMetric m) const override {
+        switch (m) {
+        case PdmWidth: return 661;
+        case PdmHeight: return 164;
+        case PdmWidthMM: return 175;
+        case PdmHeightMM: return 43;
+        case PdmNumColors: return 0xFFFFFF;
+        case PdmDepth: return 32;
+        case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 96;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+        default: return 0;
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine {
+    public:
+        explicit Engine(QList<Run>* runs) : QPaintEngine(AllFeatures), m_runs(runs) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawTextItem(const QPointF& at, const QTextItem& item) override {
+            m_runs->append({item.text(), item.font(), at});
+        }
+        Type type() const override { return User; }
+
+    private:
+        QList<Run>* m_runs;
+    };
+    mutable Engine m_engine{&runs};
+};
+
 } // namespace
 
 class TestTests : public QObject {
@@ -110,6 +161,10 @@ private slots:
     void exampleRightZoneStopsTheSlide_data();
     void exampleRightZoneStopsTheSlide();
     void authoredItems();
+    void verbalWordsOneSizePerItem();
+    void exampleFirstTextShownWhole_data();
+    void exampleFirstTextShownWhole();
+    void numericalExampleFaceLeavesTheStripInSight();
     void suitePictures();
     void flagItemDiffersOnlyByItsStripes();
     void numericalAndVerbalTrials_data();
@@ -836,6 +891,96 @@ void TestTests::authoredItems() {
         }
         r.unload();
     }
+}
+
+// The six words of a verbal item are drawn in one size, each within its
+// cell: a word smaller than the others would give itself away.
+void TestTests::verbalWordsOneSizePerItem() {
+    for (int n = 1; n <= kItemCount; ++n) {
+        const WordsItem& item = wordsItems()[n - 1];
+        TextRecorder drawing;
+        {
+            QPainter p(&drawing);
+            pictures::verbalWords(p, item);
+        }
+        QSet<int> sizes;
+        QString drawn, words;
+        for (const TextRecorder::Run& run : drawing.runs) {
+            sizes.insert(run.font.pixelSize());
+            drawn += run.text;
+            QVERIFY2(QFontMetricsF(run.font).horizontalAdvance(run.text) <= 84,
+                     qPrintable(QStringLiteral("item %1: %2").arg(n).arg(run.text)));
+        }
+        for (const char* w : item.words) words += QString::fromUtf8(w);
+        QCOMPARE(drawn.remove(QLatin1Char(' ')), words.remove(QLatin1Char(' ')));
+        QVERIFY2(sizes.size() == 1, qPrintable(QStringLiteral("item %1 is drawn in %2 sizes").arg(n).arg(sizes.size())));
+    }
+}
+
+void TestTests::exampleFirstTextShownWhole_data() {
+    QTest::addColumn<int>("test");
+    QTest::newRow("figure") << 0;
+    QTest::newRow("numerical") << 1;
+    QTest::newRow("verbal") << 2;
+}
+
+// The explanation that opens each example is read whole in its frame; the
+// numerical one promises no constant step, which most series do not keep
+// (squares, primes, a growing step, two series mixed).
+void TestTests::exampleFirstTextShownWhole() {
+    QFETCH(int, test);
+    testing::FakeServices fake;
+    auto& e = example(test);
+    e.show();
+    const QString text = e.LabInfo->caption();
+    const QRect need = QFontMetrics(e.LabInfo->font())
+                           .boundingRect(QRect(0, 0, e.LabInfo->QWidget::width(), 10000),
+                                         Qt::AlignHCenter | Qt::TextWordWrap, QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    QVERIFY2(need.height() <= e.LabInfo->QWidget::height(), qPrintable(text));
+    if (test == 1) QVERIFY2(!text.contains(QString::fromUtf8("toujours de la même façon")), qPrintable(text));
+}
+
+// At the numerical example's success, every number of the strip above the
+// row is still in sight: the face is not drawn over it.
+void TestTests::numericalExampleFaceLeavesTheStripInSight() {
+    testing::FakeServices fake;
+    auto& e = example(1);
+    // The strip is where the picture has its pale yellow ground.
+    const QImage picture = pics::picture(QStringLiteral("aptitude/num0")).toImage().convertToFormat(QImage::Format_RGB32);
+    QRect strip;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            if (qAbs(c.red() - 0xFF) + qAbs(c.green() - 0xF4) + qAbs(c.blue() - 0xCC) < 12) strip |= QRect(x, y, 1, 1);
+        }
+    QVERIFY(strip.width() > 300);
+    QImage shown;
+    QRect face;
+    services().messageBox = [&](const MessageRequest& r) {
+        fake.messages << r;
+        shown = testing::shownPixels(&e).convertToFormat(QImage::Format_RGB32);
+        face = e.ImaBon->geometry();
+        return MsgResult::OK;
+    };
+    QVERIFY(testing::runScript([&] { e.showModal(); }, {[&] {
+        QVERIFY(QTest::qWaitForWindowExposed(&e));
+        testing::click(e.CmdSuite);
+        for (int t = 0; t < 129; ++t) e.Timer1->fire();
+        testing::click(e.CmdSuite);
+        for (int t = 0; t < 88; ++t) e.Timer1->fire();
+        testing::click(e.ImaRecept[3]);
+    }}));
+    QCOMPARE(fake.messages.size(), 1);
+    QVERIFY(!shown.isNull());
+    QVERIFY2(shown.copy(strip) == picture.copy(strip), "something covers the strip of numbers");
+    // The face is seen, beside it.
+    int yellow = 0;
+    for (int y = face.top(); y <= face.bottom(); ++y)
+        for (int x = face.left(); x <= face.right(); ++x) {
+            const QColor c = shown.pixelColor(x, y);
+            yellow += c.red() > 200 && c.green() > 150 && c.blue() < 100;
+        }
+    QVERIFY2(yellow > 100, qPrintable(QString::number(yellow)));
 }
 
 // The suite folder holds the twenty item pictures at the size of the item,

@@ -81,6 +81,10 @@ inline QRect exampleMouse() { return {5640, 3720, 480, 480}; }
 inline QRect exampleLine() { return {6000, 3960, 6340, 3360}; }  // x1, y1, x2, y2
 inline QRect exampleHint() { return {6360, 3720, 1695, 375}; }
 inline QRect exampleFace() { return {5400, 1320, 480, 480}; }
+// The numerical example's strip of numbers above the row, and its success
+// face, beside the strip so as to leave every number in sight.
+inline QRect exampleSeriesStrip() { return {2085, 1260, 7185, 450}; }
+inline QRect exampleSeriesFace() { return {9405, 1245, 480, 480}; }
 inline QRect exampleRetour() { return {8880, 5520, 1815, 615}; }
 inline QRect exampleArrow() { return {10200, 5640, 375, 375}; }
 

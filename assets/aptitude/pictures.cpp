@@ -21,31 +21,57 @@ const QColor kMenuSurface(0xF4, 0xEE, 0xD8);
 QRectF twF(const QRect& twips) { return pics::tw(twips.x(), twips.y(), twips.width(), twips.height()); }
 
 // Text made as large as `maxPixels` allows within `box`, on one line or, if
-// it has a blank and that fits better, on two.
-void fittedText(QPainter& p, const QRectF& box, const QString& text, int maxPixels, const QColor& colour,
-                bool bold = true) {
-    QString shown = text;
-    QFont f = pics::pxFont(QStringLiteral("Arial"), maxPixels, bold);
+// it has a blank and that fits better, on two: the font and the text with
+// its line break.
+struct Fitted {
+    QFont font;
+    QString shown;
+};
+Fitted fitText(const QRectF& box, const QString& text, int maxPixels, bool bold = true) {
+    Fitted out{pics::pxFont(QStringLiteral("Arial"), maxPixels, bold), text};
     auto fits = [&](const QString& t) {
-        const QFontMetricsF fm(f);
+        const QFontMetricsF fm(out.font);
         qreal w = 0;
         const QStringList lines = t.split(QLatin1Char('\n'));
         for (const QString& l : lines) w = qMax(w, fm.horizontalAdvance(l));
         return w <= box.width() && fm.height() * lines.size() <= box.height();
     };
     const int blank = text.indexOf(QLatin1Char(' '));
-    while (f.pixelSize() > 9) {
-        if (fits(shown)) break;
+    while (out.font.pixelSize() > 9) {
+        if (fits(out.shown)) break;
         if (blank > 0) {
             QString two = text;
             two[blank] = QLatin1Char('\n');
-            if (fits(two)) { shown = two; break; }
+            if (fits(two)) {
+                out.shown = two;
+                break;
+            }
         }
-        f.setPixelSize(f.pixelSize() - 1);
+        out.font.setPixelSize(out.font.pixelSize() - 1);
     }
-    p.setFont(f);
+    return out;
+}
+
+void drawFitted(QPainter& p, const QRectF& box, const Fitted& f, const QColor& colour) {
+    p.setFont(f.font);
     p.setPen(colour);
-    p.drawText(box, Qt::AlignCenter, shown);
+    p.drawText(box, Qt::AlignCenter, f.shown);
+}
+
+void fittedText(QPainter& p, const QRectF& box, const QString& text, int maxPixels, const QColor& colour,
+                bool bold = true) {
+    drawFitted(p, box, fitText(box, text, maxPixels, bold), colour);
+}
+
+// Six words in their six cells, all in one size: the largest, up to
+// `maxPixels`, at which each fits its cell. A word drawn smaller than the
+// others would stand out from them and give itself away.
+void wordsRow(QPainter& p, const std::array<QRectF, 6>& cells, const std::array<const char*, 6>& words,
+              int maxPixels) {
+    int pixels = maxPixels;
+    for (int k = 0; k < 6; ++k)
+        pixels = qMin(pixels, fitText(cells[k], QString::fromUtf8(words[k]), maxPixels).font.pixelSize());
+    for (int k = 0; k < 6; ++k) drawFitted(p, cells[k], fitText(cells[k], QString::fromUtf8(words[k]), pixels), kNavy);
 }
 
 void titleAndLogo(QPainter& p, const QRect& titleBox, const QString& title, const QColor& colour, int pixels) {
@@ -88,10 +114,7 @@ QImage wordsPicture(const WordsItem& item) {
     QImage img = pictures::itemFrame();
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    for (int k = 0; k < 6; ++k) {
-        const QPointF c = cellCentre(k);
-        fittedText(p, QRectF(c.x() - 42, c.y() - 40, 84, 80), QString::fromUtf8(item.words[k]), 17, kNavy);
-    }
+    pictures::verbalWords(p, item);
     p.end();
     return img;
 }
@@ -341,7 +364,7 @@ QImage example(ExampleKind kind) {
         QString series;
         for (int t : item.terms) series += QString::number(t) + QStringLiteral("   ");
         series += QStringLiteral("?");
-        const QRectF band(row.left() + 60, 84, row.width() - 120, 30);
+        const QRectF band = twF(exampleSeriesStrip());
         p.setPen(QPen(QColor(0xC8, 0x9A, 0x2A), 1.5));
         p.setBrush(QColor(0xFF, 0xF4, 0xCC));
         p.drawRoundedRect(band, 10, 10);
@@ -350,11 +373,12 @@ QImage example(ExampleKind kind) {
             fittedText(p, twF(exampleZone(k)).adjusted(8, 8, -8, -8), QString::number(item.choices[k]), 34, kNavy);
         break;
     }
-    case ExampleKind::Words:
-        for (int k = 0; k < 6; ++k)
-            fittedText(p, twF(exampleZone(k)).adjusted(5, 5, -5, -5), QString::fromUtf8(wordsExample().words[k]), 17,
-                       kNavy);
+    case ExampleKind::Words: {
+        std::array<QRectF, 6> cells;
+        for (int k = 0; k < 6; ++k) cells[k] = twF(exampleZone(k)).adjusted(5, 5, -5, -5);
+        wordsRow(p, cells, wordsExample().words, 17);
         break;
+    }
     }
     p.end();
     return img;
@@ -375,6 +399,15 @@ QImage redSadFace() {
 }
 
 } // namespace
+
+void pictures::verbalWords(QPainter& p, const WordsItem& item) {
+    std::array<QRectF, 6> cells;
+    for (int k = 0; k < 6; ++k) {
+        const QPointF c = cellCentre(k);
+        cells[k] = QRectF(c.x() - 42, c.y() - 40, 84, 80);
+    }
+    wordsRow(p, cells, item.words, 17);
+}
 
 pics::Catalogue catalogue() {
     pics::Catalogue c;

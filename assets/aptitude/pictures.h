@@ -9,6 +9,8 @@
 
 namespace aptitude {
 
+struct WordsItem;
+
 // "aptitude/<name>" window pictures and "Images/Intrus<n>.jpg".
 pics::Catalogue catalogue();
 
@@ -19,6 +21,9 @@ QImage intrus(int n);        // 661 x 164: odd-one-out item n of 1 to 20
 // A filled block arrow centred on `centre`, pointing at `deg` (0 = right,
 // 90 = up).
 void blockArrow(QPainter& p, QPointF centre, qreal deg, qreal length, qreal shaft, const QColor& colour);
+// The six words of a verbal item, in the item picture's six cells, all in
+// one size.
+void verbalWords(QPainter& p, const WordsItem& item);
 
 } // namespace pictures
 } // namespace aptitude
