@@ -82,7 +82,12 @@ void FrmMain::PicCible_DragDrop(int index, Control* source) {
         // A slot that already holds its label gets it back after the sad face.
         shell::holdMark(slot, PicMauvais->picture(), 1, m_placed[index] ? PicSource[index]->picture() : PicPoint->picture());
     }
-    if (NbPlace == NbTotal) AfficherScore();
+    if (NbPlace == NbTotal) {
+        // A click given during the last smile, before the score was ever
+        // shown, must not press its buttons.
+        endOfStage();
+        AfficherScore();
+    }
 }
 
 void FrmMain::AfficherScore() {

@@ -230,7 +230,12 @@ void ChartWindow::juger(const QString& code, int k, Control* source) {
         dragged->setVisible(false);
         ++NbPlaces;
     }
-    if (NbPlaces == NbMetiers) afficherResultat(code == QLatin1String("Chef"));
+    if (NbPlaces == NbMetiers) {
+        // Input given during an error's pause, before the result was ever
+        // shown, must not press its buttons.
+        endOfStage();
+        afficherResultat(code == QLatin1String("Chef"));
+    }
 }
 
 void ChartWindow::ErreurService(const QString& code) {

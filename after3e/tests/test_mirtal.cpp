@@ -25,6 +25,8 @@ private slots:
     void wrongDropOnFilledSlotKeepsItsLabel();
     void recommencerResets();
     void secondGameFromZero();
+    void clickDuringLastSmileDropped_data();
+    void clickDuringLastSmileDropped();
     void introThenBoardThenRetourEndsRun();
     void closeBoxEndsRun();
     void gallery();
@@ -258,6 +260,31 @@ void TestMirtal::secondGameFromZero() {
         QCOMPARE(f.PicSCore->isVisible(), k == 5);
     }
     QCOMPARE(f.LabScore->caption(), QStringLiteral("\r\n5 erreurs\r\n\r\nPEUT MIEUX FAIRE !"));
+}
+
+void TestMirtal::clickDuringLastSmileDropped_data() {
+    QTest::addColumn<bool>("onQuit");
+    QTest::newRow("where Quitter appears") << true;
+    QTest::newRow("where Recommencer appears") << false;
+}
+
+// A click during the last drop's smile, where a button of the score is
+// about to appear, is dropped: the score is shown and stays.
+void TestMirtal::clickDuringLastSmileDropped() {
+    QFETCH(bool, onQuit);
+    testing::FakeServices fake;
+    auto& f = Forms::get<FrmMain>();
+    f.show();
+    for (int k = 1; k <= 4; ++k) testing::dragDrop(f.PicSource[k], f.PicCible[k]);
+    fake.onPause = [&](float) { testing::postClick(onQuit ? f.CmdQuit : f.CmdRecom); };
+    testing::dragDrop(f.PicSource[5], f.PicCible[5]);
+    QApplication::processEvents();
+    QVERIFY(Forms::exists<FrmMain>());
+    QVERIFY(f.isVisible());
+    QVERIFY(f.PicSCore->isVisible());
+    QCOMPARE(f.LabScore->caption(), QStringLiteral("\r\nAucune erreur !\r\n\r\nEXCELLENT"));
+    QCOMPARE(f.NbPlace, 5);
+    for (int k = 1; k <= 5; ++k) QVERIFY(f.PicSource[k]->isHidden());
 }
 
 void TestMirtal::introThenBoardThenRetourEndsRun() {

@@ -8,6 +8,7 @@
 #include "shell/testing.h"
 
 #include <QtTest>
+#include <memory>
 #include <set>
 
 using namespace forms;
@@ -61,6 +62,18 @@ QList<QPair<QString, int>> jobs(const ChartDescription& d, bool chefLast) {
 // Places every job right, the last drop on the management group or not.
 void complete(ChartWindow& f, bool onChef) {
     for (const auto& [code, i] : jobs(f.description(), onChef)) drop(f, code, i, code, i);
+}
+
+// A script step that runs once the window is on screen. The end of a chart
+// handles the events already queued, the script's next steps among them:
+// the steps after a completed chart wait for their own window.
+template <class W> std::function<void()> onceShown(std::function<void()> f) {
+    auto step = std::make_shared<std::function<void()>>();
+    *step = [f, step] {
+        if (Forms::exists<W>() && Forms::get<W>().isVisible()) f();
+        else QTimer::singleShot(5, *step);
+    };
+    return [step] { (*step)(); };
 }
 
 // Two groups of the window other than "Chef".
@@ -155,6 +168,8 @@ private slots:
     void result();
     void recommencer_data();
     void recommencer();
+    void inputDuringLastErrorDropped_data();
+    void inputDuringLastErrorDropped();
     void exitPicture_data();
     void exitPicture();
     void finDoorEndsAtOnce();
@@ -1003,6 +1018,46 @@ void TestOrganigramme::recommencer() {
     QVERIFY(f.CmdSuite->isVisible());
 }
 
+void TestOrganigramme::inputDuringLastErrorDropped_data() {
+    QTest::addColumn<int>("w");
+    for (int w = Clg; w <= Magasin; ++w) QTest::addRow("%s", windowName(w)) << w;
+}
+
+// A wrong drop, and during its error display the drop that completes the
+// chart and a click where "Continuer" (on the last chart "Quitter") is
+// about to appear: the chart completes after the pause, and the click,
+// given before its result was ever shown, is dropped.
+void TestOrganigramme::inputDuringLastErrorDropped() {
+    QFETCH(int, w);
+    testing::FakeServices fake;
+    ChartWindow& f = open(w);
+    const auto order = jobs(f.description(), false);
+    const auto [lastCode, lastIndex] = order.last();
+    for (int n = 0; n + 1 < order.size(); ++n)
+        drop(f, order[n].first, order[n].second, order[n].first, order[n].second);
+    fake.onPause = [&](float) {
+        testing::postDragDrop(label(f, lastCode, lastIndex), box(f, lastCode, lastIndex));
+        testing::postClick(f.CmdSuite);
+    };
+    // The last label onto a box already filled: a service error.
+    drop(f, lastCode, lastIndex, order.first().first, order.first().second);
+    QVERIFY(!f.CadScore->isVisible());
+    // The queued input is handled now; a pressed "Continuer" would open the
+    // next chart modally, which the watchdog closes.
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    connect(&watchdog, &QTimer::timeout, [] { Program::end(); });
+    watchdog.start(3000);
+    QApplication::processEvents();
+    watchdog.stop();
+    QVERIFY(!Program::ending());
+    QVERIFY(f.isLoaded() && f.isVisible());
+    for (Form* other : Forms::all()) QVERIFY2(other == &f || !other->isVisible(), other->metaObject()->className());
+    QCOMPARE(int(f.NbPlaces), f.NbMetiers);
+    QVERIFY(f.CadScore->isVisible());
+    QCOMPARE(f.EtiScore->caption(), QStringLiteral("\r1 seule erreur !\r\rPAS MAL"));
+}
+
 // ---- exits and the chain ----
 
 void TestOrganigramme::exitPicture_data() {
@@ -1088,19 +1143,19 @@ void TestOrganigramme::chainThroughEveryWindow() {
              complete(f, false);
              testing::click(f.CmdSuite);
          },
-         [&] {
+         onceShown<FrmHotel>([&] {
              QVERIFY(!Forms::get<FrmMairie>().isLoaded());
              auto& f = Forms::get<FrmHotel>();
              check(f, QStringLiteral("HOTEL RESTAURANT"));
              testing::click(f.ComSuivant);
-         },
-         [&] {
+         }),
+         onceShown<FrmChantier>([&] {
              auto& f = Forms::get<FrmChantier>();
              check(f, QStringLiteral("GRAND CHANTIER"));
              QCOMPARE(int(f.NbPlaces), 0);
              testing::click(f.ComSuivant);
-         },
-         [&] {
+         }),
+         onceShown<FrmMagasin>([&] {
              QVERIFY(!Forms::get<FrmChantier>().isLoaded());
              auto& f = Forms::get<FrmMagasin>();
              check(f, QStringLiteral("GRAND MAGASIN"));
@@ -1108,7 +1163,7 @@ void TestOrganigramme::chainThroughEveryWindow() {
              complete(f, true);
              QCOMPARE(f.CmdSuite->caption(), QStringLiteral("Quitter"));
              testing::click(f.CmdSuite);
-         }});
+         })});
     QVERIFY(ok);
     QCOMPARE(shown.size(), 5);
     QVERIFY(Program::ending());
@@ -1207,29 +1262,29 @@ void TestOrganigramme::gallery() {
              play(f, "college");
              testing::click(f.CmdSuite);
          },
-         [&] {
+         onceShown<FrmMairie>([&] {
              auto& f = Forms::get<FrmMairie>();
              play(f, "mairie");
              testing::click(f.CmdSuite);
-         },
-         [&] {
+         }),
+         onceShown<FrmHotel>([&] {
              auto& f = Forms::get<FrmHotel>();
              play(f, "hotel");
              testing::click(f.CmdSuite);
-         },
-         [&] {
+         }),
+         onceShown<FrmChantier>([&] {
              auto& f = Forms::get<FrmChantier>();
              play(f, "chantier");
              testing::click(f.CmdSuite);
-         },
-         [&] {
+         }),
+         onceShown<FrmMagasin>([&] {
              auto& f = Forms::get<FrmMagasin>();
              play(f, "magasin");
              testing::click(f.CmdRecom);
              complete(f, false);
              testing::snap(&f, program, "70-magasin-perfect");
              testing::click(f.CmdSuite);
-         }});
+         })});
     QVERIFY(ok);
 }
 
