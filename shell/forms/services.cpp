@@ -19,6 +19,7 @@
 #include <QRandomGenerator>
 #include <QThread>
 #include <QTime>
+#include <QTimer>
 
 namespace forms {
 
@@ -31,8 +32,34 @@ double monotonicSeconds() {
     return double(t.nsecsElapsed()) / 1e9;
 }
 
+// A box has no button to minimise or maximise it, yet a window manager may
+// do either from its own keys or menu: the box comes back at once as it
+// was, as the suite's windows do, or the window behind it would wait for an
+// answer the pupil cannot see.
+class KeepBoxShown : public QObject {
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::WindowStateChange) return false;
+        auto* box = static_cast<QWidget*>(o);
+        constexpr Qt::WindowStates refused = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+        if (box->windowState() & refused) {
+            QTimer::singleShot(0, box, [box, refused] {
+                if (!(box->windowState() & refused) || !box->isVisible()) return;
+                box->setWindowState(box->windowState() & ~refused);
+                box->raise();
+                box->activateWindow();
+            });
+        }
+        return false;
+    }
+};
+
 MsgResult realMessageBox(const MessageRequest& r) {
     QMessageBox box;
+    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                       Qt::WindowCloseButtonHint);
+    KeepBoxShown keeper;
+    box.installEventFilter(&keeper);
     box.setWindowTitle(r.title.isEmpty() ? programName() : r.title);
     box.setText(r.text);
     switch (r.icon) {

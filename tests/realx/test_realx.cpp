@@ -6,8 +6,11 @@
 #include "shell/activity.h"
 #include "shell/testing.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QtTest>
@@ -150,6 +153,7 @@ private slots:
     void init() { testing::resetProgram(); }
     void launcherMenuStaysAboveBackdropWithInformation();
     void activityWindowsStayAboveBackdropThroughChain();
+    void messageBoxBackFromMinimise();
 };
 
 void TestRealX::initTestCase() {
@@ -246,6 +250,69 @@ void TestRealX::activityWindowsStayAboveBackdropThroughChain() {
          [&] { testing::click(Forms::get<FrmChxMode>().CmdRetour); }},
     });
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
+}
+
+// A real message box (the quit question) over the main menu: minimised by
+// the window manager, it comes back at once, and its answer is taken.
+void TestRealX::messageBoxBackFromMinimise() {
+    const auto realBox = forms::services().messageBox;
+    testing::FakeServices fake;
+    forms::services().messageBox = realBox;
+    auto& fond = Forms::get<shell::FrmFond>();
+    auto menu = [] { return &Forms::get<launcher::FrmMenu>(); };
+    auto box = []() -> QMessageBox* {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* b = qobject_cast<QMessageBox*>(w); b && b->isVisible()) return b;
+        return nullptr;
+    };
+    // The box over the menu: managed, in its normal state, stacked above.
+    auto boxProblem = [&]() -> QString {
+        if (!box()) return QStringLiteral("no message box");
+        const QList<quint64> order = stacking();
+        if (!order.contains(box()->winId())) return QStringLiteral("the box not managed");
+        if (!normal(box())) return QStringLiteral("the box not in its normal state");
+        if (order.indexOf(box()->winId()) < order.indexOf(menu()->winId())) return QStringLiteral("the box below the menu");
+        return chainProblem({&fond, menu()});
+    };
+    std::unique_ptr<StateLog> log;
+    forms::MsgResult answer = forms::MsgResult::Yes;
+    QString stuck;
+    // The end of a stuck run ends the windows' modal shows, not the box's:
+    // the box goes first.
+    QTimer closeBox;
+    closeBox.setSingleShot(true);
+    QObject::connect(&closeBox, &QTimer::timeout, [&] {
+        if (box()) box()->reject();
+    });
+    closeBox.start(28000);
+    const QString failure = drive(launcher::run, {
+        {"the main menu over the backdrop", [&] { return chainProblem({&fond, menu()}); },
+         [&] {
+             answer = forms::msgBox(QStringLiteral("Veux-tu vraiment quitter avant la fin ?"), forms::MsgButtons::YesNo,
+                                    QStringLiteral("Abandon"), forms::MsgIcon::Question);
+         }},
+        {"the question over the main menu", boxProblem,
+         [&] {
+             log = std::make_unique<StateLog>(box());
+             minimise(box());
+         }},
+        {"the question back from a minimise",
+         [&] {
+             if (!box()) return QStringLiteral("the box closed, after: ") + stuck;
+             stuck = awaited(*log, Qt::WindowMinimized, [&] { minimise(box()); });
+             if (stuck.isEmpty()) stuck = boxProblem();
+             return stuck;
+         },
+         [&] {
+             for (QAbstractButton* b : box()->buttons())
+                 if (b->text() == QStringLiteral("Non")) testing::click(b);
+         }},
+        {"the main menu alone over the backdrop",
+         [&] { return box() ? QStringLiteral("the box still shown") : chainProblem({&fond, menu()}); },
+         [&] { testing::click(menu()->CmdQuit); }},
+    });
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QCOMPARE(answer, forms::MsgResult::No);
 }
 
 QTEST_MAIN(TestRealX)
