@@ -237,14 +237,21 @@ void CommandButton::paintEvent(QPaintEvent*) {
     const QString cap = text();
     const int flags = Qt::AlignHCenter | Qt::TextShowMnemonic | Qt::TextWordWrap;
     if (m_graphical && !m_picture.isNull()) {
+        // The picture above the caption, both clear of the focus frame; a
+        // picture too tall for the room the caption leaves is drawn smaller,
+        // the caption never cut by the edge or crossed by the frame.
+        const QRect room = inner.adjusted(0, 1, 0, -1);
         QFontMetrics fm(font());
         const QRect textBox = fm.boundingRect(inner, flags, cap);
         const int textH = cap.isEmpty() ? 0 : textBox.height();
-        const int picH = m_picture.height();
+        QPixmap pic = m_picture;
+        if (pic.height() > room.height() - textH && room.height() - textH > 0)
+            pic = m_picture.scaledToHeight(room.height() - textH, Qt::SmoothTransformation);
+        const int picH = pic.height();
         const int total = picH + textH;
-        int y = inner.top() + qMax(0, (inner.height() - total) / 2);
-        p.drawPixmap(inner.left() + (inner.width() - m_picture.width()) / 2, y, m_picture);
-        p.drawText(QRect(inner.left(), y + picH, inner.width(), textH + 2), flags | Qt::AlignTop, cap);
+        int y = room.top() + qMax(0, (room.height() - total) / 2);
+        p.drawPixmap(inner.left() + (inner.width() - pic.width()) / 2, y, pic);
+        p.drawText(QRect(inner.left(), y + picH, inner.width(), textH), flags | Qt::AlignTop, cap);
     } else {
         p.drawText(inner, flags | Qt::AlignVCenter, cap);
     }

@@ -1,6 +1,7 @@
 // The forms layer: units, controls, the modal chain, drag and drop, the
 // pause and failures, driven through real mouse events offscreen.
 #include "shell/forms/controls.h"
+#include "shell/forms/design.h"
 #include "shell/forms/dragdrop.h"
 #include "shell/forms/form.h"
 #include "shell/forms/pause.h"
@@ -159,6 +160,8 @@ private slots:
     void endUnwindsEveryModalShow();
     void listAndTextBoxes();
     void refilledListShowsItsFirstRow();
+    void graphicalButtonCaptionInsideFocusFrame_data();
+    void graphicalButtonCaptionInsideFocusFrame();
     void labelsAutoSizeAndWrap();
     void containersOffsetAndClip();
     void timers();
@@ -619,6 +622,89 @@ void TestForms::refilledListShowsItsFirstRow() {
     QApplication::processEvents();
     QCOMPARE(w.List1->indexAt(topRow).row(), 0);
     QCOMPARE(w.List1->verticalScrollBar()->value(), 0);
+}
+
+void TestForms::graphicalButtonCaptionInsideFocusFrame_data() {
+    QTest::addColumn<QSize>("twipsSize");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<double>("points");
+    QTest::addColumn<bool>("roomy");
+    // The job sheet's "Retour": 1815 x 735, Arial 9.75 pt.
+    QTest::newRow("Arial 9.75, 735 high") << QSize(1815, 735) << kArial << 9.75 << false;
+    QTest::newRow("MS Sans Serif 8.25, 735 high") << QSize(1815, 735) << kMsSansSerif << 8.25 << false;
+    QTest::newRow("Arial 9.75, 900 high") << QSize(1815, 900) << kArial << 9.75 << true;
+}
+
+// A graphical button's caption lies inside its focus frame, clear of the
+// edge, under its picture; the picture keeps its size where it has room.
+void TestForms::graphicalButtonCaptionInsideFocusFrame() {
+    QFETCH(QSize, twipsSize);
+    QFETCH(QString, family);
+    QFETCH(double, points);
+    QFETCH(bool, roomy);
+    class W : public Form {
+    public:
+        CommandButton* Cmd = nullptr;
+    protected:
+        void design() override {
+            Cmd = new CommandButton(this, QStringLiteral("Retour"));
+            Cmd->move(150, 150, 1815, 735);
+        }
+    };
+    auto& w = Forms::get<W>();
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    CommandButton* b = w.Cmd;
+    b->move(150, 150, twipsSize.width(), twipsSize.height());
+    b->setButtonFont(forms::font(family, points));
+    QPixmap red(32, 32);
+    red.fill(Qt::red);
+    b->setPicture(red);
+    auto shot = [b] { return b->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    // Rows where two renderings differ.
+    auto rowsApart = [](const QImage& a, const QImage& c) {
+        QList<int> rows;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                if (a.pixel(x, y) != c.pixel(x, y)) {
+                    rows << y;
+                    break;
+                }
+        return rows;
+    };
+    b->clearFocus();
+    const QImage plain = shot();
+    // The caption's rows: dark ink between the bevels, on rows the bevel's
+    // own dark line does not cross from side to side.
+    QList<int> caption;
+    for (int y = 0; y < plain.height(); ++y) {
+        int dark = 0;
+        for (int x = 4; x < plain.width() - 4; ++x) {
+            const QColor c = plain.pixelColor(x, y);
+            dark += c.red() < 110 && c.green() < 110 && c.blue() < 110;
+        }
+        if (dark > 0 && dark < plain.width() - 8) caption << y;
+    }
+    b->setFocus();
+    QVERIFY(b->hasFocus());
+    const QImage focused = shot();
+    const QList<int> frame = rowsApart(plain, focused);
+    QVERIFY(!caption.isEmpty() && frame.size() >= 2);
+    QVERIFY2(caption.first() > frame.first() && caption.last() < frame.last(),
+             qPrintable(QStringLiteral("caption rows %1-%2, focus frame rows %3 and %4")
+                            .arg(caption.first()).arg(caption.last()).arg(frame.first()).arg(frame.last())));
+    int redPixels = 0, redTop = focused.height(), redBottom = -1;
+    for (int y = 0; y < focused.height(); ++y)
+        for (int x = 0; x < focused.width(); ++x)
+            if (focused.pixelColor(x, y) == QColor(Qt::red)) {
+                ++redPixels;
+                redTop = qMin(redTop, y);
+                redBottom = qMax(redBottom, y);
+            }
+    QVERIFY(redTop > frame.first() && redBottom < caption.first());
+    if (roomy) QCOMPARE(redPixels, 32 * 32);
+    else QVERIFY2(redPixels > 20 * 20, qPrintable(QString::number(redPixels)));
 }
 
 void TestForms::labelsAutoSizeAndWrap() {
