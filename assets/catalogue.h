@@ -37,8 +37,9 @@ const Catalogue& everything();
 const QList<shell::ProgramRecord>& programs();
 Catalogue programGroups();
 
-// The named window picture, as built (ostral_assets). An unknown name is a
-// programming error: it throws std::logic_error naming the picture.
+// The named window picture, as built (ostral_assets). An unknown name
+// throws std::logic_error naming the picture and the file; a missing or
+// damaged file, std::runtime_error naming it (pack.h).
 QPixmap picture(const QString& name);
 
 } // namespace pics

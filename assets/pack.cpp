@@ -1,18 +1,42 @@
 #include "pack.h"
 
-#include <QCoreApplication>
-#include <QFile>
+#include <QDir>
 #include <QFileInfo>
-#include <QHash>
+#include <QSet>
+#include <QStringDecoder>
 #include <QtEndian>
+#include <lz4.h>
+#include <lz4hc.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <atomic>
+#include <memory>
 #include <stdexcept>
+#include <thread>
+#include <vector>
 
 namespace pics::pack {
 
 namespace {
 
-const char kMagic[8] = {'O', 'S', 'T', 'P', 'I', 'C', 'S', '2'};
-constexpr int kAlign = 64;
+const char kMagic[8] = {'O', 'S', 'T', 'P', 'I', 'C', 'S', '3'};
+constexpr qint64 kHeaderSize = 16;
+constexpr quint32 kMaxNameLength = 1024;
+constexpr qint64 kMaxIndexSize = 16 * 1024 * 1024;
+
+// The formats the file holds: those the drawings make, 32 bits a pixel.
+bool held(QImage::Format f) {
+    return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied;
+}
+// The length of a QImage's line of that format and width.
+qint64 lineLength(int width) { return qint64(width) * 4; }
+
+quint32 crc(const char* data, qint64 size) {
+    return quint32(crc32_z(crc32_z(0, nullptr, 0), reinterpret_cast<const Bytef*>(data), size_t(size)));
+}
+
+QString quoted(const QString& s) { return QStringLiteral("« ") + s + QStringLiteral(" »"); }
 
 void put32(QByteArray& out, quint32 v) {
     const quint32 le = qToLittleEndian(v);
@@ -23,88 +47,88 @@ void put64(QByteArray& out, quint64 v) {
     out.append(reinterpret_cast<const char*>(&le), 8);
 }
 
-struct Located {
-    int width = 0, height = 0, bytesPerLine = 0;
-    QPoint offset;
-    QImage::Format format = QImage::Format_Invalid;
-    qint64 pixels = 0;  // where the pixels start in the file
-};
-
-// The file's index, read once; a picture's pixels are read when it is
-// asked for. (Read rather than mapped: a mapping would count, in the
-// program's memory, the neighbouring pictures the system brings in with
-// the ones asked for.)
-class Reader {
+// Reads the index's fields in turn; false once a field would lie past its end.
+class Fields {
 public:
-    Reader() {
-        m_file.setFileName(pack::path());
-        if (!m_file.open(QIODevice::ReadOnly))
-            throw std::runtime_error("pictures file not found: " + m_file.fileName().toStdString());
-        if (!parse()) throw std::runtime_error("pictures file damaged: " + m_file.fileName().toStdString());
-    }
-
-    bool has(const QString& name) const { return m_index.contains(name); }
-
-    QImage read(const QString& name) {
-        const auto it = m_index.constFind(name);
-        if (it == m_index.constEnd()) return {};
-        const Located& l = *it;
-        QImage image(l.width, l.height, l.format);
-        bool ok = !image.isNull() && m_file.seek(l.pixels);
-        for (int y = 0; ok && y < l.height; ++y) {
-            // Whole lines at once where both lay them out alike.
-            const int lines = image.bytesPerLine() == l.bytesPerLine ? l.height : 1;
-            const qint64 bytes = qint64(l.bytesPerLine) * lines;
-            ok = m_file.read(reinterpret_cast<char*>(image.scanLine(y)), bytes) == bytes;
-            y += lines - 1;
-        }
-        if (!ok) throw std::runtime_error("pictures file damaged: " + m_file.fileName().toStdString());
-        image.setOffset(l.offset);
-        return image;
-    }
-
-private:
-    bool parse() {
-        const qint64 size = m_file.size();
-        auto u32 = [&](quint32& v) {
-            uchar b[4];
-            if (m_file.read(reinterpret_cast<char*>(b), 4) != 4) return false;
-            v = qFromLittleEndian<quint32>(b);
-            return true;
-        };
-        char magic[8];
-        if (m_file.read(magic, 8) != 8 || memcmp(magic, kMagic, 8) != 0) return false;
-        quint32 count = 0;
-        if (!u32(count)) return false;
-        for (quint32 i = 0; i < count; ++i) {
-            quint32 nameLen = 0, w = 0, h = 0, fmt = 0, bpl = 0, ox = 0, oy = 0, lo = 0, hi = 0;
-            if (!u32(nameLen) || nameLen > 4096) return false;
-            const QString name = QString::fromUtf8(m_file.read(nameLen));
-            if (!u32(w) || !u32(h) || !u32(fmt) || !u32(bpl) || !u32(ox) || !u32(oy) || !u32(lo) || !u32(hi))
-                return false;
-            const quint64 offset = (quint64(hi) << 32) | lo;
-            if (fmt == 0 || fmt >= QImage::NImageFormats || offset + quint64(bpl) * h > quint64(size)) return false;
-            m_index.insert(name, {int(w), int(h), int(bpl), QPoint(qint32(ox), qint32(oy)), QImage::Format(fmt),
-                                  qint64(offset)});
-        }
+    explicit Fields(const QByteArray& bytes) : m_bytes(bytes) {}
+    bool u32(quint32& v) {
+        if (m_bytes.size() - m_at < 4) return false;
+        v = qFromLittleEndian<quint32>(m_bytes.constData() + m_at);
+        m_at += 4;
         return true;
     }
+    bool i32(qint32& v) {
+        quint32 u = 0;
+        if (!u32(u)) return false;
+        v = qint32(u);
+        return true;
+    }
+    bool u64(quint64& v) {
+        if (m_bytes.size() - m_at < 8) return false;
+        v = qFromLittleEndian<quint64>(m_bytes.constData() + m_at);
+        m_at += 8;
+        return true;
+    }
+    bool bytes(qsizetype n, QByteArray& v) {
+        if (m_bytes.size() - m_at < n) return false;
+        v = m_bytes.mid(m_at, n);
+        m_at += n;
+        return true;
+    }
+    bool atEnd() const { return m_at == m_bytes.size(); }
 
-    QFile m_file;
-    QHash<QString, Located> m_index;
+private:
+    const QByteArray& m_bytes;
+    qsizetype m_at = 0;
 };
+
+QByteArray compressed(const QImage& image) {
+    const int size = int(image.sizeInBytes());
+    QByteArray out(LZ4_compressBound(size), Qt::Uninitialized);
+    const int n = LZ4_compress_HC(reinterpret_cast<const char*>(image.constBits()), out.data(), size,
+                                  int(out.size()), LZ4HC_CLEVEL_DEFAULT);
+    if (n <= 0) throw std::invalid_argument("LZ4 compression failed");
+    out.truncate(n);
+    return out;
+}
 
 } // namespace
 
 QByteArray encode(const QList<Entry>& pictures) {
+    QSet<QString> names;
+    for (const Entry& e : pictures) {
+        const QImage& i = e.image;
+        const auto refuse = [&](const char* why) {
+            throw std::invalid_argument(QStringLiteral("picture \"%1\": %2").arg(e.name, QLatin1String(why)).toStdString());
+        };
+        if (e.name.isEmpty() || e.name.toUtf8().size() > qsizetype(kMaxNameLength)) refuse("name empty or too long");
+        if (names.contains(e.name)) refuse("listed twice");
+        names.insert(e.name);
+        if (!held(i.format())) refuse("format not held by the file (RGB32, ARGB32 or ARGB32_Premultiplied)");
+        if (i.width() < 1 || i.height() < 1 || i.width() > kMaxSide || i.height() > kMaxSide) refuse("size out of bounds");
+        if (qAbs(i.offset().x()) > kMaxSide || qAbs(i.offset().y()) > kMaxSide) refuse("offset out of bounds");
+        if (i.bytesPerLine() != lineLength(i.width())) refuse("lines not laid out as the file's");
+    }
+
+    // The slow part, each picture on its own: spread over the processors.
+    std::vector<QByteArray> stored(size_t(pictures.size()));
+    std::atomic<qsizetype> next = 0;
+    const auto work = [&] {
+        for (qsizetype i; (i = next++) < pictures.size();) stored[size_t(i)] = compressed(pictures[i].image);
+    };
+    std::vector<std::thread> workers(std::clamp(std::thread::hardware_concurrency(), 1u, 4u) - 1);
+    for (std::thread& t : workers) t = std::thread(work);
+    work();
+    for (std::thread& t : workers) t.join();
+
+    qint64 indexSize = 4;
+    for (const Entry& e : pictures) indexSize += 4 + e.name.toUtf8().size() + 6 * 4 + 8 + 2 * 4;
+    quint64 start = quint64(kHeaderSize + indexSize);
     QByteArray index;
     put32(index, quint32(pictures.size()));
-    // Index size first, to know where the pixels start.
-    qint64 indexSize = 8 + 4;
-    for (const Entry& e : pictures) indexSize += 4 + e.name.toUtf8().size() + 6 * 4 + 8;
-    quint64 offset = (indexSize + kAlign - 1) / kAlign * kAlign;
-    QByteArray pixels;
-    for (const Entry& e : pictures) {
+    for (qsizetype i = 0; i < pictures.size(); ++i) {
+        const Entry& e = pictures[i];
+        const QByteArray& bytes = stored[size_t(i)];
         const QByteArray name = e.name.toUtf8();
         put32(index, quint32(name.size()));
         index.append(name);
@@ -114,40 +138,136 @@ QByteArray encode(const QList<Entry>& pictures) {
         put32(index, quint32(e.image.bytesPerLine()));
         put32(index, quint32(e.image.offset().x()));
         put32(index, quint32(e.image.offset().y()));
-        put64(index, offset);
-        const qsizetype bytes = e.image.sizeInBytes();
-        const qsizetype padded = (bytes + kAlign - 1) / kAlign * kAlign;
-        pixels.append(reinterpret_cast<const char*>(e.image.constBits()), bytes);
-        pixels.append(QByteArray(padded - bytes, '\0'));
-        offset += padded;
+        put64(index, start);
+        put32(index, quint32(bytes.size()));
+        put32(index, crc(bytes.constData(), bytes.size()));
+        start += quint64(bytes.size());
     }
     QByteArray out(kMagic, 8);
+    put32(out, quint32(index.size()));
+    put32(out, crc(index.constData(), index.size()));
     out.append(index);
-    out.append(QByteArray((indexSize + kAlign - 1) / kAlign * kAlign - indexSize, '\0'));
-    out.append(pixels);
+    for (const QByteArray& bytes : stored) out.append(bytes);
     return out;
 }
 
-QString path() {
-    if (QCoreApplication::instance()) {
-        const QString beside = QCoreApplication::applicationDirPath() + QLatin1Char('/') + kFileName;
-        if (QFileInfo::exists(beside)) return beside;
+File::File(const QString& path) : m_path(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())) {
+    m_file.setFileName(path);
+    if (!QFileInfo(path).isFile())
+        throw std::runtime_error((QStringLiteral("Fichier d'images introuvable : ") + quoted(m_path)).toStdString());
+    if (!m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        throw std::runtime_error((QStringLiteral("Fichier d'images illisible : ") + quoted(m_path)).toStdString());
+    const qint64 size = m_file.size();
+    uchar header[kHeaderSize];
+    if (m_file.read(reinterpret_cast<char*>(header), kHeaderSize) != kHeaderSize || memcmp(header, kMagic, 8) != 0)
+        damaged();
+    const qint64 indexSize = qFromLittleEndian<quint32>(header + 8);
+    if (indexSize > kMaxIndexSize || indexSize > size - kHeaderSize) damaged();
+    QByteArray index(indexSize, Qt::Uninitialized);
+    if (m_file.read(index.data(), indexSize) != indexSize || crc(index.constData(), indexSize) != qFromLittleEndian<quint32>(header + 12) ||
+        !parse(index, kHeaderSize + indexSize, size))
+        damaged();
+}
+
+// Every field against what read() does with it; false on the first that
+// does not fit.
+bool File::parse(const QByteArray& index, qint64 pixelsFrom, qint64 fileSize) {
+    Fields f(index);
+    quint32 count = 0;
+    if (!f.u32(count)) return false;
+    for (quint32 i = 0; i < count; ++i) {
+        quint32 nameLength = 0, w = 0, h = 0, format = 0, bpl = 0, size = 0, checksum = 0;
+        qint32 ox = 0, oy = 0;
+        quint64 start = 0;
+        QByteArray utf8;
+        if (!f.u32(nameLength) || nameLength == 0 || nameLength > kMaxNameLength || !f.bytes(nameLength, utf8))
+            return false;
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString name = decoder(utf8);
+        if (decoder.hasError() || m_index.contains(name)) return false;
+        if (!f.u32(w) || !f.u32(h) || !f.u32(format) || !f.u32(bpl) || !f.i32(ox) || !f.i32(oy) || !f.u64(start) ||
+            !f.u32(size) || !f.u32(checksum))
+            return false;
+        if (w < 1 || h < 1 || w > quint32(kMaxSide) || h > quint32(kMaxSide)) return false;
+        if (format >= quint32(QImage::NImageFormats) || !held(QImage::Format(format))) return false;
+        if (bpl != lineLength(int(w))) return false;
+        if (qAbs(ox) > kMaxSide || qAbs(oy) > kMaxSide) return false;
+        const qint64 raw = qint64(bpl) * h;
+        if (size < 1 || qint64(size) > LZ4_compressBound(int(raw))) return false;
+        if (start < quint64(pixelsFrom) || start > quint64(fileSize) || size > quint64(fileSize) - start) return false;
+        m_index.insert(name, {int(w), int(h), int(bpl), QImage::Format(format), QPoint(ox, oy), qint64(start),
+                              qint64(size), checksum});
     }
-    const QString suite = qEnvironmentVariable("OSTRAL_SUITE_DIR");
-    if (!suite.isEmpty() && QFileInfo::exists(suite + QLatin1Char('/') + kFileName))
-        return suite + QLatin1Char('/') + kFileName;
-    return QStringLiteral(OSTRAL_BUILT_SUITE_DIR "/") + kFileName;
+    return f.atEnd();
+}
+
+void File::damaged(const QString& picture) const {
+    QString message = QStringLiteral("Fichier d'images endommagé : ") + quoted(m_path);
+    if (!picture.isEmpty()) message += QStringLiteral(" (image ") + quoted(picture) + QLatin1Char(')');
+    throw std::runtime_error(message.toStdString());
+}
+
+QImage File::read(const QString& name) {
+    const auto it = m_index.constFind(name);
+    if (it == m_index.constEnd()) return {};
+    const Located& l = *it;
+    QByteArray stored(l.size, Qt::Uninitialized);
+    if (!m_file.seek(l.start) || m_file.read(stored.data(), l.size) != l.size ||
+        crc(stored.constData(), l.size) != l.checksum)
+        damaged(name);
+    QImage image(l.width, l.height, l.format);
+    if (image.isNull())
+        throw std::runtime_error(
+            (QStringLiteral("Mémoire insuffisante pour lire ") + quoted(m_path) + QStringLiteral(" (image ") +
+             quoted(name) + QLatin1Char(')'))
+                .toStdString());
+    // The whole picture at once, never past the image's own lines.
+    const qint64 bytes = qint64(l.bytesPerLine) * l.height;
+    if (image.bytesPerLine() != l.bytesPerLine || image.sizeInBytes() != bytes) damaged(name);
+    const int got = LZ4_decompress_safe(stored.constData(), reinterpret_cast<char*>(image.bits()), int(l.size),
+                                        int(image.sizeInBytes()));
+    if (got != bytes) damaged(name);
+    image.setOffset(l.offset);
+    return image;
 }
 
 namespace {
-Reader& reader() {
-    static Reader r;
-    return r;
+
+// The programs' file, opened once; or the file tests put in its place.
+struct Current {
+    QString chosen;
+    std::unique_ptr<File> file;
+};
+Current& current() {
+    static Current c;
+    return c;
 }
+File& file() {
+    Current& c = current();
+    if (!c.file) c.file = std::make_unique<File>(c.chosen.isEmpty() ? path() : c.chosen);
+    return *c.file;
+}
+
 } // namespace
 
-QImage find(const QString& name) { return reader().read(name); }
+QString path() { return QDir::current().absoluteFilePath(kFileName); }
 
-bool has(const QString& name) { return reader().has(name); }
+QImage find(const QString& name) { return file().read(name); }
+
+QImage load(const QString& name) {
+    QImage image = find(name);
+    if (image.isNull())
+        throw std::logic_error((QStringLiteral("Image introuvable dans le fichier d'images : ") +
+                                quoted(file().path()) + QStringLiteral(" (image ") + quoted(name) + QLatin1Char(')'))
+                                   .toStdString());
+    return image;
+}
+
+bool has(const QString& name) { return file().has(name); }
+
+void useFile(const QString& path) {
+    current().chosen = path;
+    current().file.reset();
+}
 
 } // namespace pics::pack

@@ -4,16 +4,13 @@
 #include "pack.h"
 
 #include <QHash>
-#include <stdexcept>
 
 namespace pics {
 
 QPixmap picture(const QString& name) {
     static QHash<QString, QPixmap> cache;
     if (auto it = cache.constFind(name); it != cache.constEnd()) return *it;
-    QImage image = pack::find(name);
-    if (image.isNull()) throw std::logic_error("unknown picture: " + name.toStdString());
-    const QPixmap pm = QPixmap::fromImage(std::move(image));
+    const QPixmap pm = QPixmap::fromImage(pack::load(name));
     cache.insert(name, pm);
     return pm;
 }

@@ -2,20 +2,7 @@
 #include "common/pictures.h"
 #include "pack.h"
 
-#include <stdexcept>
-
 namespace pics {
-
-namespace {
-
-// A part of a picture, with its place in the picture.
-QImage part(const QString& name) {
-    QImage image = pack::find(name);
-    if (image.isNull()) throw std::logic_error("unknown picture: " + name.toStdString());
-    return image;
-}
-
-} // namespace
 
 QPixmap backdrop() {
     QImage img(common::layout::kBackdropSize, QImage::Format_RGB32);
@@ -34,7 +21,7 @@ void paintBackdrop(QPainter& p) {
     static const QList<QImage> words = [] {
         QList<QImage> l;
         for (int i = 0; i < common::layout::kBackdropWords; ++i)
-            l << part(QStringLiteral("common/backdrop-word-%1").arg(i));
+            l << pack::load(QStringLiteral("common/backdrop-word-%1").arg(i));
         return l;
     }();
     for (const QImage& word : words) p.drawImage(word.offset(), word);

@@ -1,5 +1,6 @@
 #include "testing.h"
 
+#include "assets/pack.h"
 #include "shell/forms/design.h"
 #include "shell/forms/dragdrop.h"
 #include "shell/forms/program.h"
@@ -28,6 +29,12 @@ void useProgramFonts() {
     QApplication::setFont(forms::defaultFont());
 }
 } // namespace
+
+void useBuiltPictures() {
+    const QString suite = qEnvironmentVariable("OSTRAL_SUITE_DIR");
+    pics::pack::useFile(suite.isEmpty() ? QString() : suite + QLatin1Char('/') + pics::pack::kFileName);
+}
+Q_COREAPP_STARTUP_FUNCTION(useBuiltPictures)
 
 FakeServices::FakeServices() {
     useProgramFonts();

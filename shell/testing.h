@@ -56,6 +56,12 @@ struct FakeServices {
 bool runScript(const std::function<void()>& blocking, const QList<std::function<void()>>& steps,
                int watchdogMs = 20000);
 
+// The pictures the programs read come from the build's pictures file (in
+// the build's suite folder), whatever the current folder: tests run from
+// folders of their own. Done when a test starts; a test that put another
+// file in its place calls it again.
+void useBuiltPictures();
+
 // Resets the program between tests: its windows, its run and every
 // program's shared state (shell::sharedState).
 void resetProgram();

@@ -26,6 +26,7 @@
 #include <QSaveFile>
 #include <QSet>
 #include <cstdio>
+#include <stdexcept>
 
 namespace {
 
@@ -104,7 +105,11 @@ int main(int argc, char** argv) {
     }
     if (list) return 0;
     QDir().mkpath(args[0] + QStringLiteral("/Images"));
-    update(args[0] + QLatin1Char('/') + pics::pack::kFileName, pics::pack::encode(windowPictures));
+    try {
+        update(args[0] + QLatin1Char('/') + pics::pack::kFileName, pics::pack::encode(windowPictures));
+    } catch (const std::invalid_argument& e) {
+        fail(QString::fromUtf8(e.what()));
+    }
     std::printf("makepics: %d pictures, %d file(s) written\n", int(pics::everything().size()), g_written);
     return 0;
 }

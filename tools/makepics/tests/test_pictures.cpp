@@ -26,7 +26,8 @@ private:
 };
 
 void TestPictures::initTestCase() {
-    // Drawn as makepics draws them.
+    // Drawn as makepics draws them, compared with what the build made.
+    pics::pack::useFile(qEnvironmentVariable("OSTRAL_SUITE_DIR") + QLatin1Char('/') + pics::pack::kFileName);
     forms::installFonts();
     QApplication::setFont(forms::defaultFont());
 }
