@@ -237,6 +237,7 @@ namespace {
 struct Current {
     QString chosen;
     std::unique_ptr<File> file;
+    int changes = 0;
 };
 Current& current() {
     static Current c;
@@ -268,6 +269,9 @@ bool has(const QString& name) { return file().has(name); }
 void useFile(const QString& path) {
     current().chosen = path;
     current().file.reset();
+    ++current().changes;
 }
+
+int fileChanges() { return current().changes; }
 
 } // namespace pics::pack

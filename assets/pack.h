@@ -93,7 +93,10 @@ bool has(const QString& name);
 
 // For tests, which run from folders of their own: the file read from now
 // on in place of the current folder's; an empty path goes back to the
-// current folder's. Pictures already shown stay as they were read.
+// current folder's.
 void useFile(const QString& path);
+// How many times useFile() was called: pictures kept from the programs'
+// file are good while this stays the same.
+int fileChanges();
 
 } // namespace pics::pack

@@ -9,6 +9,11 @@ namespace pics {
 
 QPixmap picture(const QString& name) {
     static QHash<QString, QPixmap> cache;
+    static int readFrom = 0;
+    if (readFrom != pack::fileChanges()) {
+        cache.clear();
+        readFrom = pack::fileChanges();
+    }
     if (auto it = cache.constFind(name); it != cache.constEnd()) return *it;
     const QPixmap pm = QPixmap::fromImage(pack::load(name));
     cache.insert(name, pm);

@@ -12,19 +12,34 @@ QPixmap backdrop() {
     return QPixmap::fromImage(std::move(img));
 }
 
+namespace {
+// The embossed names, each with its place.
+const QList<QImage>& backdropWords() {
+    static QList<QImage> words;
+    static int readFrom = -1;
+    if (readFrom != pack::fileChanges()) {
+        QList<QImage> l;
+        for (int i = 0; i < common::layout::kBackdropWords; ++i)
+            l << pack::load(QStringLiteral("common/backdrop-word-%1").arg(i));
+        words = l;
+        readFrom = pack::fileChanges();
+    }
+    return words;
+}
+} // namespace
+
+void readBackdrop() {
+    picture(QStringLiteral("common/backdrop-grain"));
+    backdropWords();
+}
+
 // The grain repeated, then the embossed names, each at its place.
 void paintBackdrop(QPainter& p) {
     p.save();
     const QRect area(QPoint(0, 0), common::layout::kBackdropSize);
     p.setClipRect(area, Qt::IntersectClip);
     p.drawTiledPixmap(area, picture(QStringLiteral("common/backdrop-grain")));
-    static const QList<QImage> words = [] {
-        QList<QImage> l;
-        for (int i = 0; i < common::layout::kBackdropWords; ++i)
-            l << pack::load(QStringLiteral("common/backdrop-word-%1").arg(i));
-        return l;
-    }();
-    for (const QImage& word : words) p.drawImage(word.offset(), word);
+    for (const QImage& word : backdropWords()) p.drawImage(word.offset(), word);
     p.restore();
 }
 

@@ -67,6 +67,7 @@ void waitPainted(QWidget* w) {
 // The backdrop is on the screen before the next window is made: the pupil
 // sees the program start at once.
 void FrmFond::Form_Load() {
+    pics::readBackdrop();
     show();
     waitPainted(this);
     if (run) run();

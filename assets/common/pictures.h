@@ -19,6 +19,10 @@ namespace pics {
 
 QPixmap backdrop();                    // 1457 x 875, green with the suite's name embossed
 void paintBackdrop(QPainter& p);       // the same, painted from the top-left corner
+// Reads the backdrop's parts now, before anything paints it: a missing or
+// damaged picture is refused where the failure can be shown, not in the
+// middle of a paint.
+void readBackdrop();
 // The introduction dialog's picture of an activity, by its program's name.
 inline QPixmap introPicture(const QString& program) { return picture(QStringLiteral("common/intro-") + program); }
 inline QColor introSurface() { return common::layout::introSurface(); }
