@@ -53,7 +53,7 @@ public:
     explicit Fields(const QByteArray& bytes) : m_bytes(bytes) {}
     bool u32(quint32& v) {
         if (m_bytes.size() - m_at < 4) return false;
-        v = qFromLittleEndian<quint32>(m_bytes.constData() + m_at);
+        v = qFromLittleEndian<quint32>(QByteArrayView(m_bytes).sliced(m_at, 4).data());
         m_at += 4;
         return true;
     }
@@ -65,7 +65,7 @@ public:
     }
     bool u64(quint64& v) {
         if (m_bytes.size() - m_at < 8) return false;
-        v = qFromLittleEndian<quint64>(m_bytes.constData() + m_at);
+        v = qFromLittleEndian<quint64>(QByteArrayView(m_bytes).sliced(m_at, 8).data());
         m_at += 8;
         return true;
     }

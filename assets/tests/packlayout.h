@@ -30,7 +30,9 @@ struct Layout {
     QStringList order;    // the pictures, in the file's order
 };
 
-inline quint32 u32(const QByteArray& b, qsizetype at) { return qFromLittleEndian<quint32>(b.constData() + at); }
+inline quint32 u32(const QByteArray& b, qsizetype at) {
+    return qFromLittleEndian<quint32>(QByteArrayView(b).sliced(at, 4).data());
+}
 inline void put32(QByteArray& b, qsizetype at, quint32 v) { qToLittleEndian(v, b.data() + at); }
 
 inline quint32 crc(const char* data, qsizetype size) {
@@ -53,7 +55,7 @@ inline Layout layoutOf(const QByteArray& file) {
             l.fields << Field{name, QString::fromLatin1(f), at, 4};
             at += 4;
         }
-        const qsizetype start = qsizetype(qFromLittleEndian<quint64>(file.constData() + at));
+        const qsizetype start = qsizetype(qFromLittleEndian<quint64>(QByteArrayView(file).sliced(at, 8).data()));
         l.fields << Field{name, QStringLiteral("start"), at, 8} << Field{name, QStringLiteral("stored size"), at + 8, 4}
                  << Field{name, QStringLiteral("checksum"), at + 12, 4};
         l.stored.insert(name, {start, qsizetype(u32(file, at + 8)), at + 12});

@@ -2,8 +2,10 @@
 // median time from process start to the first paint of its first window
 // (and of the window the pupil works in, the second painted), the median
 // ratio to the bare window run by run, and the peak memory beyond it.
-//   bench_startup [runs]    run it with the pupils' display, e.g. under
-//                           Xvfb with openbox
+//   bench_startup [runs] [--before <build folder>]
+//     run it with the pupils' display, e.g. under Xvfb with openbox; with
+//     --before, each program of that other build (its probes, from its own
+//     suite folder) is measured just before this build's, in the same run.
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -20,13 +22,20 @@ struct Result {
     long kib = 0;
 };
 
-Result runOnce(const QString& exe, int windows) {
+// Where a build's probes are and the suite folder they run from.
+struct Build {
+    QString label;
+    QDir probes;
+    QString suite;
+};
+
+Result runOnce(const QString& exe, int windows, const QString& suite) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("PROBE_WINDOWS"), QString::number(windows));
     p.setProcessEnvironment(env);
     // From the suite folder, as the programs run.
-    p.setWorkingDirectory(QStringLiteral(SUITE_DIR));
+    p.setWorkingDirectory(suite);
     QElapsedTimer t;
     t.start();
     p.start(exe, {});
@@ -48,13 +57,13 @@ struct Pair {
     double ms = 0, bareMs = 0, ratio = 0, extraMB = 0;
 };
 
-Pair paired(const QString& exe, const QString& bare, int windows, int runs) {
-    runOnce(exe, windows); // warm the caches
-    runOnce(bare, 1);
+Pair paired(const QString& exe, const QString& bare, int windows, int runs, const QString& suite) {
+    runOnce(exe, windows, suite); // warm the caches
+    runOnce(bare, 1, suite);
     std::vector<double> ms, bareMs, ratio, extra;
     for (int i = 0; i < runs; ++i) {
-        const Result b = runOnce(bare, 1);
-        const Result p = runOnce(exe, windows);
+        const Result b = runOnce(bare, 1, suite);
+        const Result p = runOnce(exe, windows, suite);
         ms.push_back(p.ms);
         bareMs.push_back(b.ms);
         ratio.push_back(p.ms / b.ms);
@@ -67,23 +76,37 @@ Pair paired(const QString& exe, const QString& bare, int windows, int runs) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const int runs = argc > 1 ? qMax(1, atoi(argv[1])) : 15;
-    const QDir dir(QStringLiteral(PROBE_DIR));
+    QStringList args = app.arguments().mid(1);
+    QList<Build> builds;
+    if (const qsizetype at = args.indexOf(QStringLiteral("--before")); at >= 0 && at + 1 < args.size()) {
+        const QDir other(args[at + 1]);
+        builds.append({QStringLiteral("before"), QDir(other.filePath(QStringLiteral("bench/startup"))),
+                       other.filePath(QStringLiteral("suite"))});
+        args.remove(at, 2);
+    }
+    builds.append({builds.isEmpty() ? QString() : QStringLiteral("after"), QDir(QStringLiteral(PROBE_DIR)),
+                   QStringLiteral(SUITE_DIR)});
+    const int runs = args.isEmpty() ? 15 : qMax(1, args[0].toInt());
     std::printf("platform: %s, median of %d runs\n",
                 qPrintable(qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("default"))), runs);
-    const QString bare = dir.filePath(QStringLiteral("probe_bare"));
-    std::printf("%-13s | %-40s | %-40s\n", "", "first window painted", "window the pupil uses painted");
-    std::printf("%-13s | %8s %8s %6s %8s | %8s %8s %6s %8s\n", "program", "program", "bare", "ratio", "memory",
+    const QString bare = builds.last().probes.filePath(QStringLiteral("probe_bare"));
+    std::printf("%-20s | %-40s | %-40s\n", "", "first window painted", "window the pupil uses painted");
+    std::printf("%-20s | %8s %8s %6s %8s | %8s %8s %6s %8s\n", "program", "program", "bare", "ratio", "memory",
                 "program", "bare", "ratio", "memory");
-    for (const QString& probe :
-         dir.entryList({QStringLiteral("probe_*")}, QDir::Files | QDir::Executable, QDir::Name)) {
+    for (const QString& probe : builds.last().probes.entryList({QStringLiteral("probe_*")},
+                                                               QDir::Files | QDir::Executable, QDir::Name)) {
         if (probe == QStringLiteral("probe_bare")) continue;
-        const Pair first = paired(dir.filePath(probe), bare, 1, runs);
-        const Pair pupil = paired(dir.filePath(probe), bare, 2, runs);
-        std::printf("%-13s | %5.1f ms %5.1f ms %5.2f x %+5.1f MB | %5.1f ms %5.1f ms %5.2f x %+5.1f MB\n",
-                    qPrintable(probe.mid(6)), first.ms, first.bareMs, first.ratio, first.extraMB, pupil.ms,
-                    pupil.bareMs, pupil.ratio, pupil.extraMB);
-        std::fflush(stdout);
+        for (const Build& b : builds) {
+            if (!b.probes.exists(probe)) continue;
+            const QString exe = b.probes.filePath(probe);
+            const Pair first = paired(exe, bare, 1, runs, b.suite);
+            const Pair pupil = paired(exe, bare, 2, runs, b.suite);
+            const QString name = b.label.isEmpty() ? probe.mid(6) : probe.mid(6) + QLatin1Char(' ') + b.label;
+            std::printf("%-20s | %5.1f ms %5.1f ms %5.2f x %+5.1f MB | %5.1f ms %5.1f ms %5.2f x %+5.1f MB\n",
+                        qPrintable(name), first.ms, first.bareMs, first.ratio, first.extraMB, pupil.ms, pupil.bareMs,
+                        pupil.ratio, pupil.extraMB);
+            std::fflush(stdout);
+        }
     }
     return 0;
 }
