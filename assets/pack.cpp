@@ -29,6 +29,8 @@ constexpr qint64 kMaxIndexSize = 16 * 1024 * 1024;
 bool held(QImage::Format f) {
     return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied;
 }
+// An offset the file holds (compared, not negated: any 32 bits may come in).
+bool placed(qint32 v) { return v >= -kMaxSide && v <= kMaxSide; }
 // The length of a QImage's line of that format and width.
 qint64 lineLength(int width) { return qint64(width) * 4; }
 
@@ -106,7 +108,7 @@ QByteArray encode(const QList<Entry>& pictures) {
         names.insert(e.name);
         if (!held(i.format())) refuse("format not held by the file (RGB32, ARGB32 or ARGB32_Premultiplied)");
         if (i.width() < 1 || i.height() < 1 || i.width() > kMaxSide || i.height() > kMaxSide) refuse("size out of bounds");
-        if (qAbs(i.offset().x()) > kMaxSide || qAbs(i.offset().y()) > kMaxSide) refuse("offset out of bounds");
+        if (!placed(i.offset().x()) || !placed(i.offset().y())) refuse("offset out of bounds");
         if (i.bytesPerLine() != lineLength(i.width())) refuse("lines not laid out as the file's");
     }
 
@@ -191,7 +193,7 @@ bool File::parse(const QByteArray& index, qint64 pixelsFrom, qint64 fileSize) {
         if (w < 1 || h < 1 || w > quint32(kMaxSide) || h > quint32(kMaxSide)) return false;
         if (format >= quint32(QImage::NImageFormats) || !held(QImage::Format(format))) return false;
         if (bpl != lineLength(int(w))) return false;
-        if (qAbs(ox) > kMaxSide || qAbs(oy) > kMaxSide) return false;
+        if (!placed(ox) || !placed(oy)) return false;
         const qint64 raw = qint64(bpl) * h;
         if (size < 1 || qint64(size) > LZ4_compressBound(int(raw))) return false;
         if (start < quint64(pixelsFrom) || start > quint64(fileSize) || size > quint64(fileSize) - start) return false;
