@@ -1,13 +1,13 @@
 #include "pack.h"
 
+#include <lz4.h>
+#include <lz4hc.h>
+#include <zlib.h>
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
 #include <QStringDecoder>
 #include <QtEndian>
-#include <lz4.h>
-#include <lz4hc.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <atomic>
@@ -87,8 +87,8 @@ private:
 QByteArray compressed(const QImage& image) {
     const int size = int(image.sizeInBytes());
     QByteArray out(LZ4_compressBound(size), Qt::Uninitialized);
-    const int n = LZ4_compress_HC(reinterpret_cast<const char*>(image.constBits()), out.data(), size,
-                                  int(out.size()), LZ4HC_CLEVEL_DEFAULT);
+    const int n = LZ4_compress_HC(reinterpret_cast<const char*>(image.constBits()), out.data(), size, int(out.size()),
+                                  LZ4HC_CLEVEL_DEFAULT);
     if (n <= 0) throw std::invalid_argument("LZ4 compression failed");
     out.truncate(n);
     return out;
@@ -101,13 +101,15 @@ QByteArray encode(const QList<Entry>& pictures) {
     for (const Entry& e : pictures) {
         const QImage& i = e.image;
         const auto refuse = [&](const char* why) {
-            throw std::invalid_argument(QStringLiteral("picture \"%1\": %2").arg(e.name, QLatin1String(why)).toStdString());
+            throw std::invalid_argument(
+                QStringLiteral("picture \"%1\": %2").arg(e.name, QLatin1String(why)).toStdString());
         };
         if (e.name.isEmpty() || e.name.toUtf8().size() > qsizetype(kMaxNameLength)) refuse("name empty or too long");
         if (names.contains(e.name)) refuse("listed twice");
         names.insert(e.name);
         if (!held(i.format())) refuse("format not held by the file (RGB32, ARGB32 or ARGB32_Premultiplied)");
-        if (i.width() < 1 || i.height() < 1 || i.width() > kMaxSide || i.height() > kMaxSide) refuse("size out of bounds");
+        if (i.width() < 1 || i.height() < 1 || i.width() > kMaxSide || i.height() > kMaxSide)
+            refuse("size out of bounds");
         if (!placed(i.offset().x()) || !placed(i.offset().y())) refuse("offset out of bounds");
         if (i.bytesPerLine() != lineLength(i.width())) refuse("lines not laid out as the file's");
     }
@@ -166,7 +168,8 @@ File::File(const QString& path) : m_path(QDir::toNativeSeparators(QFileInfo(path
     const qint64 indexSize = qFromLittleEndian<quint32>(header + 8);
     if (indexSize > kMaxIndexSize || indexSize > size - kHeaderSize) damaged();
     QByteArray index(indexSize, Qt::Uninitialized);
-    if (m_file.read(index.data(), indexSize) != indexSize || crc(index.constData(), indexSize) != qFromLittleEndian<quint32>(header + 12) ||
+    if (m_file.read(index.data(), indexSize) != indexSize ||
+        crc(index.constData(), indexSize) != qFromLittleEndian<quint32>(header + 12) ||
         !parse(index, kHeaderSize + indexSize, size))
         damaged();
 }
@@ -219,10 +222,9 @@ QImage File::read(const QString& name) {
         damaged(name);
     QImage image(l.width, l.height, l.format);
     if (image.isNull())
-        throw std::runtime_error(
-            (QStringLiteral("Mémoire insuffisante pour lire ") + quoted(m_path) + QStringLiteral(" (image ") +
-             quoted(name) + QLatin1Char(')'))
-                .toStdString());
+        throw std::runtime_error((QStringLiteral("Mémoire insuffisante pour lire ") + quoted(m_path) +
+                                  QStringLiteral(" (image ") + quoted(name) + QLatin1Char(')'))
+                                     .toStdString());
     // The whole picture at once, never past the image's own lines.
     const qint64 bytes = qint64(l.bytesPerLine) * l.height;
     if (image.bytesPerLine() != l.bytesPerLine || image.sizeInBytes() != bytes) damaged(name);

@@ -66,7 +66,7 @@ private:
         int width = 0, height = 0, bytesPerLine = 0;
         QImage::Format format = QImage::Format_Invalid;
         QPoint offset;
-        qint64 start = 0;  // where the stored bytes are
+        qint64 start = 0; // where the stored bytes are
         qint64 size = 0;
         quint32 checksum = 0;
     };

@@ -3,17 +3,17 @@
 // after a change, to damage the fields behind them.
 #pragma once
 
+#include <zlib.h>
 #include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <QtEndian>
-#include <zlib.h>
 
 namespace packlayout {
 
 struct Field {
-    QString picture;  // empty for the header
+    QString picture; // empty for the header
     QString name;
     qsizetype at = 0;
     int size = 0;
@@ -21,13 +21,13 @@ struct Field {
 
 struct Stored {
     qsizetype at = 0, size = 0;
-    qsizetype checksumAt = 0;  // where its CRC-32 is in the index
+    qsizetype checksumAt = 0; // where its CRC-32 is in the index
 };
 
 struct Layout {
-    QList<Field> fields;  // in the file's order
+    QList<Field> fields; // in the file's order
     QHash<QString, Stored> stored;
-    QStringList order;    // the pictures, in the file's order
+    QStringList order; // the pictures, in the file's order
 };
 
 inline quint32 u32(const QByteArray& b, qsizetype at) {
@@ -49,7 +49,8 @@ inline Layout layoutOf(const QByteArray& file) {
         const int length = int(u32(file, at));
         const QString name = QString::fromUtf8(file.mid(at + 4, length));
         l.order << name;
-        l.fields << Field{name, QStringLiteral("name length"), at, 4} << Field{name, QStringLiteral("name"), at + 4, length};
+        l.fields << Field{name, QStringLiteral("name length"), at, 4}
+                 << Field{name, QStringLiteral("name"), at + 4, length};
         at += 4 + length;
         for (const char* f : {"width", "height", "format", "bytes per line", "offset x", "offset y"}) {
             l.fields << Field{name, QString::fromLatin1(f), at, 4};

@@ -46,14 +46,14 @@ QString thrown(F run) {
 // A picture of every format the file holds, odd sizes, with places.
 QList<pics::pack::Entry> samples() {
     QList<pics::pack::Entry> l;
-    const QImage::Format formats[] = {QImage::Format_RGB32, QImage::Format_ARGB32,
-                                      QImage::Format_ARGB32_Premultiplied};
+    const QImage::Format formats[] = {QImage::Format_RGB32, QImage::Format_ARGB32, QImage::Format_ARGB32_Premultiplied};
     for (int i = 0; i < 3; ++i) {
         QImage image(7 + 10 * i, 3 + i, formats[i]);
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
-                image.setPixelColor(x, y, QColor::fromRgb(x * 30 % 256, y * 70 % 256, (x + y) * 11 % 256,
-                                                          i == 0 ? 255 : 40 + 20 * x % 200));
+                image.setPixelColor(
+                    x, y,
+                    QColor::fromRgb(x * 30 % 256, y * 70 % 256, (x + y) * 11 % 256, i == 0 ? 255 : 40 + 20 * x % 200));
         image.setOffset(QPoint(5 * i, -3 * i));
         l.append({QStringLiteral("group/sample-%1").arg(i), image});
     }
@@ -155,20 +155,30 @@ void TestPack::damagedPictureNamedWhenRead() {
 
 void TestPack::programStartedWithoutItsPictures_data() {
     QTest::addColumn<QString>("program");
-    QTest::addColumn<QString>("damage");  // none, index, or the picture whose bytes are damaged
+    QTest::addColumn<QString>("damage"); // none, index, or the picture whose bytes are damaged
     QTest::addColumn<QString>("message");
     const QString missing = QStringLiteral("Fichier d'images introuvable : « %1/pictures.pack »");
     const QString damaged = QStringLiteral("Fichier d'images endommagé : « %1/pictures.pack »");
-    const QString icon = QStringLiteral("Fichier d'images endommagé : « %1/pictures.pack » (image « common/icon-Mirtal »)");
-    QTest::newRow("Mirtal, no file") << "Mirtal" << "none" << missing;
-    QTest::newRow("launcher, no file") << "Ostral5" << "none" << missing;
-    QTest::newRow("Mirtal, index damaged") << "Mirtal" << "index" << damaged;
-    QTest::newRow("launcher, index damaged") << "Ostral5" << "index" << damaged;
-    QTest::newRow("Mirtal, its icon damaged") << "Mirtal" << "common/icon-Mirtal" << icon;
-    const QString grain = QStringLiteral("Fichier d'images endommagé : « %1/pictures.pack » (image « common/backdrop-grain »)");
-    const QString word = QStringLiteral("Fichier d'images endommagé : « %1/pictures.pack » (image « common/backdrop-word-3 »)");
-    QTest::newRow("Mirtal, its backdrop damaged") << "Mirtal" << "common/backdrop-grain" << grain;
-    QTest::newRow("launcher, its backdrop damaged") << "Ostral5" << "common/backdrop-word-3" << word;
+    const QString icon =
+        QStringLiteral("Fichier d'images endommagé : « %1/pictures.pack » (image « common/icon-Mirtal »)");
+    QTest::newRow("Mirtal, no file") << "Mirtal"
+                                     << "none" << missing;
+    QTest::newRow("launcher, no file") << "Ostral5"
+                                       << "none" << missing;
+    QTest::newRow("Mirtal, index damaged") << "Mirtal"
+                                           << "index" << damaged;
+    QTest::newRow("launcher, index damaged") << "Ostral5"
+                                             << "index" << damaged;
+    QTest::newRow("Mirtal, its icon damaged") << "Mirtal"
+                                              << "common/icon-Mirtal" << icon;
+    const QString grain =
+        QStringLiteral("Fichier d'images endommagé : « %1/pictures.pack » (image « common/backdrop-grain »)");
+    const QString word =
+        QStringLiteral("Fichier d'images endommagé : « %1/pictures.pack » (image « common/backdrop-word-3 »)");
+    QTest::newRow("Mirtal, its backdrop damaged") << "Mirtal"
+                                                  << "common/backdrop-grain" << grain;
+    QTest::newRow("launcher, its backdrop damaged") << "Ostral5"
+                                                    << "common/backdrop-word-3" << word;
 }
 
 // A program started in a folder without its pictures file (or with a
@@ -184,7 +194,8 @@ void TestPack::programStartedWithoutItsPictures() {
                         dir.filePath(QStringLiteral("BASEOSTRAL5.MDB"))));
     if (damage != QStringLiteral("none")) {
         QByteArray bytes = load(builtFile());
-        const qsizetype at = damage == QStringLiteral("index") ? 40 : packlayout::layoutOf(bytes).stored.value(damage).at + 3;
+        const qsizetype at =
+            damage == QStringLiteral("index") ? 40 : packlayout::layoutOf(bytes).stored.value(damage).at + 3;
         bytes[at] = char(bytes[at] ^ 0x04);
         QVERIFY(save(path, bytes));
     }
@@ -192,8 +203,10 @@ void TestPack::programStartedWithoutItsPictures() {
     CurrentFolder here(dir.path());
     pics::pack::useFile(QString());
     forms::Program::guard([&] {
-        if (program == QStringLiteral("Mirtal")) shell::runActivity(mirtal::activity());
-        else launcher::run();
+        if (program == QStringLiteral("Mirtal"))
+            shell::runActivity(mirtal::activity());
+        else
+            launcher::run();
     });
     QCOMPARE(forms::Program::exitCode(), 1);
     QCOMPARE(fake.messages.size(), 1);

@@ -18,18 +18,18 @@ namespace {
 
 // How a copy was read.
 enum class Outcome {
-    Refused,     // the named failure
-    Same,        // every picture as in the original
-    Other,       // read without a word, not as the original
-    WrongError,  // another failure, or the failure without its names
+    Refused,    // the named failure
+    Same,       // every picture as in the original
+    Other,      // read without a word, not as the original
+    WrongError, // another failure, or the failure without its names
 };
 
 const char* describe(Outcome o) {
     switch (o) {
-    case Outcome::Refused: return "refused";
-    case Outcome::Same: return "read back identical";
-    case Outcome::Other: return "read without a word but different";
-    case Outcome::WrongError: return "another failure";
+        case Outcome::Refused: return "refused";
+        case Outcome::Same: return "read back identical";
+        case Outcome::Other: return "read without a word but different";
+        case Outcome::WrongError: return "another failure";
     }
     return "";
 }
@@ -131,9 +131,9 @@ void TestPackFuzz::indexFieldFlipped_data() {
     for (const QString& field : {QStringLiteral("magic"), QStringLiteral("index size"),
                                  QStringLiteral("index checksum"), QStringLiteral("count")})
         QTest::addRow("header: %s", qPrintable(field)) << QString() << field;
-    for (const QString& picture : {QStringLiteral("first"), QStringLiteral("common/tick"),
-                                   QStringLiteral("common/backdrop-grain"), QStringLiteral("launcher/main-menu"),
-                                   QStringLiteral("last")})
+    for (const QString& picture :
+         {QStringLiteral("first"), QStringLiteral("common/tick"), QStringLiteral("common/backdrop-grain"),
+          QStringLiteral("launcher/main-menu"), QStringLiteral("last")})
         for (const char* field : {"name length", "name", "width", "height", "format", "bytes per line", "offset x",
                                   "offset y", "start", "stored size", "checksum"})
             QTest::addRow("%s: %s", qPrintable(picture), field) << picture << QString::fromLatin1(field);
@@ -148,9 +148,8 @@ void TestPackFuzz::indexFieldFlipped() {
     QFETCH(QString, field);
     if (picture == QStringLiteral("first")) picture = m_layout.order.first();
     if (picture == QStringLiteral("last")) picture = m_layout.order.last();
-    const auto it = std::find_if(m_layout.fields.cbegin(), m_layout.fields.cend(), [&](const packlayout::Field& f) {
-        return f.picture == picture && f.name == field;
-    });
+    const auto it = std::find_if(m_layout.fields.cbegin(), m_layout.fields.cend(),
+                                 [&](const packlayout::Field& f) { return f.picture == picture && f.name == field; });
     QVERIFY(it != m_layout.fields.cend());
     const int bits = it->size * 8;
     for (const int bit : {0, bits / 2 + 1, bits - 1}) {
@@ -165,11 +164,13 @@ void TestPackFuzz::indexFieldFlipped() {
         packlayout::fixIndexChecksum(copy);
         QVERIFY(!write(copy).isEmpty());
         o = openAndReadAll(picture, &what);
-        QVERIFY2(o == Outcome::Refused || o == Outcome::Same,
-                 qPrintable(QStringLiteral("bit %1, index checksum made again: %2 (%3)").arg(bit).arg(describe(o), what)));
+        QVERIFY2(
+            o == Outcome::Refused || o == Outcome::Same,
+            qPrintable(QStringLiteral("bit %1, index checksum made again: %2 (%3)").arg(bit).arg(describe(o), what)));
         // A changed size, format line length or place of the bytes is never
         // taken for a picture.
-        if (QStringList{"width", "height", "bytes per line", "start", "stored size", "checksum", "name length"}.contains(field))
+        if (QStringList{"width", "height", "bytes per line", "start", "stored size", "checksum", "name length"}
+                .contains(field))
             QVERIFY2(o == Outcome::Refused, qPrintable(QStringLiteral("bit %1: %2").arg(bit).arg(describe(o))));
     }
 }
