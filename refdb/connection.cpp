@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <mutex>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -19,13 +20,48 @@ namespace refdb {
 namespace detail {
 
 // What a statement gives: its fields, their kinds and where each is read
-// from. Worked out once per prepared statement.
+// from. They depend only on the statement and the schema of the file.
 struct Columns {
     int count = 0;
     QStringList names;
     std::vector<Value::Kind> kinds;
     std::vector<QString> origins;
     QHash<QString, int> index; // case-folded field name -> column
+};
+
+// A map shared by every connection of the process (guarded, for threads);
+// beyond `limit` entries it starts again empty. A key not found gives T().
+template <typename Key, typename T>
+class SharedMap {
+public:
+    explicit SharedMap(size_t limit) : limit_(limit) {}
+
+    T find(const Key& key) const {
+        const std::lock_guard lock(mutex_);
+        const auto it = map_.find(key);
+        return it == map_.end() ? T() : it->second;
+    }
+    void insert(const Key& key, const T& value) {
+        const std::lock_guard lock(mutex_);
+        if (map_.size() >= limit_) map_.clear();
+        map_.insert_or_assign(key, value);
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::unordered_map<Key, T> map_;
+    size_t limit_;
+};
+
+// The files of one schema (the same catalogue, sqlite_master, to the byte):
+// their tables, and the fields of each statement prepared on one of them, by
+// its SQLite text. Every connection of the process to a file of that schema
+// shares them, so that a window opening its own connection finds the fields
+// of its statements already worked out; a file of another schema, even at
+// the same path, has its own.
+struct Schema {
+    QStringList tables;
+    SharedMap<QByteArray, std::shared_ptr<const Columns>> columns{1000};
 };
 
 // A statement prepared for a source text and kept by the connection, from
@@ -42,8 +78,7 @@ struct Database {
     sqlite3* db = nullptr;
     QString path;
     FileKind kind = FileKind::Unknown;
-    QStringList tables; // read once: the file never changes while open
-    bool tablesRead = false;
+    std::shared_ptr<Schema> schema; // read when first needed: the file never changes while open
     std::unordered_map<QString, std::unique_ptr<Prepared>> prepared; // by source text
     std::unordered_set<QString> openedOnce;                          // texts opened, kept or not
     Database() = default;
@@ -71,6 +106,63 @@ using detail::FileKind;
 const QString kFileName = QStringLiteral("BASEOSTRAL5.MDB");
 
 QString quoted(const QString& s) { return QStringLiteral("« ") + s + QStringLiteral(" »"); }
+
+[[noreturn]] void damaged(const QString& path) {
+    throw Error(QStringLiteral("Base de données endommagée : ") + quoted(path));
+}
+
+// The SQLite text of a SELECT in the Jet dialect, translated once for the
+// process: it depends on the text alone. A text that is not one the layer
+// reads throws each time.
+QByteArray translated(const QString& statement) {
+    static detail::SharedMap<QString, QByteArray> known(2000);
+    QByteArray sql = known.find(statement);
+    if (sql.isNull()) {
+        sql = translateJetSql(statement).toUtf8();
+        known.insert(statement, sql);
+    }
+    return sql;
+}
+
+// The schema of the connection's file, read from its catalogue the first
+// time it is needed, and shared with every other file of the same catalogue.
+detail::Schema& schemaOf(Database& d) {
+    if (d.schema) return *d.schema;
+    QByteArray catalogue;
+    QStringList tables;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(d.db, "SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY rowid", -1, &st,
+                           nullptr) == SQLITE_OK) {
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            for (int i = 0; i < 4; ++i) {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+                const int bytes = sqlite3_column_bytes(st, i);
+                if (text) catalogue.append(QByteArray::number(bytes)).append(':').append(text, bytes);
+                catalogue.append(';');
+            }
+            const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+            const QString name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
+            if (type && std::strcmp(type, "table") == 0 && !name.startsWith(QLatin1String("sqlite_"))) tables << name;
+        }
+    }
+    if (sqlite3_finalize(st) != SQLITE_OK) damaged(d.path);
+
+    // Schemas are kept for the process; beyond a few, those no connection
+    // uses are let go.
+    constexpr size_t kSchemasKept = 8;
+    static std::mutex mutex;
+    static std::unordered_map<QByteArray, std::shared_ptr<detail::Schema>> known;
+    const std::lock_guard lock(mutex);
+    if (const auto it = known.find(catalogue); it != known.end()) {
+        d.schema = it->second;
+    } else {
+        if (known.size() >= kSchemasKept) std::erase_if(known, [](const auto& e) { return e.second.use_count() == 1; });
+        d.schema = std::make_shared<detail::Schema>();
+        d.schema->tables = tables;
+        known.emplace(catalogue, d.schema);
+    }
+    return *d.schema;
+}
 
 // The file as the system would find it: its name is not case-sensitive there.
 QString resolvePath(const QString& path) {
@@ -189,21 +281,7 @@ bool Connection::isAccess() const { return db_ && db_->kind != FileKind::SQLite;
 
 QStringList Connection::tables() const {
     if (!db_) throw Error(QStringLiteral("La connexion est fermée"));
-    if (db_->tablesRead) return db_->tables;
-    QStringList names;
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db_->db,
-                           "SELECT name FROM sqlite_master WHERE type = 'table' AND "
-                           "substr(name, 1, 7) <> 'sqlite_' ORDER BY rowid",
-                           -1, &st, nullptr) == SQLITE_OK) {
-        while (sqlite3_step(st) == SQLITE_ROW)
-            names << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-    }
-    const int rc = sqlite3_finalize(st);
-    if (rc != SQLITE_OK) throw Error(QStringLiteral("Base de données endommagée : ") + quoted(db_->path));
-    db_->tables = names;
-    db_->tablesRead = true;
-    return names;
+    return schemaOf(*db_).tables;
 }
 
 // ----------------------------------------------------------------- Recordset
@@ -335,10 +413,31 @@ bool startsWithSelect(const QString& source) {
 
 } // namespace
 
+namespace {
+
+// The fields a prepared statement gives.
+std::shared_ptr<const detail::Columns> columnsOf(sqlite3_stmt* stmt) {
+    auto f = std::make_shared<detail::Columns>();
+    f->count = sqlite3_column_count(stmt);
+    for (int i = 0; i < f->count; ++i) {
+        const QString name = QString::fromUtf8(sqlite3_column_name(stmt, i));
+        f->names << name;
+        f->kinds.push_back(detail::kindOfDeclType(sqlite3_column_decltype(stmt, i)));
+        const char* table = sqlite3_column_table_name(stmt, i);
+        const char* origin = sqlite3_column_origin_name(stmt, i);
+        f->origins.push_back(table && origin ? QString::fromUtf8(table) + u'.' + QString::fromUtf8(origin) : name);
+        const QString key = name.toCaseFolded();
+        if (!f->index.contains(key)) f->index.insert(key, i); // of two same names, the first is read
+    }
+    return f;
+}
+
+} // namespace
+
 void Recordset::Impl::prepare(Connection& connection) {
-    QString sql;
+    QByteArray sql;
     if (startsWithSelect(source)) {
-        sql = translateJetSql(source);
+        sql = translated(source);
     } else {
         // A table name, bare or between brackets: the whole table, in stored order.
         QString name = source.trimmed();
@@ -361,28 +460,21 @@ void Recordset::Impl::prepare(Connection& connection) {
             throw Error(QStringLiteral("Table introuvable : ") + quoted(name) + QStringLiteral(" dans ") +
                         quoted(db->path));
         }
-        sql = QStringLiteral("SELECT * FROM ") + detail::quoteIdentifier(found);
+        sql = (QStringLiteral("SELECT * FROM ") + detail::quoteIdentifier(found)).toUtf8();
     }
 
-    const QByteArray utf8 = sql.toUtf8();
     const char* tail = nullptr;
-    if (sqlite3_prepare_v2(db->db, utf8.constData(), int(utf8.size()), &stmt, &tail) != SQLITE_OK) sqlFailure();
+    if (sqlite3_prepare_v2(db->db, sql.constData(), int(sql.size()), &stmt, &tail) != SQLITE_OK) sqlFailure();
     if (!stmt || !sqlite3_stmt_readonly(stmt) || (tail && *tail && QByteArray(tail).trimmed().size()))
         throw Error(QStringLiteral("Instruction non prise en charge : ") + quoted(source));
 
-    auto f = std::make_shared<detail::Columns>();
-    f->count = sqlite3_column_count(stmt);
-    for (int i = 0; i < f->count; ++i) {
-        const QString name = QString::fromUtf8(sqlite3_column_name(stmt, i));
-        f->names << name;
-        f->kinds.push_back(detail::kindOfDeclType(sqlite3_column_decltype(stmt, i)));
-        const char* table = sqlite3_column_table_name(stmt, i);
-        const char* origin = sqlite3_column_origin_name(stmt, i);
-        f->origins.push_back(table && origin ? QString::fromUtf8(table) + u'.' + QString::fromUtf8(origin) : name);
-        const QString key = name.toCaseFolded();
-        if (!f->index.contains(key)) f->index.insert(key, i); // of two same names, the first is read
+    // Worked out once for the process on files of this schema.
+    detail::Schema& schema = schemaOf(*db);
+    fields = schema.columns.find(sql);
+    if (!fields) {
+        fields = columnsOf(stmt);
+        schema.columns.insert(sql, fields);
     }
-    fields = std::move(f);
 }
 
 Recordset::Recordset() = default;
