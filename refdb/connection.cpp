@@ -293,8 +293,8 @@ struct Recordset::Impl {
     std::shared_ptr<const detail::Columns> fields;
     int columns = 0;
 
-    // Static: every row copied when the set opens.
-    std::vector<sqlite3_value*> cells;
+    // Static: every row read when the set opens, each field as its value.
+    std::vector<Value> cells;
     int rows = 0;
     int pos = 0; // -1 before the first row, rows after the last
 
@@ -304,10 +304,7 @@ struct Recordset::Impl {
     detail::Prepared* kept = nullptr;
     bool hasRow = false;
 
-    ~Impl() {
-        for (sqlite3_value* v : cells) sqlite3_value_free(v);
-        release();
-    }
+    ~Impl() { release(); }
 
     // Translates and prepares the source, and works out its fields.
     void prepare(Connection& connection);
@@ -522,11 +519,7 @@ void Recordset::open(const QString& source, Connection& connection, Cursor curso
 
     if (cursor == Cursor::Static) {
         while (d->step()) {
-            for (int i = 0; i < d->columns; ++i) {
-                sqlite3_value* v = sqlite3_value_dup(sqlite3_column_value(d->stmt, i));
-                if (!v) throw Error(QStringLiteral("Mémoire insuffisante en lisant ") + quoted(source));
-                d->cells.push_back(v);
-            }
+            for (int i = 0; i < d->columns; ++i) d->cells.push_back(d->makeValue(sqlite3_column_value(d->stmt, i), i));
             ++d->rows;
         }
         d->release();
@@ -564,8 +557,7 @@ Value Recordset::field(int col) const {
                                  ? QStringLiteral("début du jeu d'enregistrements")
                                  : QStringLiteral("fin du jeu d'enregistrements")) +
                     quoted(d_->fields->origins[size_t(col)]) + QStringLiteral(" dans ") + quoted(d_->source));
-    if (d_->cursor == Cursor::Static)
-        return d_->makeValue(d_->cells[size_t(d_->pos) * size_t(d_->columns) + size_t(col)], col);
+    if (d_->cursor == Cursor::Static) return d_->cells[size_t(d_->pos) * size_t(d_->columns) + size_t(col)];
     return d_->makeValue(sqlite3_column_value(d_->stmt, col), col);
 }
 

@@ -72,6 +72,7 @@ public:
     QVariant raw() const;
 
 private:
+    Value(Kind kind, QVariant v, const QString& origin);
     [[noreturn]] void throwNull(const QString& what, const char* kindName) const;
     Kind kind_ = Kind::Null;
     QVariant v_;

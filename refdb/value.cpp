@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include <cmath>
+#include <utility>
 
 namespace refdb {
 
@@ -40,60 +41,16 @@ QString dateText(const QDateTime& d) {
 
 } // namespace
 
-Value Value::fromText(const QString& s, const QString& origin) {
-    Value v;
-    v.kind_ = Kind::Text;
-    v.v_ = s;
-    v.origin_ = origin;
-    return v;
-}
-Value Value::fromInteger(qint64 i, const QString& origin) {
-    Value v;
-    v.kind_ = Kind::Integer;
-    v.v_ = i;
-    v.origin_ = origin;
-    return v;
-}
-Value Value::fromReal(double d, const QString& origin) {
-    Value v;
-    v.kind_ = Kind::Real;
-    v.v_ = d;
-    v.origin_ = origin;
-    return v;
-}
-Value Value::fromCurrency(qint64 c, const QString& origin) {
-    Value v;
-    v.kind_ = Kind::Currency;
-    v.v_ = c;
-    v.origin_ = origin;
-    return v;
-}
-Value Value::fromDate(const QDateTime& d, const QString& origin) {
-    Value v;
-    v.kind_ = Kind::Date;
-    v.v_ = d;
-    v.origin_ = origin;
-    return v;
-}
-Value Value::fromBoolean(bool b, const QString& origin) {
-    Value v;
-    v.kind_ = Kind::Boolean;
-    v.v_ = b;
-    v.origin_ = origin;
-    return v;
-}
-Value Value::fromBinary(const QByteArray& b, const QString& origin) {
-    Value v;
-    v.kind_ = Kind::Binary;
-    v.v_ = b;
-    v.origin_ = origin;
-    return v;
-}
-Value Value::fromNull(const QString& origin) {
-    Value v;
-    v.origin_ = origin;
-    return v;
-}
+Value::Value(Kind kind, QVariant v, const QString& origin) : kind_(kind), v_(std::move(v)), origin_(origin) {}
+
+Value Value::fromText(const QString& s, const QString& origin) { return Value(Kind::Text, s, origin); }
+Value Value::fromInteger(qint64 i, const QString& origin) { return Value(Kind::Integer, i, origin); }
+Value Value::fromReal(double d, const QString& origin) { return Value(Kind::Real, d, origin); }
+Value Value::fromCurrency(qint64 c, const QString& origin) { return Value(Kind::Currency, c, origin); }
+Value Value::fromDate(const QDateTime& d, const QString& origin) { return Value(Kind::Date, d, origin); }
+Value Value::fromBoolean(bool b, const QString& origin) { return Value(Kind::Boolean, b, origin); }
+Value Value::fromBinary(const QByteArray& b, const QString& origin) { return Value(Kind::Binary, b, origin); }
+Value Value::fromNull(const QString& origin) { return Value(Kind::Null, QVariant(), origin); }
 
 void Value::throwNull(const QString& what, const char* kindName) const {
     const QString name = what.isEmpty() ? origin_ : what;

@@ -1,6 +1,7 @@
 // The layer's own behaviour: connection forms, cursors, conversions, errors,
 // the Jet rewriting, the French collation, the code tables and the locker
 // lookup.
+#include "refdb/builder.h"
 #include "refdb/detail.h"
 #include "refdb/refdb.h"
 #include "refdb/tests/codetables.h"
@@ -473,6 +474,118 @@ private slots:
         again.open(source, cn, Cursor::Static);
         QCOMPARE(again.count(), expected.size());
         QCOMPARE(titles(again, -1), expected);
+    }
+
+    // The same statement texts on files of different schemas, in one
+    // process, one connection after another and side by side: each file
+    // gives its own fields, kinds, origins, rows and errors, also when a
+    // file of another schema replaces one at the same path.
+    void sameStatementsOnOtherFiles() {
+        QTemporaryDir dir;
+        auto build = [&](const QString& name, const QByteArray& tsv) {
+            const QString source = dir.filePath(name + QStringLiteral(".tsv"));
+            QFile f(source);
+            f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+            f.write(tsv);
+            f.close();
+            QDir(dir.path()).mkpath(name);
+            const QString out = dir.filePath(name + QStringLiteral("/BASEOSTRAL5.MDB"));
+            QFile::remove(out);
+            refdb::buildDatabase({source}, out);
+            return out;
+        };
+        const QString a =
+            build(QStringLiteral("a"), "#table\tEssai\nNom\tPrix\nTEXT\tCURRENCY\nPomme\t1.5\nabricot\t2\n");
+        const QString b =
+            build(QStringLiteral("b"), "#table\tESSAI\nCode\tNom\tJour\nINTEGER\tTEXT\tDATE\n7\tZèbre\t2024-02-29\n");
+        const QString sameSchemaAsA =
+            build(QStringLiteral("c"), "#table\tEssai\nNom\tPrix\nTEXT\tCURRENCY\nCerise\t3.25\n");
+        const QString all = QStringLiteral("SELECT * FROM Essai ORDER BY Nom");
+        const QString renamed = QStringLiteral("SELECT Nom AS N FROM Essai");
+        const QString price = QStringLiteral("SELECT Prix FROM Essai");
+
+        struct Read {
+            QStringList names, kinds, origins, rows;
+        };
+        auto read = [](Connection& cn, const QString& source, Cursor cursor) {
+            Read r;
+            Recordset rs;
+            rs.open(source, cn, cursor);
+            r.names = rs.fieldNames();
+            for (; !rs.eof(); rs.moveNext()) {
+                QStringList cells;
+                for (int i = 0; i < r.names.size(); ++i) {
+                    const Value v = rs.field(i);
+                    if (r.rows.isEmpty()) {
+                        r.kinds << QString::number(int(v.kind()));
+                        r.origins << v.origin();
+                    }
+                    cells << v.textOrEmpty();
+                }
+                r.rows << cells.join(u'|');
+            }
+            return r;
+        };
+        auto fails = [&](Connection& cn, const QString& source) {
+            try {
+                read(cn, source, Cursor::Static);
+            } catch (const Error& e) {
+                return e.message();
+            }
+            return QString();
+        };
+        const QString text = QString::number(int(Value::Kind::Text));
+        const QString currency = QString::number(int(Value::Kind::Currency));
+        const QString integer = QString::number(int(Value::Kind::Integer));
+        const QString date = QString::number(int(Value::Kind::Date));
+
+        auto checkA = [&](Connection& cn, Cursor cursor) {
+            const Read r = read(cn, all, cursor);
+            QCOMPARE(r.names, QStringList({QStringLiteral("Nom"), QStringLiteral("Prix")}));
+            QCOMPARE(r.kinds, QStringList({text, currency}));
+            QCOMPARE(r.origins, QStringList({QStringLiteral("Essai.Nom"), QStringLiteral("Essai.Prix")}));
+            QCOMPARE(r.rows, QStringList({QStringLiteral("abricot|2"), QStringLiteral("Pomme|1,5")}));
+            QCOMPARE(read(cn, QStringLiteral("essai"), cursor).names, r.names);
+            QCOMPARE(read(cn, price, cursor).rows, QStringList({QStringLiteral("1,5"), QStringLiteral("2")}));
+        };
+        auto checkB = [&](Connection& cn, Cursor cursor) {
+            const Read r = read(cn, all, cursor);
+            QCOMPARE(r.names, QStringList({QStringLiteral("Code"), QStringLiteral("Nom"), QStringLiteral("Jour")}));
+            QCOMPARE(r.kinds, QStringList({integer, text, date}));
+            QCOMPARE(r.origins, QStringList({QStringLiteral("ESSAI.Code"), QStringLiteral("ESSAI.Nom"),
+                                             QStringLiteral("ESSAI.Jour")}));
+            QCOMPARE(r.rows, QStringList({QStringLiteral("7|Zèbre|29/02/2024")}));
+            QCOMPARE(read(cn, QStringLiteral("essai"), cursor).names, r.names);
+            QCOMPARE(read(cn, renamed, cursor).origins, QStringList({QStringLiteral("ESSAI.Nom")}));
+            QVERIFY2(fails(cn, price).startsWith(QStringLiteral("Champ introuvable : « Prix »")),
+                     qPrintable(fails(cn, price)));
+        };
+
+        for (const Cursor cursor : {Cursor::Static, Cursor::ForwardOnly, Cursor::Static}) {
+            {
+                Connection cn(a);
+                checkA(cn, cursor);
+            }
+            {
+                Connection cn(b);
+                checkB(cn, cursor);
+            }
+            Connection first(a), second(b), third(sameSchemaAsA);
+            checkB(second, cursor);
+            checkA(first, cursor);
+            QCOMPARE(read(third, all, cursor).rows, QStringList({QStringLiteral("Cerise|3,25")}));
+            checkB(second, cursor);
+        }
+
+        // Another schema at the first file's path.
+        const QString replaced = build(QStringLiteral("a"), "#table\tEssai\nNom\tPrix\nINTEGER\tTEXT\n5\tgratuit\n");
+        QCOMPARE(replaced, a);
+        Connection cn(a);
+        const Read r = read(cn, all, Cursor::Static);
+        QCOMPARE(r.names, QStringList({QStringLiteral("Nom"), QStringLiteral("Prix")}));
+        QCOMPARE(r.kinds, QStringList({integer, text}));
+        QCOMPARE(r.rows, QStringList({QStringLiteral("5|gratuit")}));
+        QCOMPARE(read(cn, price, Cursor::ForwardOnly).kinds, QStringList({text}));
     }
 
     void jetRewriting_data() {
