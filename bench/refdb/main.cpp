@@ -1,7 +1,8 @@
 // Measures the reference-database layer:
 //  1. every statement the programs run (with every code, letter, title and
 //     locker number they can insert), through the layer and through the raw
-//     SQLite C API on the same file, in one run; goal: layer <= 1.2 x raw;
+//     SQLite C API on the same file, each side on a new connection for each
+//     run as a window reads; goal: layer <= 1.2 x raw;
 //  2. opening an Access file through the layer (all its tables copied)
 //     against mdb-export of all its tables; goal: layer <= 1.0 x mdb-export.
 #include "refdb/detail.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 using refdb::Connection;
 using refdb::Cursor;
@@ -149,6 +151,18 @@ double bestMs(int runs, F&& f) {
     return best;
 }
 
+// The best time of each of two runs, taken in turn so that both meet the
+// same load of the machine.
+template <typename F, typename G>
+std::pair<double, double> bestOfEach(int runs, F&& f, G&& g) {
+    double bestF = 1e18, bestG = 1e18;
+    for (int i = 0; i < runs; ++i) {
+        bestF = std::min(bestF, bestMs(1, f));
+        bestG = std::min(bestG, bestMs(1, g));
+    }
+    return {bestF, bestG};
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -173,37 +187,58 @@ int main(int argc, char** argv) {
                                      : QStringLiteral("SELECT * FROM ") + refdb::detail::quoteIdentifier(name))
                               .toUtf8());
         }
-        sqlite3* raw = nullptr;
         const QByteArray uri = "file:" + QFile::encodeName(suite) + "?immutable=1";
-        sqlite3_open_v2(uri.constData(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-        refdb::detail::registerExtensions(raw);
-        const qint64 a = runLayer(cn, queries), b = runRaw(raw, sql);
+        auto openRaw = [&] {
+            sqlite3* db = nullptr;
+            sqlite3_open_v2(uri.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+            refdb::detail::registerExtensions(db);
+            return db;
+        };
+        // As a window reads: its own connection, opened (the layer checks the
+        // file's structure then), then each statement opened and read.
+        auto layerRun = [&] {
+            Connection fresh(suite);
+            return runLayer(fresh, queries);
+        };
+        auto rawRun = [&] {
+            sqlite3* fresh = openRaw();
+            const qint64 n = runRaw(fresh, sql);
+            sqlite3_close_v2(fresh);
+            return n;
+        };
+        refdb::detail::frenchCompare(QStringLiteral("a"), QStringLiteral("b")); // the collator's data, for both
+
+        // The first run of the process: the layer has translated none of the
+        // statements and worked out none of their fields yet.
+        QElapsedTimer clock;
+        clock.start();
+        const qint64 a = layerRun();
+        const double coldLayerMs = clock.nsecsElapsed() / 1e6;
+        clock.restart();
+        const qint64 b = rawRun();
+        const double coldRawMs = clock.nsecsElapsed() / 1e6;
         if (a != b)
             std::printf("warning: the layer read %lld non-empty fields, raw SQLite %lld\n", (long long)a, (long long)b);
+
         const int runs = 30;
-        const double layerMs = bestMs(runs, [&] { runLayer(cn, queries); });
-        const double rawMs = bestMs(runs, [&] { runRaw(raw, sql); });
-        // The first opening of each statement: a new connection, which keeps
-        // nothing from the run before (translation and preparing included).
-        const double firstMs = bestMs(runs, [&] {
-            Connection fresh(suite);
-            runLayer(fresh, queries);
-        });
-        // The raw side on a new connection each time too.
-        const double firstRawMs = bestMs(runs, [&] {
-            sqlite3* fresh = nullptr;
-            sqlite3_open_v2(uri.constData(), &fresh, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-            refdb::detail::registerExtensions(fresh);
-            runRaw(fresh, sql);
-            sqlite3_close_v2(fresh);
-        });
+        const auto [layerMs, rawMs] = bestOfEach(runs, layerRun, rawRun);
+        // The same statements again and again on one connection: the layer
+        // keeps them from their second opening and then only steps them; the
+        // raw side prepares each one every time.
+        sqlite3* raw = openRaw();
+        const auto [keptMs, keptRawMs] = bestOfEach(
+            runs, [&] { return runLayer(cn, queries); }, [&] { return runRaw(raw, sql); });
         sqlite3_close_v2(raw);
+
         std::printf("Statements: %zu statements on %s (%lld non-empty fields read)\n", queries.size(),
                     qPrintable(suite), (long long)a);
-        std::printf("  layer     %8.2f ms\n  raw C API %8.2f ms\n  ratio     %8.2f x (goal <= 1.2)\n", layerMs, rawMs,
-                    layerMs / rawMs);
-        std::printf("  on a new connection each run: layer %8.2f ms, raw C API %8.2f ms, ratio %.2f x\n", firstMs,
-                    firstRawMs, firstMs / firstRawMs);
+        std::printf("  on a new connection each run (as a window reads), best of %d:\n", runs);
+        std::printf("    layer     %8.2f ms\n    raw C API %8.2f ms\n    ratio     %8.2f x (goal <= 1.2)\n", layerMs,
+                    rawMs, layerMs / rawMs);
+        std::printf("  the first run of the process (one run each): layer %8.2f ms, raw C API %8.2f ms, ratio %.2f x\n",
+                    coldLayerMs, coldRawMs, coldLayerMs / coldRawMs);
+        std::printf("  kept on one connection: layer %8.2f ms, raw C API preparing each time %8.2f ms, ratio %.2f x\n",
+                    keptMs, keptRawMs, keptMs / keptRawMs);
 
         // 2. Access file.
         if (QFile::exists(nwind)) {
