@@ -23,7 +23,7 @@ enum class Tok { Space, String, DqString, Bracket, Ident, Number, Punct };
 
 struct Token {
     Tok kind;
-    QString text; // as written
+    QStringView text; // as written, in the statement
 };
 
 bool isIdentStart(QChar c) { return c.isLetter() || c == u'_' || c.unicode() >= 0x80; }
@@ -33,7 +33,8 @@ bool isIdentPart(QChar c) { return c.isLetterOrNumber() || c == u'_' || c.unicod
     throw Error(why + QStringLiteral(" dans l'instruction « ") + statement + QStringLiteral(" »"));
 }
 
-std::vector<Token> tokenize(const QString& s) {
+std::vector<Token> tokenize(const QString& statement) {
+    const QStringView s(statement);
     static const QStringList twoCharOperators = {QStringLiteral("<="), QStringLiteral(">="), QStringLiteral("<>"),
                                                  QStringLiteral("!="), QStringLiteral("=="), QStringLiteral("||"),
                                                  QStringLiteral("<<"), QStringLiteral(">>")};
@@ -50,7 +51,7 @@ std::vector<Token> tokenize(const QString& s) {
             const QChar q = c;
             ++i;
             for (;;) {
-                if (i >= n) fail(QStringLiteral("Texte non terminé"), s);
+                if (i >= n) fail(QStringLiteral("Texte non terminé"), statement);
                 if (s[i] == q) {
                     if (i + 1 < n && s[i + 1] == q) {
                         i += 2;
@@ -64,7 +65,7 @@ std::vector<Token> tokenize(const QString& s) {
             out.push_back({q == u'\'' ? Tok::String : Tok::DqString, s.mid(start, i - start)});
         } else if (c == u'[') {
             const qsizetype close = s.indexOf(u']', i + 1);
-            if (close < 0) fail(QStringLiteral("Crochet non fermé"), s);
+            if (close < 0) fail(QStringLiteral("Crochet non fermé"), statement);
             i = close + 1;
             out.push_back({Tok::Bracket, s.mid(start, i - start)});
         } else if (isIdentStart(c)) {
@@ -78,14 +79,14 @@ std::vector<Token> tokenize(const QString& s) {
             out.push_back({Tok::Punct, s.mid(start, 2)});
         } else {
             ++i;
-            out.push_back({Tok::Punct, QString(c)});
+            out.push_back({Tok::Punct, s.mid(start, 1)});
         }
     }
     return out;
 }
 
-QString requote(const QString& inner, QChar quote) {
-    QString q = inner;
+QString requote(QStringView inner, QChar quote) {
+    QString q = inner.toString();
     q.replace(quote, QString(2, quote));
     return quote + q + quote;
 }
@@ -106,8 +107,8 @@ class Writer {
 public:
     explicit Writer(qsizetype reserve) { out_.reserve(reserve); }
 
-    void space(const QString& s) { out_ += s; }
-    void token(const QString& s, size_t tokenIndex) {
+    void space(QStringView s) { out_ += s; }
+    void token(QStringView s, size_t tokenIndex) {
         out_ += s;
         ends_.push_back(out_.size());
         tokens_.push_back(tokenIndex);
@@ -212,7 +213,9 @@ QString translateJetSql(const QString& statement) {
             case Tok::String:
             case Tok::Number: w.token(t.text, i); break;
             case Tok::DqString:
-                w.token(requote(t.text.mid(1, t.text.size() - 2).replace(QStringLiteral("\"\""), QStringLiteral("\"")),
+                w.token(requote(t.text.mid(1, t.text.size() - 2)
+                                    .toString()
+                                    .replace(QStringLiteral("\"\""), QStringLiteral("\"")),
                                 u'\''),
                         i);
                 break;
