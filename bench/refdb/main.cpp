@@ -206,7 +206,9 @@ int main(int argc, char** argv) {
             sqlite3_close_v2(fresh);
             return n;
         };
-        refdb::detail::frenchCompare(QStringLiteral("a"), QStringLiteral("b")); // the collator's data, for both
+        // A raw run first: both sides then find the collator's data loaded and
+        // the process's memory grown.
+        rawRun();
 
         // The first run of the process: the layer has translated none of the
         // statements and worked out none of their fields yet.
