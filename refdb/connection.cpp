@@ -412,6 +412,19 @@ bool startsWithSelect(const QString& source) {
 
 namespace {
 
+// An origin ("TABLE.Field"), kept for the process: every value read from
+// the field holds it, and since it never goes away (a few kilobytes for all
+// the files a program reads) the values share it without counting
+// references.
+QString lasting(const QString& origin) {
+    if (origin.isEmpty()) return origin;
+    static std::mutex mutex;
+    static std::unordered_set<QString> kept;
+    const std::lock_guard lock(mutex);
+    const QString& text = *kept.insert(origin).first;
+    return QString::fromRawData(text.constData(), text.size());
+}
+
 // The fields a prepared statement gives.
 std::shared_ptr<const detail::Columns> columnsOf(sqlite3_stmt* stmt) {
     auto f = std::make_shared<detail::Columns>();
@@ -422,7 +435,8 @@ std::shared_ptr<const detail::Columns> columnsOf(sqlite3_stmt* stmt) {
         f->kinds.push_back(detail::kindOfDeclType(sqlite3_column_decltype(stmt, i)));
         const char* table = sqlite3_column_table_name(stmt, i);
         const char* origin = sqlite3_column_origin_name(stmt, i);
-        f->origins.push_back(table && origin ? QString::fromUtf8(table) + u'.' + QString::fromUtf8(origin) : name);
+        f->origins.push_back(
+            lasting(table && origin ? QString::fromUtf8(table) + u'.' + QString::fromUtf8(origin) : name));
         const QString key = name.toCaseFolded();
         if (!f->index.contains(key)) f->index.insert(key, i); // of two same names, the first is read
     }
