@@ -151,6 +151,9 @@ double bestMs(int runs, F&& f) {
     return best;
 }
 
+// Set in the child processes that measure the first run of a process only.
+constexpr const char* kFirstRunOnly = "BENCH_REFDB_FIRST_RUN";
+
 // The best time of each of two runs, taken in turn so that both meet the
 // same load of the machine.
 template <typename F, typename G>
@@ -210,17 +213,35 @@ int main(int argc, char** argv) {
         // the process's memory grown.
         rawRun();
 
-        // The first run of the process: the layer has translated none of the
-        // statements and worked out none of their fields yet.
+        // The first run of a process: the layer has translated none of the
+        // statements and worked out none of their fields yet. Measured in
+        // child processes of this program, best of 10.
         QElapsedTimer clock;
         clock.start();
         const qint64 a = layerRun();
-        const double coldLayerMs = clock.nsecsElapsed() / 1e6;
+        const double firstLayerMs = clock.nsecsElapsed() / 1e6;
         clock.restart();
         const qint64 b = rawRun();
-        const double coldRawMs = clock.nsecsElapsed() / 1e6;
+        const double firstRawMs = clock.nsecsElapsed() / 1e6;
+        if (qEnvironmentVariableIsSet(kFirstRunOnly)) {
+            std::printf("%f %f\n", firstLayerMs, firstRawMs);
+            return 0;
+        }
         if (a != b)
             std::printf("warning: the layer read %lld non-empty fields, raw SQLite %lld\n", (long long)a, (long long)b);
+        double coldLayerMs = firstLayerMs, coldRawMs = firstRawMs;
+        for (int i = 0; i < 10; ++i) {
+            QProcess child;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QString::fromLatin1(kFirstRunOnly), QStringLiteral("1"));
+            child.setProcessEnvironment(env);
+            child.start(QCoreApplication::applicationFilePath(), {suite});
+            child.waitForFinished(-1);
+            const QList<QByteArray> times = child.readAllStandardOutput().trimmed().split(' ');
+            if (times.size() != 2) continue;
+            coldLayerMs = std::min(coldLayerMs, times[0].toDouble());
+            coldRawMs = std::min(coldRawMs, times[1].toDouble());
+        }
 
         const int runs = 30;
         const auto [layerMs, rawMs] = bestOfEach(runs, layerRun, rawRun);
@@ -237,8 +258,9 @@ int main(int argc, char** argv) {
         std::printf("  on a new connection each run (as a window reads), best of %d:\n", runs);
         std::printf("    layer     %8.2f ms\n    raw C API %8.2f ms\n    ratio     %8.2f x (goal <= 1.2)\n", layerMs,
                     rawMs, layerMs / rawMs);
-        std::printf("  the first run of the process (one run each): layer %8.2f ms, raw C API %8.2f ms, ratio %.2f x\n",
-                    coldLayerMs, coldRawMs, coldLayerMs / coldRawMs);
+        std::printf(
+            "  the first run of a process (best of 10 processes): layer %8.2f ms, raw C API %8.2f ms, ratio %.2f x\n",
+            coldLayerMs, coldRawMs, coldLayerMs / coldRawMs);
         std::printf("  kept on one connection: layer %8.2f ms, raw C API preparing each time %8.2f ms, ratio %.2f x\n",
                     keptMs, keptRawMs, keptMs / keptRawMs);
 
