@@ -425,21 +425,44 @@ QString lasting(const QString& origin) {
     return QString::fromRawData(text.constData(), text.size());
 }
 
-// The fields a prepared statement gives.
+// The fields a prepared statement gives. Many statements give the same
+// fields (each SELECT * of a table, whatever its conditions): those are
+// worked out once for the process, from what SQLite says of each column.
 std::shared_ptr<const detail::Columns> columnsOf(sqlite3_stmt* stmt) {
+    struct Column {
+        const char* name;
+        const char* declared;
+        const char* table;
+        const char* origin;
+    };
+    std::vector<Column> columns(size_t(sqlite3_column_count(stmt)));
+    QByteArray said; // each part: 's' and the text up to its '\0', or 'n' for none
+    for (size_t i = 0; i < columns.size(); ++i) {
+        const int col = int(i);
+        columns[i] = {sqlite3_column_name(stmt, col), sqlite3_column_decltype(stmt, col),
+                      sqlite3_column_table_name(stmt, col), sqlite3_column_origin_name(stmt, col)};
+        for (const char* part : {columns[i].name, columns[i].declared, columns[i].table, columns[i].origin})
+            if (part)
+                said.append('s').append(part).append('\0');
+            else
+                said.append('n');
+    }
+    static detail::SharedMap<QByteArray, std::shared_ptr<const detail::Columns>> known(1000);
+    if (auto f = known.find(said)) return f;
+
     auto f = std::make_shared<detail::Columns>();
-    f->count = sqlite3_column_count(stmt);
+    f->count = int(columns.size());
     for (int i = 0; i < f->count; ++i) {
-        const QString name = QString::fromUtf8(sqlite3_column_name(stmt, i));
+        const Column& c = columns[size_t(i)];
+        const QString name = QString::fromUtf8(c.name);
         f->names << name;
-        f->kinds.push_back(detail::kindOfDeclType(sqlite3_column_decltype(stmt, i)));
-        const char* table = sqlite3_column_table_name(stmt, i);
-        const char* origin = sqlite3_column_origin_name(stmt, i);
+        f->kinds.push_back(detail::kindOfDeclType(c.declared));
         f->origins.push_back(
-            lasting(table && origin ? QString::fromUtf8(table) + u'.' + QString::fromUtf8(origin) : name));
+            lasting(c.table && c.origin ? QString::fromUtf8(c.table) + u'.' + QString::fromUtf8(c.origin) : name));
         const QString key = name.toCaseFolded();
         if (!f->index.contains(key)) f->index.insert(key, i); // of two same names, the first is read
     }
+    known.insert(said, f);
     return f;
 }
 

@@ -92,7 +92,8 @@ QString requote(QStringView inner, QChar quote) {
 }
 
 bool is(const Token& t, const char* word) {
-    return t.kind == Tok::Ident && t.text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
+    const QLatin1String w(word);
+    return t.kind == Tok::Ident && t.text.size() == w.size() && t.text.compare(w, Qt::CaseInsensitive) == 0;
 }
 
 bool isAnyOf(const Token& t, std::initializer_list<const char*> words) {
