@@ -702,7 +702,7 @@ void TestCalvex::clickTargetsLieOnTop() {
     QVERIFY2(covered.isEmpty(), qPrintable(covered.join(u'\n')));
 }
 
-// ---- The tables of the Parts ----
+// ---- Code tables, window records, control tables, bar words ----
 
 // Each zone of the family and sector choosers: the code and the label of
 // its row of the code tables, handed to the list, whose query and label use
@@ -877,8 +877,8 @@ void TestCalvex::controlTables() {
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 
-// The words of the chooser pictures' bars, zone by zone, as the Part
-// writes them (shorter than the code tables' labels for some sectors).
+// The words of the chooser pictures' bars, zone by zone, as the windows
+// show them (shorter than the code tables' labels for some sectors).
 void TestCalvex::chooserBarTexts() {
     QCOMPARE(calvex::drawings::modeBarTexts(),
              (QStringList{QString::fromUtf8("Par Type de diplôme"), "Par famille professionnelle", "Par secteur professionnel"}));

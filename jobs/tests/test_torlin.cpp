@@ -893,8 +893,8 @@ void TestTorlin::controlTables() {
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 
-// The words of the menu's and the choosers' bars, zone by zone, as the Part
-// writes them (shorter than the code tables' labels for some sectors).
+// The words of the menu's and the choosers' bars, zone by zone, as the
+// windows show them (shorter than the code tables' labels for some sectors).
 void TestTorlin::chooserBarTexts() {
     QCOMPARE(torlin::drawings::menuBarTexts(),
              (QStringList{"Par le Torlin", "Par secteur professionnel", "Par famille professionnelle"}));

@@ -4,7 +4,7 @@
 //   FrmMain::FrmMain() : Form({.caption = "Ostral5", .client = {12000, 9000},
 //                              .picture = pics::picture("after3e/board")}) {}
 //   void FrmMain::design() {
-//       build({
+//       build(*this, {
 //           label("LabTitre").at(3000, 120, 3495, 255).caption("Choix du niveau")
 //               .font(kMsSansSerif, 8.25, Bold).fore(0x000080).centred().transparent().to(LabTitre),
 //           pictureBox("PicSource").index(1).at(...).picture(...).in(PicSource),
