@@ -2,12 +2,12 @@
 
 #include "sigles.h"
 
-#include "acronyms/layout.h"
-#include "acronyms/pictures.h"
-#include "common/pictures.h"
+#include "assets/acronyms/layout.h"
+#include "assets/acronyms/pictures.h"
+#include "assets/common/pictures.h"
+#include "shell/activity.h"
 #include "shell/forms/design.h"
 #include "shell/forms/services.h"
-#include "shell/activity.h"
 #include "shell/kit.h"
 
 using namespace forms;

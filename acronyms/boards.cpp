@@ -3,7 +3,7 @@
 // the placement of the other controls. Positions in twips.
 #include "board.h"
 
-#include "acronyms/layout.h"
+#include "assets/acronyms/layout.h"
 
 namespace sigles {
 

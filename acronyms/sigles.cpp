@@ -2,9 +2,9 @@
 
 #include "pages.h"
 
-#include "acronyms/layout.h"
-#include "acronyms/pictures.h"
-#include "common/pictures.h"
+#include "assets/acronyms/layout.h"
+#include "assets/acronyms/pictures.h"
+#include "assets/common/pictures.h"
 #include "shell/forms/design.h"
 
 using namespace forms;

@@ -1,10 +1,10 @@
 #include "mirtal.h"
 
-#include "common/pictures.h"
+#include "assets/after3e/layout.h"
+#include "assets/after3e/pictures.h"
+#include "assets/common/pictures.h"
 #include "shell/forms/design.h"
 #include "shell/forms/services.h"
-#include "after3e/layout.h"
-#include "after3e/pictures.h"
 #include "shell/kit.h"
 
 using namespace forms;

@@ -1,11 +1,11 @@
 #include "apprenti.h"
 
-#include "apprenticeship/layout.h"
-#include "catalogue.h"
-#include "common/pictures.h"
-#include "shell/forms/design.h"
+#include "assets/apprenticeship/layout.h"
+#include "assets/catalogue.h"
+#include "assets/common/pictures.h"
 #include "quiz.h"
 #include "refdb/refdb.h"
+#include "shell/forms/design.h"
 #include "shell/kit.h"
 
 #include <QDir>

@@ -1,12 +1,12 @@
 #include "steps.h"
 
-#include "apprenticeship/layout.h"
-#include "catalogue.h"
-#include "common/pictures.h"
+#include "assets/apprenticeship/layout.h"
+#include "assets/catalogue.h"
+#include "assets/common/pictures.h"
+#include "shell/activity.h"
 #include "shell/forms/design.h"
 #include "shell/forms/pause.h"
 #include "shell/forms/services.h"
-#include "shell/activity.h"
 #include "shell/kit.h"
 
 using namespace forms;

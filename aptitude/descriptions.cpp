@@ -3,9 +3,9 @@
 // items (assets/aptitude/items.h, the table their pictures are drawn from).
 #include "tests.h"
 
-#include "aptitude/items.h"
-#include "aptitude/layout.h"
-#include "common/pictures.h"
+#include "assets/aptitude/items.h"
+#include "assets/aptitude/layout.h"
+#include "assets/common/pictures.h"
 #include "shell/forms/services.h"
 
 namespace aptitude {

@@ -3,8 +3,8 @@
 // then clicks the right one.
 #include "tests.h"
 
-#include "aptitude/layout.h"
-#include "common/pictures.h"
+#include "assets/aptitude/layout.h"
+#include "assets/common/pictures.h"
 #include "shell/forms/design.h"
 #include "shell/forms/services.h"
 #include "shell/kit.h"

@@ -1,8 +1,8 @@
 // The test menu and the program's introduction.
 #include "tests.h"
 
-#include "aptitude/layout.h"
-#include "common/pictures.h"
+#include "assets/aptitude/layout.h"
+#include "assets/common/pictures.h"
 #include "shell/forms/design.h"
 #include "shell/forms/services.h"
 #include "shell/kit.h"

@@ -1,8 +1,8 @@
 // The timed trial and the review of its right answers, for the three tests.
 #include "tests.h"
 
-#include "aptitude/layout.h"
-#include "common/pictures.h"
+#include "assets/aptitude/layout.h"
+#include "assets/common/pictures.h"
 #include "shell/forms/design.h"
 #include "shell/forms/services.h"
 #include "shell/kit.h"

@@ -2,9 +2,9 @@
 // choosers (mode, family, sector).
 #include "calvex.h"
 
-#include "common/pictures.h"
-#include "diplomas/layout.h"
-#include "diplomas/pictures.h"
+#include "assets/common/pictures.h"
+#include "assets/diplomas/layout.h"
+#include "assets/diplomas/pictures.h"
 
 #include <QDir>
 

@@ -3,9 +3,9 @@
 // CAP buttons exist).
 #include "calvex.h"
 
-#include "common/pictures.h"
-#include "diplomas/layout.h"
-#include "diplomas/pictures.h"
+#include "assets/common/pictures.h"
+#include "assets/diplomas/layout.h"
+#include "assets/diplomas/pictures.h"
 
 using namespace forms;
 

@@ -2,9 +2,9 @@
 // locker with its label shown for five seconds.
 #include "calvex.h"
 
-#include "common/pictures.h"
-#include "diplomas/layout.h"
-#include "diplomas/pictures.h"
+#include "assets/common/pictures.h"
+#include "assets/diplomas/layout.h"
+#include "assets/diplomas/pictures.h"
 #include "shell/forms/twips.h"
 
 #include <QScrollBar>

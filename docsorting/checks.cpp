@@ -1,6 +1,6 @@
 #include "checks.h"
 
-#include "docsorting/layout.h"
+#include "assets/docsorting/layout.h"
 #include "refdb/codes.h"
 #include "shell/forms/twips.h"
 

@@ -1,13 +1,13 @@
 #include "sibrat.h"
 
-#include "catalogue.h"
-#include "common/pictures.h"
-#include "docsorting/layout.h"
+#include "assets/catalogue.h"
+#include "assets/common/pictures.h"
+#include "assets/docsorting/layout.h"
+#include "refdb/codes.h"
 #include "shell/forms/design.h"
 #include "shell/forms/pause.h"
 #include "shell/forms/program.h"
 #include "shell/forms/services.h"
-#include "refdb/codes.h"
 
 #include <QDir>
 

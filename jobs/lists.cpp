@@ -2,9 +2,9 @@
 // (FrmSecteur) and the jobs by initial letter (FrmDico).
 #include "torlin.h"
 
-#include "common/pictures.h"
-#include "jobs/layout.h"
-#include "jobs/pictures.h"
+#include "assets/common/pictures.h"
+#include "assets/jobs/layout.h"
+#include "assets/jobs/pictures.h"
 
 #include <QPainter>
 #include <QStyledItemDelegate>

@@ -2,9 +2,9 @@
 // documentation locker with its label shown for five seconds.
 #include "torlin.h"
 
-#include "common/pictures.h"
-#include "jobs/layout.h"
-#include "jobs/pictures.h"
+#include "assets/common/pictures.h"
+#include "assets/jobs/layout.h"
+#include "assets/jobs/pictures.h"
 
 using namespace forms;
 namespace L = torlin::layout;

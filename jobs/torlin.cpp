@@ -1,9 +1,9 @@
 // The job dictionary's menu and its two choosers; the program's run.
 #include "torlin.h"
 
-#include "common/pictures.h"
-#include "jobs/layout.h"
-#include "jobs/pictures.h"
+#include "assets/common/pictures.h"
+#include "assets/jobs/layout.h"
+#include "assets/jobs/pictures.h"
 
 #include <QDir>
 

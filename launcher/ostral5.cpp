@@ -1,11 +1,11 @@
 #include "ostral5.h"
 #include "shell/kit.h"
 
-#include "common/pictures.h"
-#include "shell/forms/services.h"
-#include "launcher/layout.h"
-#include "launcher/pictures.h"
+#include "assets/common/pictures.h"
+#include "assets/launcher/layout.h"
+#include "assets/launcher/pictures.h"
 #include "refdb/refdb.h"
+#include "shell/forms/services.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,12 +1,11 @@
 #include "chart.h"
 
-#include "common/pictures.h"
+#include "assets/common/pictures.h"
+#include "assets/orgcharts/pictures.h"
 #include "organigr1.h"
-#include "orgcharts/pictures.h"
 #include "shell/activity.h"
 #include "shell/forms/program.h"
 #include "shell/forms/services.h"
-
 
 using namespace forms;
 

@@ -1,11 +1,11 @@
 #include "quest.h"
 
-#include "catalogue.h"
-#include "common/pictures.h"
+#include "assets/catalogue.h"
+#include "assets/common/pictures.h"
+#include "assets/questionnaire/layout.h"
 #include "shell/forms/design.h"
-#include "shell/kit.h"
 #include "shell/forms/services.h"
-#include "questionnaire/layout.h"
+#include "shell/kit.h"
 
 #include <QDir>
 

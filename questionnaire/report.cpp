@@ -1,10 +1,10 @@
 #include "quest.h"
 
-#include "catalogue.h"
+#include "assets/catalogue.h"
+#include "assets/questionnaire/layout.h"
 #include "shell/forms/design.h"
 #include "shell/forms/pause.h"
 #include "shell/forms/services.h"
-#include "questionnaire/layout.h"
 
 #include <QCoreApplication>
 #include <QDate>

@@ -1,10 +1,10 @@
 #include "quest.h"
 
-#include "catalogue.h"
-#include "common/pictures.h"
+#include "assets/catalogue.h"
+#include "assets/common/pictures.h"
+#include "assets/questionnaire/layout.h"
 #include "shell/forms/design.h"
 #include "shell/kit.h"
-#include "questionnaire/layout.h"
 
 using namespace forms;
 

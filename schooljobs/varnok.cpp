@@ -1,11 +1,11 @@
 #include "varnok.h"
 
-#include "common/pictures.h"
+#include "assets/common/pictures.h"
+#include "assets/schooljobs/layout.h"
+#include "assets/schooljobs/pictures.h"
 #include "shell/forms/design.h"
-#include "shell/kit.h"
 #include "shell/forms/services.h"
-#include "schooljobs/layout.h"
-#include "schooljobs/pictures.h"
+#include "shell/kit.h"
 
 using namespace forms;
 using namespace schooljobs;

@@ -1,13 +1,13 @@
 #include "activity.h"
 
-#include "common/pictures.h"
+#include "assets/common/pictures.h"
 #include "shell/forms/design.h"
 #include "shell/forms/services.h"
 #include "shell/forms/twips.h"
 
 #include <QEvent>
-#include <QGuiApplication>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QTimer>
 #include <QWindow>
 

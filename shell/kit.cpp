@@ -1,6 +1,6 @@
 #include "kit.h"
 
-#include "common/pictures.h"
+#include "assets/common/pictures.h"
 #include "shell/forms/pause.h"
 
 using namespace forms;

@@ -1,8 +1,8 @@
 #include "locker.h"
 #include "kit.h"
 
-#include "common/pictures.h"
-#include "lockers/pictures.h"
+#include "assets/common/pictures.h"
+#include "assets/lockers/pictures.h"
 #include "refdb/refdb.h"
 
 using namespace forms;

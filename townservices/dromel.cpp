@@ -1,12 +1,12 @@
 #include "dromel.h"
 
-#include "common/pictures.h"
+#include "assets/common/pictures.h"
+#include "assets/townservices/layout.h"
+#include "assets/townservices/pictures.h"
+#include "shell/forms/design.h"
 #include "shell/forms/pause.h"
 #include "shell/forms/services.h"
-#include "shell/forms/design.h"
 #include "shell/kit.h"
-#include "townservices/layout.h"
-#include "townservices/pictures.h"
 
 using namespace forms;
 using namespace townservices;

@@ -1,7 +1,7 @@
 #include "pellor.h"
 
-#include "catalogue.h"
-#include "common/pictures.h"
+#include "assets/catalogue.h"
+#include "assets/common/pictures.h"
 #include "shell/forms/design.h"
 #include "shell/forms/pause.h"
 #include "shell/forms/program.h"

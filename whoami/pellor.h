@@ -3,10 +3,10 @@
 // table of what differs (Stage).
 #pragma once
 
-#include "whoami/program.h"
+#include "assets/whoami/layout.h"
 #include "refdb/refdb.h"
 #include "shell/activity.h"
-#include "whoami/layout.h"
+#include "whoami/program.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 // The acronym boards and the explanation page, driven with real mouse drags
 // and clicks; expected captions, words and places are the boards' own.
-#include "pages.h"
-#include "sigles.h"
+#include "acronyms/pages.h"
+#include "acronyms/sigles.h"
 
 #include "shell/forms/design.h"
 #include "shell/testing.h"

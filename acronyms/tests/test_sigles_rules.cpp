@@ -1,11 +1,11 @@
 // The two boards' data and judging, checked against the boards' own tables:
 // which dropped word is right on which slot, what the slot then shows, the
 // linking words and the rows.
-#include "board.h"
-#include "pages.h"
+#include "acronyms/board.h"
+#include "acronyms/pages.h"
 
-#include "acronyms/layout.h"
-#include "acronyms/pictures.h"
+#include "assets/acronyms/layout.h"
+#include "assets/acronyms/pictures.h"
 #include "shell/testing.h"
 
 #include <QtTest>

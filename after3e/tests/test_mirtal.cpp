@@ -1,7 +1,7 @@
 // The year placement board, driven with real mouse drags.
-#include "mirtal.h"
-#include "after3e/drawings.h"
-#include "after3e/pictures.h"
+#include "after3e/mirtal.h"
+#include "assets/after3e/drawings.h"
+#include "assets/after3e/pictures.h"
 #include "shell/testing.h"
 
 #include <QtTest>

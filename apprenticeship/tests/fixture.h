@@ -2,7 +2,7 @@
 // in a folder of its own, used as the program's folder.
 #pragma once
 
-#include "apprenti.h"
+#include "apprenticeship/apprenti.h"
 #include "refdb/builder.h"
 
 #include <QDir>

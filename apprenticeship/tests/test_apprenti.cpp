@@ -1,12 +1,12 @@
 // The apprenticeship menu and information page driven through their real
 // windows, on small databases and once on the suite's own data; the
 // program's pictures.
-#include "apprenti.h"
-#include "catalogue.h"
+#include "apprenticeship/apprenti.h"
+#include "apprenticeship/quiz.h"
+#include "assets/catalogue.h"
 #include "fixture.h"
 #include "shell/forms/design.h"
 #include "shell/forms/program.h"
-#include "quiz.h"
 #include "shell/testing.h"
 
 #include <QApplication>

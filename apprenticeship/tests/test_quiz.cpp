@@ -1,12 +1,12 @@
 // The three slider quizzes driven through their real windows: the pencil
 // dragged with the mouse, the drag-over handler at and around each bound,
 // the bars, the live pay, "Je confirme", the chain and its way back.
-#include "apprenti.h"
+#include "apprenticeship/apprenti.h"
+#include "apprenticeship/quiz.h"
+#include "apprenticeship/steps.h"
 #include "fixture.h"
 #include "shell/forms/program.h"
-#include "quiz.h"
 #include "shell/testing.h"
-#include "steps.h"
 
 #include <QApplication>
 #include <QtTest>

@@ -1,11 +1,11 @@
 // The step-ordering board driven through its real window: labels dragged
 // onto the slots with the mouse, each drop judged, the marks the pupil sees
 // during the pauses, the graded result, "Recommencer" and the ways out.
+#include "apprenticeship/steps.h"
 #include "fixture.h"
 #include "shell/forms/design.h"
 #include "shell/forms/program.h"
 #include "shell/testing.h"
-#include "steps.h"
 
 #include <QApplication>
 #include <QtTest>

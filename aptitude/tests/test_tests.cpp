@@ -1,11 +1,11 @@
 // The aptitude tests driven through their real windows on a fake clock:
 // the menu, the timed trials with their ends and reviews, the guided
 // examples, and the authored items.
-#include "tests.h"
+#include "aptitude/tests.h"
 
-#include "aptitude/items.h"
-#include "aptitude/pictures.h"
-#include "catalogue.h"
+#include "assets/aptitude/items.h"
+#include "assets/aptitude/pictures.h"
+#include "assets/catalogue.h"
 #include "shell/forms/design.h"
 #include "shell/testing.h"
 

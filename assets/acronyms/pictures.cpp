@@ -1,7 +1,7 @@
-#include "acronyms/pictures.h"
+#include "assets/acronyms/pictures.h"
 
-#include "acronyms/layout.h"
-#include "common/paint.h"
+#include "assets/acronyms/layout.h"
+#include "assets/common/paint.h"
 
 #include <QPainter>
 #include <QPainterPath>

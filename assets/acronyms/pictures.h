@@ -1,7 +1,7 @@
 // Pictures of the acronym boards and of the explanation page.
 #pragma once
 
-#include "catalogue.h"
+#include "assets/catalogue.h"
 
 namespace acronyms {
 

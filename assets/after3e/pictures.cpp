@@ -1,8 +1,8 @@
-#include "after3e/pictures.h"
+#include "assets/after3e/pictures.h"
 
-#include "after3e/drawings.h"
-#include "common/paint.h"
-#include "after3e/layout.h"
+#include "assets/after3e/drawings.h"
+#include "assets/after3e/layout.h"
+#include "assets/common/paint.h"
 
 #include <QPainter>
 #include <QPainterPath>

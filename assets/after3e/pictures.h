@@ -1,7 +1,7 @@
 // Pictures of the year placement board.
 #pragma once
 
-#include "catalogue.h"
+#include "assets/catalogue.h"
 
 #include <QColor>
 

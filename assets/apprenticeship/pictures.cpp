@@ -1,8 +1,8 @@
-#include "apprenticeship/pictures.h"
+#include "assets/apprenticeship/pictures.h"
 
-#include "apprenticeship/layout.h"
-#include "common/paint.h"
-#include "common/pictures.h"
+#include "assets/apprenticeship/layout.h"
+#include "assets/common/paint.h"
+#include "assets/common/pictures.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -3,7 +3,7 @@
 // the small marks and icons. Loaded as "apprenticeship/<name>".
 #pragma once
 
-#include "catalogue.h"
+#include "assets/catalogue.h"
 
 namespace apprenticeship {
 

@@ -2,10 +2,10 @@
 // the six click zones, one figure in each. In every item five figures share
 // one property and vary among themselves in colour, size and direction; the
 // figure at the answer's place lacks that property.
-#include "aptitude/pictures.h"
+#include "assets/aptitude/pictures.h"
 
-#include "aptitude/layout.h"
-#include "common/paint.h"
+#include "assets/aptitude/layout.h"
+#include "assets/common/paint.h"
 
 #include <QPainter>
 #include <QPainterPath>

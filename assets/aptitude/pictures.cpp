@@ -1,8 +1,8 @@
-#include "aptitude/pictures.h"
+#include "assets/aptitude/pictures.h"
 
-#include "aptitude/items.h"
-#include "aptitude/layout.h"
-#include "common/paint.h"
+#include "assets/aptitude/items.h"
+#include "assets/aptitude/layout.h"
+#include "assets/common/paint.h"
 
 #include <QPainter>
 #include <QPainterPath>

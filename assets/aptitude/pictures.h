@@ -2,7 +2,7 @@
 // odd-one-out item pictures of the figure test.
 #pragma once
 
-#include "catalogue.h"
+#include "assets/catalogue.h"
 
 #include <QImage>
 #include <QPainter>

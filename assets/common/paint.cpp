@@ -1,4 +1,4 @@
-#include "common/paint.h"
+#include "assets/common/paint.h"
 
 #include "shell/forms/twips.h"
 

@@ -1,6 +1,6 @@
-#include "common/pictures.h"
+#include "assets/common/pictures.h"
 
-#include "common/paint.h"
+#include "assets/common/paint.h"
 #include "shell/forms/twips.h"
 #include "shell/program.h"
 

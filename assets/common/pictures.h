@@ -3,8 +3,8 @@
 // window icon. All are built with the suite (see catalogue.h).
 #pragma once
 
-#include "catalogue.h"
-#include "common/layout.h"
+#include "assets/catalogue.h"
+#include "assets/common/layout.h"
 
 #include <QCursor>
 #include <QPainter>

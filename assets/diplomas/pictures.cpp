@@ -1,7 +1,7 @@
-#include "diplomas/pictures.h"
+#include "assets/diplomas/pictures.h"
 
-#include "common/paint.h"
-#include "diplomas/layout.h"
+#include "assets/common/paint.h"
+#include "assets/diplomas/layout.h"
 #include "shell/forms/twips.h"
 
 #include <QPainter>

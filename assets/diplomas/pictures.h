@@ -2,7 +2,7 @@
 // shared picture, the diploma sheet and the mascot turned round.
 #pragma once
 
-#include "catalogue.h"
+#include "assets/catalogue.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
-#include "docsorting/pictures.h"
+#include "assets/docsorting/pictures.h"
 
-#include "common/paint.h"
-#include "common/pictures.h"
-#include "docsorting/layout.h"
+#include "assets/common/paint.h"
+#include "assets/common/pictures.h"
+#include "assets/docsorting/layout.h"
 #include "refdb/codes.h"
 
 #include <QLinearGradient>

@@ -2,7 +2,7 @@
 // fifteen drawers, the result window, and the hand holding a sheet.
 #pragma once
 
-#include "catalogue.h"
+#include "assets/catalogue.h"
 
 namespace docsorting {
 

@@ -1,8 +1,8 @@
-#include "jobs/pictures.h"
+#include "assets/jobs/pictures.h"
 
-#include "common/paint.h"
+#include "assets/common/paint.h"
+#include "assets/jobs/layout.h"
 #include "shell/forms/twips.h"
-#include "jobs/layout.h"
 
 #include <QLinearGradient>
 #include <QPainter>

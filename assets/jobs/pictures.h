@@ -1,7 +1,7 @@
 // The job dictionary's window pictures, drawn from jobs/layout.h.
 #pragma once
 
-#include "catalogue.h"
+#include "assets/catalogue.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
-#include "launcher/pictures.h"
+#include "assets/launcher/pictures.h"
 
-#include "common/paint.h"
-#include "launcher/layout.h"
+#include "assets/common/paint.h"
+#include "assets/launcher/layout.h"
 
 #include <QPainter>
 #include <QPainterPath>

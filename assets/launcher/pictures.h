@@ -1,7 +1,7 @@
 // The launcher's pictures: the three menu pictures and the pointing fingers.
 #pragma once
 
-#include "catalogue.h"
+#include "assets/catalogue.h"
 
 namespace launcher {
 pics::Catalogue catalogue();

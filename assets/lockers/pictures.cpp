@@ -1,6 +1,6 @@
-#include "lockers/pictures.h"
+#include "assets/lockers/pictures.h"
 
-#include "common/paint.h"
+#include "assets/common/paint.h"
 
 #include <QPainter>
 #include <QPainterPath>

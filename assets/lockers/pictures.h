@@ -1,7 +1,7 @@
 // The 18 pictograms of the documentation kiosk's lockers.
 #pragma once
 
-#include "catalogue.h"
+#include "assets/catalogue.h"
 
 namespace lockers {
 

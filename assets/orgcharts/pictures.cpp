@@ -1,7 +1,7 @@
-#include "orgcharts/pictures.h"
+#include "assets/orgcharts/pictures.h"
 
-#include "common/paint.h"
-#include "orgcharts/layout.h"
+#include "assets/common/paint.h"
+#include "assets/orgcharts/layout.h"
 
 #include <QPainter>
 #include <QPainterPath>

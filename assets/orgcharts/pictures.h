@@ -1,7 +1,7 @@
 // Pictures of the organisation charts.
 #pragma once
 
-#include "catalogue.h"
+#include "assets/catalogue.h"
 
 namespace orgcharts {
 pics::Catalogue catalogue();

@@ -1,10 +1,10 @@
 // The job pictures of the questionnaire's tables: a setting drawn by code,
 // the worker (a woman's or a man's figure) on the left, the job's tools and
 // works on the right.
-#include "questionnaire/pictures.h"
+#include "assets/questionnaire/pictures.h"
 
-#include "common/paint.h"
-#include "common/pictures.h"
+#include "assets/common/paint.h"
+#include "assets/common/pictures.h"
 
 #include <QLinearGradient>
 #include <QPainter>

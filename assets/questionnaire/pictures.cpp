@@ -1,4 +1,4 @@
-#include "questionnaire/pictures.h"
+#include "assets/questionnaire/pictures.h"
 
 namespace questionnaire {
 

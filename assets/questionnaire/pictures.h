@@ -2,7 +2,7 @@
 // the job pictures its tables name.
 #pragma once
 
-#include "catalogue.h"
+#include "assets/catalogue.h"
 
 #include <QImage>
 #include <QSize>

@@ -1,9 +1,9 @@
 // The questionnaire's window pictures, report headings and icons.
-#include "questionnaire/pictures.h"
+#include "assets/questionnaire/pictures.h"
 
-#include "common/paint.h"
-#include "common/pictures.h"
-#include "questionnaire/layout.h"
+#include "assets/common/paint.h"
+#include "assets/common/pictures.h"
+#include "assets/questionnaire/layout.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,7 +1,7 @@
-#include "schooljobs/pictures.h"
+#include "assets/schooljobs/pictures.h"
 
-#include "common/paint.h"
-#include "schooljobs/layout.h"
+#include "assets/common/paint.h"
+#include "assets/schooljobs/layout.h"
 
 #include <QPainter>
 

@@ -2,7 +2,7 @@
 // question-mark head and the smiling face.
 #pragma once
 
-#include "catalogue.h"
+#include "assets/catalogue.h"
 
 namespace schooljobs {
 

@@ -4,7 +4,7 @@
 #include "assets/catalogue.h"
 #include "assets/pack.h"
 #include "launcher/ostral5.h"
-#include "mirtal.h"
+#include "after3e/mirtal.h"
 #include "packlayout.h"
 #include "shell/activity.h"
 #include "shell/forms/form.h"

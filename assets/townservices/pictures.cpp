@@ -1,7 +1,7 @@
-#include "townservices/pictures.h"
+#include "assets/townservices/pictures.h"
 
-#include "common/paint.h"
-#include "townservices/layout.h"
+#include "assets/common/paint.h"
+#include "assets/townservices/layout.h"
 
 #include <QPainter>
 #include <QPainterPath>

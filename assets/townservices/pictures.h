@@ -2,7 +2,7 @@
 // heading and the score panel.
 #pragma once
 
-#include "catalogue.h"
+#include "assets/catalogue.h"
 
 namespace townservices {
 

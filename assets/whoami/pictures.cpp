@@ -1,8 +1,8 @@
-#include "whoami/pictures.h"
+#include "assets/whoami/pictures.h"
 
-#include "common/paint.h"
-#include "common/pictures.h"
-#include "whoami/layout.h"
+#include "assets/common/paint.h"
+#include "assets/common/pictures.h"
+#include "assets/whoami/layout.h"
 
 #include <QLinearGradient>
 #include <QPainter>

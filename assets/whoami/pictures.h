@@ -2,7 +2,7 @@
 // pointing hand and the two faces.
 #pragma once
 
-#include "catalogue.h"
+#include "assets/catalogue.h"
 
 namespace whoami {
 

@@ -1,8 +1,8 @@
 // The diploma browser driven through its real windows against a small test
 // database, and once against the suite's own data.
-#include "calvex.h"
-#include "diplomas/pictures.h"
-#include "lockers/pictures.h"
+#include "assets/diplomas/pictures.h"
+#include "assets/lockers/pictures.h"
+#include "diplomas/calvex.h"
 #include "refdb/tests/codetables.h"
 #include "shell/testing.h"
 

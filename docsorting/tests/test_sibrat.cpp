@@ -1,7 +1,7 @@
 // The document sorting driven with real drags through its windows, against
 // small test databases and once against the suite's own data.
-#include "checks.h"
-#include "sibrat.h"
+#include "docsorting/checks.h"
+#include "docsorting/sibrat.h"
 #include "shell/forms/design.h"
 #include "shell/forms/program.h"
 #include "shell/testing.h"

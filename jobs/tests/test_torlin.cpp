@@ -1,10 +1,10 @@
 // The job dictionary driven through its real windows, against a small test
 // database (and once against the suite's own data).
-#include "torlin.h"
+#include "jobs/torlin.h"
 
-#include "jobs/layout.h"
-#include "jobs/pictures.h"
-#include "lockers/pictures.h"
+#include "assets/jobs/layout.h"
+#include "assets/jobs/pictures.h"
+#include "assets/lockers/pictures.h"
 #include "refdb/refdb.h"
 #include "refdb/tests/codetables.h"
 #include "shell/testing.h"

@@ -1,13 +1,13 @@
 // The launcher driven through its real windows: the finger cycle, the hot
 // zones and hints, the two activity menus, program start (faked and with
 // real processes), the information window on a small database, and the end.
-#include "ostral5.h"
+#include "launcher/ostral5.h"
 
-#include "common/pictures.h"
+#include "assets/common/pictures.h"
+#include "assets/launcher/layout.h"
+#include "refdb/builder.h"
 #include "shell/forms/program.h"
 #include "shell/forms/services.h"
-#include "launcher/layout.h"
-#include "refdb/builder.h"
 #include "shell/testing.h"
 
 #include <QApplication>

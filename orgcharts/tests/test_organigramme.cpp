@@ -1,9 +1,9 @@
 // The organisation charts, driven with real mouse drags across the five
 // workplace windows.
-#include "organigr1.h"
-#include "organigramme.h"
-#include "orgcharts/layout.h"
-#include "orgcharts/pictures.h"
+#include "assets/orgcharts/layout.h"
+#include "assets/orgcharts/pictures.h"
+#include "orgcharts/organigr1.h"
+#include "orgcharts/organigramme.h"
 #include "shell/forms/dragdrop.h"
 #include "shell/testing.h"
 

@@ -1,16 +1,16 @@
 // The interests questionnaire driven through its real windows, on small
 // test databases built here and once on the suite's own data.
-#include "quest.h"
-#include "shell/forms/printing.h"
+#include "questionnaire/quest.h"
 #include "refdb/builder.h"
+#include "shell/forms/printing.h"
 #include "shell/testing.h"
 
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLocale>
 #include <QPainter>
-#include <QLabel>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>

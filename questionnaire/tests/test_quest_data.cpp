@@ -1,9 +1,9 @@
 // The questionnaire's tables in the suite's data: counts, family codes, the
 // order of the families, the jobs of the dictionary, the names fitting their
 // labels and a picture for every job.
-#include "questionnaire/pictures.h"
-#include "shell/forms/twips.h"
+#include "assets/questionnaire/pictures.h"
 #include "refdb/refdb.h"
+#include "shell/forms/twips.h"
 #include "shell/testing.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 // The school-jobs board, driven with real mouse drags.
-#include "varnok.h"
-#include "common/pictures.h"
+#include "assets/common/pictures.h"
+#include "schooljobs/varnok.h"
 #include "shell/forms/design.h"
 #include "shell/testing.h"
 

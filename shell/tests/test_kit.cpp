@@ -1,7 +1,7 @@
 // The window description, the shared kit and the services the programs
 // share: printing, picture files, the end of a stage, drags that look
 // through the dragged control.
-#include "common/pictures.h"
+#include "assets/common/pictures.h"
 #include "shell/forms/design.h"
 #include "shell/forms/dragdrop.h"
 #include "shell/forms/pause.h"
@@ -12,8 +12,8 @@
 
 #include <QBuffer>
 #include <QPrinter>
-#include <QScrollBar>
 #include <QProcess>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 // The activity shell: backdrop, introduction dialog and the run they drive.
+#include "assets/common/pictures.h"
 #include "shell/activity.h"
 #include "shell/testing.h"
-#include "common/pictures.h"
 
 #include <QScreen>
 #include <QWindow>

@@ -1,8 +1,8 @@
 // The suite's windows under a real X server and window manager, checked
 // from the server's side: stacking order, transient-for, window state.
 // Started by realx.sh, which gives it its own Xvfb display and openbox.
-#include "calvex.h"
-#include "ostral5.h"
+#include "diplomas/calvex.h"
+#include "launcher/ostral5.h"
 #include "shell/activity.h"
 #include "shell/testing.h"
 

@@ -13,8 +13,8 @@
 // suite's fonts and its default font, so the same sources always give the
 // same bytes. A file is written only when its bytes change, so what depends
 // on it is rebuilt only then.
-#include "catalogue.h"
-#include "pack.h"
+#include "assets/catalogue.h"
+#include "assets/pack.h"
 #include "shell/forms/twips.h"
 
 #include <QApplication>

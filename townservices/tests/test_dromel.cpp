@@ -1,7 +1,7 @@
 // The town-map game, driven with real clicks on its zones.
-#include "dromel.h"
-#include "common/pictures.h"
+#include "assets/common/pictures.h"
 #include "shell/testing.h"
+#include "townservices/dromel.h"
 
 #include <QPainter>
 #include <QSet>

@@ -1,10 +1,10 @@
 // The clue game driven through its real windows against small test
 // databases, and once against the suite's own data.
-#include "checks.h"
-#include "pellor.h"
-#include "catalogue.h"
+#include "assets/catalogue.h"
 #include "shell/forms/program.h"
 #include "shell/testing.h"
+#include "whoami/checks.h"
+#include "whoami/pellor.h"
 
 #include <QApplication>
 #include <QClipboard>

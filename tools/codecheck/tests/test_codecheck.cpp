@@ -1,7 +1,7 @@
 // The build's code check on a small database with misspelt codes, and on
 // the suite's own data.
-#include "codecheck.h"
 #include "refdb/builder.h"
+#include "tools/codecheck/codecheck.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 // The catalogue of pictures and what the build made of it.
-#include "catalogue.h"
-#include "pack.h"
+#include "assets/catalogue.h"
+#include "assets/pack.h"
 #include "shell/activity.h"
 #include "shell/forms/twips.h"
 
