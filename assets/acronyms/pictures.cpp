@@ -18,8 +18,6 @@ const QColor kAcronymInk(0x0E, 0x4B, 0x1A);
 const QColor kLogoBlue(0x12, 0x3F, 0x9C);
 const QColor kLogoOrange(0xFF, 0xA5, 0x1E);
 
-QRect pixels(const QRect& twips) { return pics::tw(twips.x(), twips.y(), twips.width(), twips.height()); }
-
 QImage transparentImage(int w, int h) {
     QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
@@ -69,7 +67,7 @@ QImage board(const RowLine (&rows)[4], const int (&infoTops)[4], const char* con
     pics::framedLogo(p, QRect(10, 8, 70, 70));
     pics::titleText(p, QRect(90, 8, 640, 76), QStringLiteral("Le jeu des sigles"),
                     pics::pxFont(QStringLiteral("Comic Sans MS"), 52, true), QColor(0xC0, 0x00, 0x00));
-    const QRect panel = pixels(panelRect());
+    const QRect panel = pics::tw(panelRect());
     pics::shadowPanel(p, panel, kPanelGreen, kPanelFrame, 3, 6);
     // Behind each row's information sign, a lighter disc marks where it
     // comes once the row is complete.
@@ -101,7 +99,7 @@ QImage board(const RowLine (&rows)[4], const int (&infoTops)[4], const char* con
         p.drawText(equals, Qt::AlignCenter, QStringLiteral("="));
     }
     // The pool's place under the panel.
-    const QRect pool = pixels(poolFrame());
+    const QRect pool = pics::tw(poolFrame());
     p.fillRect(pool.adjusted(2, 2, -2, -2), QColor(0xFF, 0xF8, 0xE4));
     p.end();
     return img;

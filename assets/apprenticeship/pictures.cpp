@@ -23,7 +23,6 @@ const QColor kTeal(0x00, 0x80, 0x80);
 const QString kComic = QStringLiteral("Comic Sans MS");
 const QString kArial = QStringLiteral("Arial");
 
-QRect px(const QRect& twips) { return pics::tw(twips.x(), twips.y(), twips.width(), twips.height()); }
 int pxX(int twips) { return pics::tw(twips, 0, 0, 0).x(); }
 int pxY(int twips) { return pics::tw(0, twips, 0, 0).y(); }
 
@@ -103,7 +102,7 @@ QImage info() {
     // A question mark beside the questions' column.
     p.drawPixmap(160, 100, pics::emoji(QStringLiteral("2753"), 44));
     // The raised yellow frame and the yellow-green panel behind the answer.
-    const QRect panel = px(L::infoPanel());
+    const QRect panel = pics::tw(L::infoPanel());
     p.fillRect(panel.translated(6, 6), QColor(0, 0, 0, 70));
     pics::bevelPanel(p, panel, QColor(0xF2, 0xD8, 0x40), 9);
     const QRect inner = panel.adjusted(10, 10, -10, -10);
@@ -185,7 +184,7 @@ QImage quiz(int k) {
     const QFont qf = fitted(kComic, 28, 14, true, q, question);
     pics::titleText(p, q, question, qf, QColor(0x90, 0x10, 0x10), Qt::white);
     // The bar area, its marks and their diamonds.
-    const QRect board = px(L::quizWood());
+    const QRect board = pics::tw(L::quizWood());
     wood(p, board);
     const int diamondY = pxY(L::kBarTop + L::kBarHeight) + (board.bottom() - pxY(L::kBarTop + L::kBarHeight)) / 2;
     if (k == 1) {
@@ -305,7 +304,7 @@ QImage steps() {
     p.drawText(instr, Qt::AlignCenter, text);
     // The nine boxes, each joined to its point of the time line.
     for (int i = 0; i < 9; ++i) {
-        const QRect box = px(L::stepSlot(i));
+        const QRect box = pics::tw(L::stepSlot(i));
         p.setPen(QPen(QColor(0x1E, 0x8B, 0x2A), 2));
         p.setBrush(QColor(0xF4, 0xFB, 0xEE));
         p.drawRoundedRect(QRectF(box).adjusted(1, 1, -1, -1), 5, 5);
@@ -324,15 +323,7 @@ QImage steps() {
 QImage tick() {
     QImage img = transparentCanvas(L::kTickSize, L::kTickSize);
     QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath path;
-    path.moveTo(2, 8);
-    path.lineTo(6, 12.5);
-    path.lineTo(13.5, 2.5);
-    p.setPen(QPen(QColor(0x0B, 0x5D, 0x1E), 3.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPath(path);
-    p.setPen(QPen(QColor(0x30, 0xC0, 0x40), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPath(path);
+    pics::tick(p, L::kTickSize);
     p.end();
     return img;
 }

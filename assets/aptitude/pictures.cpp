@@ -18,8 +18,6 @@ const QColor kTestSurface(0xD6, 0xE6, 0xF4);
 const QColor kExampleSurface(0xE6, 0xDE, 0xF2);
 const QColor kMenuSurface(0xF4, 0xEE, 0xD8);
 
-QRectF twF(const QRect& twips) { return pics::tw(twips.x(), twips.y(), twips.width(), twips.height()); }
-
 // Text made as large as `maxPixels` allows within `box`, on one line or, if
 // it has a blank and that fits better, on two: the font and the text with
 // its line break.
@@ -150,9 +148,9 @@ QImage menu() {
     titleAndLogo(p, QRect(90, 8, 640, 74), QStringLiteral("Quelques exemples de tests"), kPurple, 44);
 
     // Each area ends just below its pair of buttons.
-    const QRectF num0 = twF(menuNumButton(0)), num1 = twF(menuNumButton(1));
-    const QRectF fig0 = twF(menuIntrusButton(0)), fig1 = twF(menuIntrusButton(1));
-    const QRectF verb0 = twF(menuVerbalButton(0));
+    const QRectF num0 = pics::tw(menuNumButton(0)), num1 = pics::tw(menuNumButton(1));
+    const QRectF fig0 = pics::tw(menuIntrusButton(0)), fig1 = pics::tw(menuIntrusButton(1));
+    const QRectF verb0 = pics::tw(menuVerbalButton(0));
     const QRect numArea = QRectF(num0.left() - 18, 92, num1.right() - num0.left() + 36, num0.bottom() + 12 - 92).toRect();
     const QRect figArea = QRectF(fig0.left() - 20, 92, fig1.right() - fig0.left() + 32, fig0.bottom() + 12 - 92).toRect();
     const QRect verbArea(figArea.left(), figArea.bottom() + 16, figArea.width(),
@@ -209,7 +207,7 @@ QImage menu() {
         for (int i = 0; i < 5; ++i) wordButton(p, QRectF(left + i * (w + gap), top, w, 26), words[i], 12);
     }
     // A light panel behind the hint and the mouse.
-    const QRectF hint = twF(menuHint());
+    const QRectF hint = pics::tw(menuHint());
     pics::shadowPanel(p, hint.adjusted(-34, -8, 8, 8).toRect(), QColor(0xFF, 0xFA, 0xE8), QColor(0xC0, 0x00, 0x00), 2, 4);
     p.end();
     return img;
@@ -262,13 +260,13 @@ QImage testWindow(const QString& title) {
     titleAndLogo(p, QRect(90, 10, 470, 74), title, QColor(0x00, 0x40, 0xA0), 46);
     // The white panel around the item and its counter.
     const QRectF item(forms::px(kItemLeft), forms::px(kItemTop), kItemWidthPx + 2, kItemHeightPx + 2);
-    const QRectF counter = twF(counterRect()).united(twF(itemCountRect()));
+    const QRectF counter = QRectF(pics::tw(counterRect())).united(QRectF(pics::tw(itemCountRect())));
     const QRect panel = QRectF(counter.left() - 10, counter.top() - 8, item.right() + 14 - (counter.left() - 10),
                                item.bottom() + 12 - (counter.top() - 8)).toRect();
     pics::shadowPanel(p, panel, Qt::white, kNavy, 2, 5);
     p.setPen(QPen(QColor(0xB0, 0xB8, 0xC8), 1));
     p.drawLine(QPointF(panel.left() + 6, counter.bottom() + 5), QPointF(panel.right() - 6, counter.bottom() + 5));
-    stopwatch(p, twF(chronoRect()));
+    stopwatch(p, pics::tw(chronoRect()));
     p.end();
     return img;
 }
@@ -337,16 +335,16 @@ QImage example(ExampleKind kind) {
                           : kind == ExampleKind::Series ? QString::fromUtf8("Tests numériques")
                                                         : QString::fromUtf8("Tests verbaux");
     titleAndLogo(p, QRect(90, 8, 590, 74), title, kPurple, 46);
-    const QRectF first = twF(exampleZone(0)), last = twF(exampleZone(5));
+    const QRectF first = pics::tw(exampleZone(0)), last = pics::tw(exampleZone(5));
     const QRect row = QRectF(first.left() - 12, first.top() - 10, last.right() - first.left() + 24, first.height() + 20).toRect();
     pics::shadowPanel(p, row, Qt::white, kNavy, 2, 5);
     for (int k = 0; k < 6; ++k) {
-        const QRectF z = twF(exampleZone(k));
+        const QRectF z = pics::tw(exampleZone(k));
         p.setPen(QPen(QColor(0x9A, 0xA8, 0xB8), 1.5));
         p.setBrush(QColor(0xF6, 0xF8, 0xFB));
         p.drawRoundedRect(z.adjusted(2, 2, -2, -2), 8, 8);
     }
-    auto centre = [](int k) { return twF(exampleZone(k)).center(); };
+    auto centre = [](int k) { return QRectF(pics::tw(exampleZone(k))).center(); };
     switch (kind) {
     case ExampleKind::Figures:
         exampleArrow(p, centre(0), 90, QColor(0xE0, 0x20, 0x20));
@@ -364,18 +362,18 @@ QImage example(ExampleKind kind) {
         QString series;
         for (int t : item.terms) series += QString::number(t) + QStringLiteral("   ");
         series += QStringLiteral("?");
-        const QRectF band = twF(exampleSeriesStrip());
+        const QRectF band = pics::tw(exampleSeriesStrip());
         p.setPen(QPen(QColor(0xC8, 0x9A, 0x2A), 1.5));
         p.setBrush(QColor(0xFF, 0xF4, 0xCC));
         p.drawRoundedRect(band, 10, 10);
         fittedText(p, band, series, 24, kNavy);
         for (int k = 0; k < 6; ++k)
-            fittedText(p, twF(exampleZone(k)).adjusted(8, 8, -8, -8), QString::number(item.choices[k]), 34, kNavy);
+            fittedText(p, pics::tw(exampleZone(k)).adjusted(8, 8, -8, -8), QString::number(item.choices[k]), 34, kNavy);
         break;
     }
     case ExampleKind::Words: {
         std::array<QRectF, 6> cells;
-        for (int k = 0; k < 6; ++k) cells[k] = twF(exampleZone(k)).adjusted(5, 5, -5, -5);
+        for (int k = 0; k < 6; ++k) cells[k] = QRectF(pics::tw(exampleZone(k))).adjusted(5, 5, -5, -5);
         wordsRow(p, cells, wordsExample().words, 17);
         break;
     }

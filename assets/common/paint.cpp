@@ -141,7 +141,24 @@ QStringList sectorBarWords() {
             QStringLiteral("Transport Manutention")};
 }
 
+void tick(QPainter& p, int size) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 32.0, size / 32.0);
+    QPainterPath path;
+    path.moveTo(4, 17);
+    path.lineTo(12, 26);
+    path.lineTo(28, 6);
+    p.setPen(QPen(QColor(0x0B, 0x5D, 0x1E), 7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(path);
+    p.setPen(QPen(QColor(0x2E, 0xB8, 0x3C), 4.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(path);
+    p.restore();
+}
+
 QRect tw(int left, int top, int width, int height) { return forms::pxRect(left, top, width, height); }
+QRect tw(const QRect& twips) { return tw(twips.x(), twips.y(), twips.width(), twips.height()); }
+QPoint tw(const QPoint& twips) { return QPoint(forms::px(twips.x()), forms::px(twips.y())); }
 
 QFont pxFont(const QString& family, int pixels, bool bold, bool italic) {
     QFont f(family);

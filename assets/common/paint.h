@@ -39,11 +39,16 @@ QPixmap logo(int size);
 void framedLogo(QPainter& p, const QRect& box);
 // The small cartoon mascot holding a pointer stick, 32 x 32.
 QImage mascot();
+// The suite's green tick (the OK buttons, a right answer), drawn in the
+// square of `size` pixels at the painter's origin.
+void tick(QPainter& p, int size);
 // The words on the bars of the sector choosers (the diploma browser's and
 // the job dictionary's), zone by zone: shorter than the sectors' labels.
 QStringList sectorBarWords();
 // The same layout rectangles the windows use, in pixels, from twips.
 QRect tw(int left, int top, int width, int height);
+QRect tw(const QRect& twips);
+QPoint tw(const QPoint& twips);
 // A font in pixels (pictures are drawn pixel for pixel).
 QFont pxFont(const QString& family, int pixels, bool bold = false, bool italic = false);
 

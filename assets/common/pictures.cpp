@@ -237,16 +237,7 @@ QPixmap canvas(int w, int h, const std::function<void(QPainter&)>& draw) {
 }
 
 QPixmap tick32() {
-    return canvas(32, 32, [](QPainter& p) {
-        QPainterPath path;
-        path.moveTo(4, 17);
-        path.lineTo(12, 26);
-        path.lineTo(28, 6);
-        p.setPen(QPen(QColor(0x0B, 0x5D, 0x1E), 7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.drawPath(path);
-        p.setPen(QPen(QColor(0x2E, 0xB8, 0x3C), 4.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.drawPath(path);
-    });
+    return canvas(32, 32, [](QPainter& p) { pics::tick(p, 32); });
 }
 
 QPixmap arrowLeft32() {

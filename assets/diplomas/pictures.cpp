@@ -16,8 +16,6 @@ using namespace calvex::layout;
 
 const QString kTitle = QStringLiteral("LA BOITE A DIPLOMES");
 
-QRect px(const QRect& twips) { return pics::tw(twips.x(), twips.y(), twips.width(), twips.height()); }
-
 // Logo in a white framed square, top left, and the title beside it.
 void header(QPainter& p, int width, const QString& title, const QColor& colour, int height = 70) {
     pics::framedLogo(p, QRect(10, 8, 62, 62));
@@ -104,7 +102,7 @@ void arrowBar(QPainter& p, const QRectF& r, const QColor& base, const QString& t
 // A light panel behind the hint and the mascot at the bottom of a window.
 void hintPanel(QPainter& p, const QRect& hint, const QPoint& mascot) {
     const QRect m = pics::tw(mascot.x(), mascot.y(), 480, 480);
-    const QRect h = px(hint);
+    const QRect h = pics::tw(hint);
     QRect r = h.united(m).adjusted(-8, -6, 8, 6);
     p.save();
     p.setPen(QPen(QColor(0x80, 0x00, 0x00), 2));
@@ -127,8 +125,8 @@ QRectF columnBar(const std::array<QRect, N>& zones, std::size_t i, std::size_t p
         right = qMin(right, zones[k].left() + zones[k].width());
         height = qMin(height, zones[k].height());
     }
-    const QRectF zone = px(zones[i]);
-    const QRectF span = px(QRect(left, zones[i].top(), right - left, height));
+    const QRectF zone = pics::tw(zones[i]);
+    const QRectF span = pics::tw(QRect(left, zones[i].top(), right - left, height));
     return QRectF(span.left(), zone.center().y() - span.height() / 2, span.width(), span.height());
 }
 
@@ -167,7 +165,7 @@ QPixmap modeChooser() {
     header(p, visible, kTitle, QColor(0xC0, 0x00, 0x00));
     p.setFont(pics::pxFont(QStringLiteral("Comic Sans MS"), 24, true));
     p.setPen(QColor(0x12, 0x3F, 0x9C));
-    const QRect first = px(modeOption(0));
+    const QRect first = pics::tw(modeOption(0));
     p.drawText(QRect(first.left(), 78, first.width(), first.top() - 82), Qt::AlignCenter,
                QStringLiteral("Je veux explorer les fiches"));
     const struct { QColor colour; const char* emoji; } bars[3] = {
@@ -177,7 +175,7 @@ QPixmap modeChooser() {
     };
     const QStringList texts = modeBarTexts();
     for (int i = 0; i < 3; ++i)
-        roundedBar(p, QRectF(px(modeOption(i))).adjusted(2, 4, -2, -4), bars[i].colour, texts[i],
+        roundedBar(p, QRectF(pics::tw(modeOption(i))).adjusted(2, 4, -2, -4), bars[i].colour, texts[i],
                    QString::fromLatin1(bars[i].emoji), 30);
     hintPanel(p, kModeHint, kModeMascot);
     p.end();
@@ -240,8 +238,8 @@ QPixmap listWindow() {
     header(p, visible, kTitle, QColor(0xC0, 0x00, 0x00), 62);
 
     // The framed area the list lies in, with a light band for the labels.
-    const QRect area = px(kListArea);
-    const QRect list = px(kList);
+    const QRect area = pics::tw(kListArea);
+    const QRect list = pics::tw(kList);
     pics::shadowPanel(p, area, QColor(0xFF, 0xFB, 0xEA), QColor(0x1A, 0x3C, 0x8C), 4, 6);
     p.setPen(QPen(QColor(0x1A, 0x3C, 0x8C), 2));
     p.setBrush(Qt::black);
@@ -250,7 +248,7 @@ QPixmap listWindow() {
     // The rails and the two blue tabs hanging from them.
     const int railY = 80;
     for (int i = 0; i < 2; ++i) {
-        const QRect tab = px(kLevelTab[i]);
+        const QRect tab = pics::tw(kLevelTab[i]);
         const QRect rail(tab.left() - 22, railY - 4, tab.width() + 44, 8);
         QLinearGradient metal(rail.topLeft(), rail.bottomLeft());
         metal.setColorAt(0, QColor(0xE8, 0xE8, 0xF0));
@@ -302,14 +300,14 @@ QPixmap sheet() {
 
     // The type box and the title box.
     // The labels write from their top: the boxes sit a little higher.
-    pics::shadowPanel(p, px(kSheetType).adjusted(-8, -7, 8, 3), QColor(0x8A, 0x14, 0x14), QColor(0xFF, 0xE0, 0x60), 3,
+    pics::shadowPanel(p, pics::tw(kSheetType).adjusted(-8, -7, 8, 3), QColor(0x8A, 0x14, 0x14), QColor(0xFF, 0xE0, 0x60), 3,
                       4);
-    pics::shadowPanel(p, px(kSheetTitle).adjusted(-10, -7, 10, 3), QColor(0x1A, 0x3C, 0x8C),
+    pics::shadowPanel(p, pics::tw(kSheetTitle).adjusted(-10, -7, 10, 3), QColor(0x1A, 0x3C, 0x8C),
                       QColor(0xFF, 0xFF, 0xFF), 3, 4);
 
     // The four tabs: rounded cream bars.
     for (int i = 0; i < 4; ++i) {
-        const QRectF r = QRectF(px(sheetTab(i))).adjusted(-6, -6, 6, 1);
+        const QRectF r = QRectF(pics::tw(sheetTab(i))).adjusted(-6, -6, 6, 1);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0, 0, 0, 70));
         p.drawRoundedRect(r.translated(3, 3), r.height() / 2, r.height() / 2);
@@ -322,7 +320,7 @@ QPixmap sheet() {
     }
 
     // The blue text panel.
-    const QRect panel = px(kTextPanel);
+    const QRect panel = pics::tw(kTextPanel);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 80));
     p.drawRoundedRect(panel.translated(6, 6), 14, 14);

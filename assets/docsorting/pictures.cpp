@@ -13,8 +13,6 @@ namespace docsorting {
 
 namespace {
 
-QRect px(const QRect& twips) { return pics::tw(twips.x(), twips.y(), twips.width(), twips.height()); }
-
 const QColor kInk(0x20, 0x20, 0x40);
 
 // A white sheet with the heading CAP and lines of text.
@@ -109,7 +107,7 @@ void filingClerk(QPainter& p, const QRect& area) {
 // on the left, a bare space where the mark of a drop comes beside it, and
 // a handle on the right.
 void drawerFront(QPainter& p, int zone) {
-    const QRect r = px(drawerRect(zone)), mark = px(markRect(zone));
+    const QRect r = pics::tw(drawerRect(zone)), mark = pics::tw(markRect(zone));
     QLinearGradient g(r.topLeft(), r.bottomLeft());
     g.setColorAt(0, QColor(0xB8, 0xC8, 0xDC));
     g.setColorAt(1, QColor(0x88, 0x9C, 0xB8));
@@ -139,11 +137,11 @@ QImage sortingWindow() {
     pics::titleText(p, QRect(76, 6, 480, 64), QStringLiteral("LE CLASSEMENT DES DOCUMENTS"),
                     pics::pxFont(QStringLiteral("Arial"), 27, true), QColor(0x80, 0x00, 0x80));
     // The drawn sheet, under its zone (the card label lies on its top).
-    const QRect s = px(kSheetPicture);
+    const QRect s = pics::tw(kSheetPicture);
     sheet(p, QRectF(s.adjusted(0, -8, 0, 2)), 0, true);
     filingClerk(p, QRect(528, 20, 230, 188));
     // The cabinet and its fifteen drawers.
-    QRect cabinet = px(drawerRect(0)).united(px(drawerRect(14))).adjusted(-14, -12, 14, 14);
+    QRect cabinet = pics::tw(drawerRect(0)).united(pics::tw(drawerRect(14))).adjusted(-14, -12, 14, 14);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 50));
     p.drawRoundedRect(cabinet.translated(5, 6), 6, 6);
@@ -162,7 +160,7 @@ QImage resultWindow() {
     p.setRenderHint(QPainter::Antialiasing);
     pics::titleText(p, QRect(0, 2, 320, 44), QStringLiteral("RESULTATS"), pics::pxFont(QStringLiteral("Arial"), 30, true),
                     QColor(0xC0, 0x00, 0x00));
-    const QRect note = px(kNote);
+    const QRect note = pics::tw(kNote);
     p.setPen(QColor(0x00, 0x00, 0x80));
     p.setFont(pics::pxFont(QStringLiteral("Comic Sans MS"), 20, true));
     p.drawText(QRect(20, note.top() - 6, note.left() - 34, note.height() + 12), Qt::AlignRight | Qt::AlignVCenter,

@@ -21,8 +21,6 @@ const QColor kNavy(0x12, 0x3F, 0x9C);
 const QColor kTitleRed(0xC0, 0x10, 0x10);
 const QString kTitle = QStringLiteral("LE TORLIN DES METIERS");
 
-QRect px(const QRect& twips) { return pics::tw(twips.x(), twips.y(), twips.width(), twips.height()); }
-
 QImage surface(int w, int h, const QColor& base, quint32 seed) {
     QImage img(w, h, QImage::Format_RGB32);
     pics::texture(img, img.rect(), base, seed, 12);
@@ -185,7 +183,7 @@ void band(QPainter& p, const QRect& r, const QColor& fill, const QColor& frame) 
 
 // The large square frame with a thick blue border around the list.
 void listFrame(QPainter& p) {
-    const QRect list = px(L::kListBox);
+    const QRect list = pics::tw(L::kListBox);
     const QRect frame = list.adjusted(-14, -14, 14, 14);
     p.save();
     p.fillRect(frame.translated(5, 5), QColor(0, 0, 0, 80));
@@ -201,7 +199,7 @@ void listFrame(QPainter& p) {
 }
 
 void hintPlate(QPainter& p, const QRect& mascotTw, const QRect& hintTw) {
-    const QRect m = px(mascotTw), h = px(hintTw);
+    const QRect m = pics::tw(mascotTw), h = pics::tw(hintTw);
     const QRect plate = m.united(h).adjusted(-8, -6, 10, 6);
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
@@ -239,7 +237,7 @@ QPixmap menu() {
     static const QColor colours[3] = {QColor(0xE8, 0x6A, 0x10), QColor(0x2E, 0x9A, 0x3A), QColor(0x8A, 0x3A, 0xB8)};
     const QStringList texts = menuBarTexts();
     for (int i = 0; i < 3; ++i) {
-        const QRect z = px(L::menuOption(i));
+        const QRect z = pics::tw(L::menuOption(i));
         const QRectF bar = QRectF(z).adjusted(2, 3, -2, -3);
         glossyBar(p, bar, colours[i], bar.height() / 2);
         const qreal r = bar.height() / 2 - 6;
@@ -259,7 +257,7 @@ QPixmap familyChooser() {
     p.setRenderHint(QPainter::Antialiasing);
     logoBox(p);
     topTitle(p, QRect(96, 6, 680, 56), 40);
-    const QRect frame = px(L::kFamShape);
+    const QRect frame = pics::tw(L::kFamShape);
     pics::titleText(p, QRect(frame.left(), 66, frame.width(), frame.top() - 70),
                     QStringLiteral("Les familles professionnelles"),
                     pics::pxFont(QStringLiteral("Comic Sans MS"), 30, true), kNavy, Qt::white);
@@ -273,12 +271,12 @@ QPixmap familyChooser() {
     const QStringList texts = familyBarTexts();
     int size = 20;
     for (int i = 0; i < 10; ++i) {
-        const QRect text = px(L::familyZone(i)).adjusted(11, 2, -11, -2);
+        const QRect text = pics::tw(L::familyZone(i)).adjusted(11, 2, -11, -2);
         size = qMin(size, fitted(QStringLiteral("Arial"), 20, 12, true, text, texts[i]).pixelSize());
     }
     const QFont f = pics::pxFont(QStringLiteral("Arial"), size, true);
     for (int i = 0; i < 10; ++i) {
-        const QRect z = px(L::familyZone(i));
+        const QRect z = pics::tw(L::familyZone(i));
         const QRectF bar = QRectF(z).adjusted(1, 2, -1, -2);
         glossyBar(p, bar, colours[i], 9);
         const QRect text = bar.toRect().adjusted(10, 0, -10, 0);
@@ -301,12 +299,12 @@ QPixmap sectorChooser() {
     const QStringList texts = sectorBarTexts();
     int size = 17;
     for (int i = 0; i < 15; ++i) {
-        const QRect text = px(L::sectorZone(i)).adjusted(31, 1, -11, -1);
+        const QRect text = pics::tw(L::sectorZone(i)).adjusted(31, 1, -11, -1);
         size = qMin(size, fitted(QStringLiteral("Arial"), 17, 11, true, text, texts[i]).pixelSize());
     }
     const QFont f = pics::pxFont(QStringLiteral("Arial"), size, true);
     for (int i = 0; i < 15; ++i) {
-        const QRect z = px(L::sectorZone(i));
+        const QRect z = pics::tw(L::sectorZone(i));
         const QRectF bar = QRectF(z).adjusted(1, 1, -1, -1);
         const QColor c = columns[i / 5].lighter(100 + (i % 5) * 6);
         glossyBar(p, bar, c, bar.height() / 2);
@@ -326,11 +324,11 @@ QPixmap sectorList() {
     logoBox(p);
     topTitle(p, QRect(96, 8, 680, 56), 40);
     // The empty band behind the two heading labels.
-    const QRect titre = px(L::kListTitre), secteur = px(L::kListSecteur);
+    const QRect titre = pics::tw(L::kListTitre), secteur = pics::tw(L::kListSecteur);
     band(p, QRect(secteur.left() - 16, titre.top() - 10, secteur.width() + 32, secteur.bottom() - titre.top() + 20),
          QColor(0xFF, 0xFB, 0xE8), QColor(0x2A, 0x5A, 0xB0));
     listFrame(p);
-    const QRect list = px(L::kListBox);
+    const QRect list = pics::tw(L::kListBox);
     books(p, QRect(24, list.top() + 60, list.left() - 24 - 36, list.height() - 40), 17);
     books(p, QRect(list.right() + 40, list.top() + 60, 780 - list.right() - 40 - 16, list.height() - 40), 29);
     p.end();
@@ -344,18 +342,18 @@ QPixmap letterList() {
     logoBox(p);
     topTitle(p, QRect(96, 8, 680, 56), 40);
     // The band of letters, each centred in its zone.
-    const QRect first = px(L::letterZone(0)), last = px(L::letterZone(L::kLetterCount - 1));
+    const QRect first = pics::tw(L::letterZone(0)), last = pics::tw(L::letterZone(L::kLetterCount - 1));
     band(p, QRect(first.left() - 14, first.top() - 6, last.right() - first.left() + 28, first.height() + 12),
          QColor(0xFF, 0xFB, 0xE8), QColor(0x2A, 0x5A, 0xB0));
     const QFont lf = pics::pxFont(QStringLiteral("Arial"), 40, true);
     for (int i = 0; i < L::kLetterCount; ++i) {
-        const QRect z = px(L::letterZone(i));
+        const QRect z = pics::tw(L::letterZone(i));
         pics::titleText(p, z, QString::fromLatin1(L::letter(i)), lf, QColor(0x1E, 0x9A, 0x28), Qt::white,
                         Qt::AlignCenter);
     }
     listFrame(p);
     // The blue tab at the frame's top-left corner, behind the chosen letter.
-    const QRect lettre = px(L::kDicoLettre);
+    const QRect lettre = pics::tw(L::kDicoLettre);
     const QRect tab = lettre.adjusted(-8, -8, 8, 8);
     p.save();
     p.setPen(QPen(QColor(0x0C, 0x2A, 0x80), 2));
@@ -365,7 +363,7 @@ QPixmap letterList() {
     p.setBrush(g);
     p.drawRoundedRect(tab, 6, 6);
     p.restore();
-    const QRect list = px(L::kDicoBox);
+    const QRect list = pics::tw(L::kDicoBox);
     books(p, QRect(24, list.top() + 90, tab.left() - 24 - 16, list.height() - 70), 41);
     books(p, QRect(list.right() + 40, list.top() + 60, 780 - list.right() - 40 - 16, list.height() - 40), 53);
     p.end();
@@ -387,7 +385,7 @@ QPixmap sheet() {
     p.restore();
 
     // The long band behind the job's title.
-    const QRect title = px(L::kSheetIntitule);
+    const QRect title = pics::tw(L::kSheetIntitule);
     band(p, title.adjusted(-22, -7, 22, 7), QColor(0xE6, 0xF8, 0xD8), QColor(0x3A, 0x8A, 0x3A));
 
     // The description and diploma panels, each with its heading.
@@ -399,12 +397,12 @@ QPixmap sheet() {
         pics::titleText(p, head, heading, pics::pxFont(QStringLiteral("Comic Sans MS"), 20, true), Qt::white,
                         frame.darker(130), Qt::AlignCenter);
     };
-    const QRect comm = px(L::kSheetComm), dpl = px(L::kSheetDpl);
+    const QRect comm = pics::tw(L::kSheetComm), dpl = pics::tw(L::kSheetDpl);
     panel(comm, QStringLiteral("Description"), QColor(0xC8, 0xE0, 0xFF), QColor(0x1E, 0x50, 0xC0), 160, comm.bottom() + 4);
     panel(dpl, QString::fromUtf8("Diplômes"), QColor(0xFF, 0xE0, 0xB8), QColor(0xE0, 0x70, 0x10), 160, comm.bottom() + 4);
 
     // The kiosk box, the arrow pointing to it and the turquoise sentence.
-    const QRect picto = px(L::kSheetKiosque);
+    const QRect picto = pics::tw(L::kSheetKiosque);
     const QRect kiosk = picto.adjusted(-14, -15, 14, 6);
     pics::shadowPanel(p, kiosk, QColor(0xFF, 0xFF, 0xF0), QColor(0x80, 0x40, 0x10), 2, 3);
     p.setPen(QColor(0x80, 0x40, 0x10));

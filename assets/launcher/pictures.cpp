@@ -188,8 +188,6 @@ void shipWheel(QPainter& p, const QPointF& c, qreal rim) {
     p.restore();
 }
 
-QRect px(const QRect& twips) { return pics::tw(twips.x(), twips.y(), twips.width(), twips.height()); }
-
 } // namespace
 
 QPixmap mainMenu() {
@@ -205,7 +203,7 @@ QPixmap mainMenu() {
 
     // The three areas: their words, and a small drawing beside each.
     const QColor moi(0xE0, 0x4A, 0x12), ecole(0x1E, 0x8A, 0x3A), metier(0x6A, 0x2C, 0xA8);
-    const QRect zMoi = px(zoneRect(0)), zEcole = px(zoneRect(1)), zMetier = px(zoneRect(2)), zFutur = px(zoneRect(3));
+    const QRect zMoi = pics::tw(zoneRect(0)), zEcole = pics::tw(zoneRect(1)), zMetier = pics::tw(zoneRect(2)), zFutur = pics::tw(zoneRect(3));
     pics::titleText(p, zMoi, QStringLiteral("MOI"), fitted(QStringLiteral("MOI"), zMoi.adjusted(6, 0, -6, 0), 60), moi);
     pics::titleText(p, zEcole, QStringLiteral("L'ECOLE"),
                     fitted(QStringLiteral("L'ECOLE"), zEcole.adjusted(8, 0, -8, 0), 56), ecole);
@@ -215,13 +213,13 @@ QPixmap mainMenu() {
                     fitted(QStringLiteral("ET MON METIER"), line1.adjusted(4, 0, -4, 0), 46), metier);
     pics::titleText(p, zFutur, QStringLiteral("FUTUR"), fitted(QStringLiteral("FUTUR"), zFutur.adjusted(6, 0, -6, 0), 44),
                     metier);
-    const QRect f1 = px(frameRect(1)), f2 = px(frameRect(2)), f3 = px(frameRect(3));
+    const QRect f1 = pics::tw(frameRect(1)), f2 = pics::tw(frameRect(2)), f3 = pics::tw(frameRect(3));
     p.drawPixmap(f1.left() - 54, f1.top() + (f1.height() - 48) / 2, pics::emoji(QStringLiteral("1f9d2"), 48));
     p.drawPixmap(f2.left() - 58, f2.top() + (f2.height() - 50) / 2, pics::emoji(QStringLiteral("1f3eb"), 50));
     p.drawPixmap(f3.right() + 8, f3.top() + 10, pics::emoji(QStringLiteral("1f477"), 54));
 
     // The large empty blue oval behind the hint.
-    const QRect hint = px(hintRect());
+    const QRect hint = pics::tw(hintRect());
     const QRectF oval(hint.center().x() - 160, hint.center().y() - 106, 320, 212);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 50));
@@ -281,7 +279,7 @@ QPixmap jobsMenu() {
     // Five coloured frames: top left, lower left, bottom centre, lower right, top right.
     const QColor colours[5] = {QColor(0xD6, 0x2A, 0x2A), QColor(0xF0, 0x8A, 0x10), QColor(0x2C, 0x9A, 0x3C),
                                QColor(0x1E, 0x64, 0xD0), QColor(0x8E, 0x3C, 0xB8)};
-    for (int i = 0; i < 5; ++i) colourFrame(p, px(jobsOptionRect(i)), colours[i]);
+    for (int i = 0; i < 5; ++i) colourFrame(p, pics::tw(jobsOptionRect(i)), colours[i]);
     p.end();
     cached = QPixmap::fromImage(img);
     return cached;

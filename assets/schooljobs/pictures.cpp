@@ -13,8 +13,6 @@ const QColor kPaper(0xEE, 0xF2, 0xFA);
 const QColor kOrange(0xF0, 0x8A, 0x10);
 const QColor kBoxLine(0x1A, 0x2A, 0x78);
 
-QRect px(const QRect& twips) { return pics::tw(twips.x(), twips.y(), twips.width(), twips.height()); }
-
 // Each person: the worker's emoji and, on a white disc at its lower right,
 // the object of the job.
 struct Portrait {
@@ -85,16 +83,16 @@ QImage board() {
 
     // The pool, framed in orange around every person's place.
     QRect pool;
-    for (int i = 0; i < kPersonCount; ++i) pool = pool.united(px(handleRect(i)));
+    for (int i = 0; i < kPersonCount; ++i) pool = pool.united(pics::tw(handleRect(i)));
     pool.adjust(-14, -8, 14, 8);
     pics::shadowPanel(p, pool, QColor(0xFF, 0xF4, 0xDC), kOrange, 4, 5);
 
     // Six boxes: a square for the portrait, a band for the name, a tall
     // panel for the description.
     for (int k = 0; k < kBoxCount; ++k) {
-        const QRect face = px(boxPortraitRect(k)).adjusted(-4, -4, 4, 4);
-        const QRect band = px(boxNameRect(k));
-        const QRect info = px(boxInfoRect(k));
+        const QRect face = pics::tw(boxPortraitRect(k)).adjusted(-4, -4, 4, 4);
+        const QRect band = pics::tw(boxNameRect(k));
+        const QRect info = pics::tw(boxInfoRect(k));
         const QRect outer = band.united(info).united(face).adjusted(-5, -5, 5, 5);
         pics::shadowPanel(p, outer, QColor(0xD8, 0xE4, 0xF8), kBoxLine, 2, 4);
         p.setPen(QPen(kBoxLine, 2));

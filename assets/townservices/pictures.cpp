@@ -16,8 +16,6 @@ const QColor kInk(0x1A, 0x2A, 0x78);
 const QColor kGrass(0xB8, 0xDC, 0x98);
 const QColor kRoad(0x9A, 0x9A, 0x9A);
 
-QRect px(const QRect& twips) { return pics::tw(twips.x(), twips.y(), twips.width(), twips.height()); }
-
 // Where the map lies in the window (pixels).
 const QRect kMap(232, 114, 556, 350);
 
@@ -165,13 +163,13 @@ QImage map() {
 
     // Left: the item side. Words above the red frame around the item.
     pics::shadowPanel(p, QRect(8, 88, 200, 264), kPanel, QColor(0x80, 0x00, 0x80), 2, 5);
-    headingWords(p, px(headingRect()), QStringLiteral("qui peut répondre"), QStringLiteral("à ce besoin"));
+    headingWords(p, pics::tw(headingRect()), QStringLiteral("qui peut répondre"), QStringLiteral("à ce besoin"));
     p.setPen(QPen(QColor(0xD0, 0x10, 0x10), 4));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(px(itemRect()).adjusted(-5, -5, 4, 4));
+    p.drawRect(pics::tw(itemRect()).adjusted(-5, -5, 4, 4));
 
     // The item counter, between the panel and the map.
-    const QRect counter = px(itemNumberRect()).united(px(itemTotalRect())).adjusted(-8, -4, 6, 4);
+    const QRect counter = pics::tw(itemNumberRect()).united(pics::tw(itemTotalRect())).adjusted(-8, -4, 6, 4);
     p.setPen(QPen(QColor(0xC0, 0x00, 0x00), 1.5));
     p.setBrush(Qt::white);
     p.drawRoundedRect(counter, 8, 8);
@@ -196,8 +194,8 @@ QImage map() {
     p.setBrush(Qt::NoBrush);
     p.drawRect(kMap);
 
-    for (int k = 0; k < kPlaceCount; ++k) houseSign(p, px(placeZone(k)), kPlaces[k], k);
-    for (int k = 0; k < kPlaceCount; ++k) nameTag(p, px(placeZone(k)), QString::fromUtf8(kPlaces[k].name));
+    for (int k = 0; k < kPlaceCount; ++k) houseSign(p, pics::tw(placeZone(k)), kPlaces[k], k);
+    for (int k = 0; k < kPlaceCount; ++k) nameTag(p, pics::tw(placeZone(k)), QString::fromUtf8(kPlaces[k].name));
     p.end();
     return img;
 }
@@ -219,7 +217,7 @@ QImage score() {
     p.setFont(pics::pxFont(QStringLiteral("Comic Sans MS"), 22, true));
     p.setPen(kInk);
     p.drawText(QRect(0, 2, 193, 36), Qt::AlignCenter, QStringLiteral("Ton score :"));
-    const QRect text = px(scoreTextRect());
+    const QRect text = pics::tw(scoreTextRect());
     p.setPen(QPen(QColor(0x10, 0x30, 0xD0), 3));
     p.setBrush(Qt::white);
     p.drawRoundedRect(text.adjusted(-8, -6, 8, 6), 6, 6);

@@ -17,13 +17,10 @@ const QColor kBubbleFill(0xDD, 0xEE, 0xFF);
 const QColor kBubbleLine(0x1F, 0x4F, 0xC0);
 const QColor kOrange(0xF0, 0x80, 0x10);
 
-QRect px(const QRect& twips) { return pics::tw(twips.x(), twips.y(), twips.width(), twips.height()); }
-QPoint px(const QPoint& twips) { return pics::tw(twips.x(), twips.y(), 0, 0).topLeft(); }
-
 // The large speech bubble around the clue and the clue number, its tail
 // ending at a small head marked with a question mark.
 void bubble(QPainter& p, const QRect& texte) {
-    const QRect item = px(kItemRect);
+    const QRect item = pics::tw(kItemRect);
     // Narrower on the right, where the instructions begin.
     const int left = qMin(texte.left(), item.left()) - 30;
     const QRect body(left, item.top() - 16, texte.right() + 15 - left, texte.bottom() - item.top() + 16 + 30);
@@ -121,10 +118,10 @@ QImage stagePicture(const StageLayout& l, const QString& title, bool shaded) {
     pics::titleText(p, QRect(100, 6, 680, 76), title, pics::pxFont(QStringLiteral("Comic Sans MS"), 46, true),
                     shaded ? QColor(0xC0, 0x30, 0x00) : QColor(0x10, 0x40, 0xB0));
 
-    bubble(p, px(l.texte));
+    bubble(p, pics::tw(l.texte));
 
     // The frame around the list.
-    const QRect list = px(l.list);
+    const QRect list = pics::tw(l.list);
     const QRect frame = list.adjusted(-12, -12, 12, 12);
     QPainterPath ring;
     ring.addRoundedRect(frame, 10, 10);
@@ -146,15 +143,15 @@ QImage stagePicture(const StageLayout& l, const QString& title, bool shaded) {
     p.drawPath(ring);
 
     // A dark socket around the letter box.
-    const QPoint t = px(l.text1);
+    const QPoint t = pics::tw(l.text1);
     const int s = pics::tw(0, 0, kText1Size, 0).width();
     p.setPen(QPen(QColor(0x90, 0x40, 0x00), 2));
     p.setBrush(kOrange);
     p.drawRoundedRect(QRect(t.x() - 5, t.y() - 5, s + 10, s + 10), 5, 5);
 
     // The figure, under the place of the faces, left of the list.
-    const QPoint faces = px(l.faces);
-    const qreal left = px(l.consi1).left();
+    const QPoint faces = pics::tw(l.faces);
+    const qreal left = pics::tw(l.consi1).left();
     const qreal centre = (left + list.left() - 12) / 2.0;
     Q_UNUSED(faces);
     puzzledFigure(p, QPointF(centre, 505), 0.95);
