@@ -29,7 +29,10 @@ install_missing() {
 }
 
 build_all() {
-  cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  # A warning stops the build in CI only (CI=true), not on a school's machine.
+  local werror=OFF
+  [ "${CI:-}" = true ] && werror=ON
+  cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOSTRAL_WARNINGS_AS_ERRORS=$werror
   cmake --build "$build" --parallel "$(nproc)"
 }
 
