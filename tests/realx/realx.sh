@@ -22,7 +22,8 @@ start_x() {  # display number
   [ -e "/tmp/.X$1-lock" ] || [ -e "/tmp/.X11-unix/X$1" ] && return 1
   Xvfb ":$1" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
   xpid=$!
-  for _ in $(seq 50); do
+  # Up to 30 s: a loaded machine starts a server slowly.
+  for _ in $(seq 300); do
     DISPLAY=":$1" xprop -root >/dev/null 2>&1 && return 0
     kill -0 "$xpid" 2>/dev/null || break
     sleep 0.1
@@ -43,12 +44,25 @@ if [ -z "$display" ]; then
 fi
 export DISPLAY="$display"
 
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wmpid=$!
-for _ in $(seq 50); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
+# The window manager, given up to 60 s to take the display; started again
+# (up to three times) if it ends before it does.
+wm=""
+for attempt in 1 2 3; do
+  openbox --sm-disable >>"$work/openbox.log" 2>&1 &
+  wmpid=$!
+  for _ in $(seq 600); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && { wm=yes; break; }
+    kill -0 "$wmpid" 2>/dev/null || break
+    sleep 0.1
+  done
+  [ -n "$wm" ] && break
+  kill "$wmpid" 2>/dev/null; wait "$wmpid" 2>/dev/null; wmpid=""
+  echo "openbox did not take the display $display (attempt $attempt)"
 done
+if [ -z "$wm" ]; then
+  echo "--- openbox:"; cat "$work/openbox.log"
+  exit 1
+fi
 
 QT_QPA_PLATFORM=xcb "$test_program"
 status=$?

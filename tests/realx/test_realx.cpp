@@ -20,10 +20,18 @@ using forms::Forms;
 
 namespace {
 
+// The last X tool that did not answer, for the failure message: on a loaded
+// machine a tool may be slow, and a window is not called unmanaged because
+// the tool asking about it gave up.
+QString toolFailure;
+
 QString x(const QString& program, const QStringList& args) {
     QProcess p;
     p.start(program, args);
-    if (!p.waitForFinished(5000)) return {};
+    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit) {
+        toolFailure = QStringLiteral("%1 %2 did not answer (%3)").arg(program, args.join(QLatin1Char(' ')), p.errorString());
+        return {};
+    }
     return QString::fromLocal8Bit(p.readAllStandardOutput());
 }
 
@@ -58,7 +66,9 @@ bool normal(const QWidget* w) {
 
 // Each window stacked above the one before it, and transient for it.
 QString chainProblem(const QList<const QWidget*>& chain) {
+    toolFailure.clear();
     const QList<quint64> order = stacking();
+    if (!toolFailure.isEmpty()) return toolFailure;
     for (int i = 0; i < chain.size(); ++i) {
         if (!order.contains(chain[i]->winId())) return chain[i]->windowTitle() + QStringLiteral(" not managed");
         if (!normal(chain[i])) return QStringLiteral("%1 not in its normal state").arg(hex(chain[i]));
@@ -85,17 +95,22 @@ public:
 
 // Steps run one after the other, each once the window system shows what it
 // waits for; a step's action may open a modal window, the next steps then
-// run inside it.
+// run inside it. Each step may wait kStepWait: a loaded machine's window
+// manager takes its time, and a step that never comes says what it waited
+// for, how long, and what it last saw.
 struct Step {
     QString waitsFor;
     std::function<QString()> problem;  // empty once ready
     std::function<void()> act;
 };
 
+constexpr int kStepWait = 90000;  // ms
+
 QString drive(const std::function<void()>& blocking, QList<Step> steps) {
     QString failure;
     QString lastProblem;
     QTimer poll;
+    QTimer watchdog;
     bool busy = false;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         if (busy || steps.isEmpty()) return;
@@ -106,16 +121,17 @@ QString drive(const std::function<void()>& blocking, QList<Step> steps) {
         // Acted on from a timer of its own: a modal window it opens does not
         // stop the polling.
         QTimer::singleShot(0, steps.takeFirst().act);
+        watchdog.start(kStepWait);
     });
-    QTimer watchdog;
     watchdog.setSingleShot(true);
     QObject::connect(&watchdog, &QTimer::timeout, [&] {
-        failure = steps.isEmpty() ? QStringLiteral("the program did not end")
-                                  : steps.first().waitsFor + QStringLiteral(": ") + lastProblem;
+        failure = QStringLiteral("waited %1 s for ").arg(kStepWait / 1000) +
+                  (steps.isEmpty() ? QStringLiteral("the program to end")
+                                   : steps.first().waitsFor + QStringLiteral(": ") + lastProblem);
         forms::Program::end(99);
     });
     poll.start(50);
-    watchdog.start(30000);
+    watchdog.start(kStepWait);
     blocking();
     if (failure.isEmpty() && !steps.isEmpty()) failure = QStringLiteral("ended before: ") + steps.first().waitsFor;
     return failure;
@@ -158,7 +174,9 @@ private slots:
 
 void TestRealX::initTestCase() {
     QVERIFY2(QGuiApplication::platformName() == QStringLiteral("xcb"), "needs an X display (see realx.sh)");
-    QVERIFY(!x(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")}).isEmpty());
+    QVERIFY2(x(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+                 .contains(QStringLiteral("window id")),
+             "no window manager on the display (see realx.sh)");
     QDir::setCurrent(qEnvironmentVariable("OSTRAL_SUITE_DIR"));
 }
 
