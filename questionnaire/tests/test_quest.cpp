@@ -1267,9 +1267,10 @@ void TestQuest::suiteStatementsInsidePageTwoFrame() {
 void TestQuest::suiteJobsInsidePageThreeFrames_data() {
     QTest::addColumn<QString>("table");
     QTest::addColumn<int>("answer");  // all 40 jobs under one answer
-    for (const char* table : {"MetiersF", "MetiersG"})
+    const QString answers[] = {QStringLiteral("Oui"), QStringLiteral("Non"), QStringLiteral("je ne sais pas")};
+    for (const QString& table : {QStringLiteral("MetiersF"), QStringLiteral("MetiersG")})
         for (int answer = 0; answer < 3; ++answer)
-            QTest::addRow("%s %s", table, answer == 0 ? "Oui" : answer == 1 ? "Non" : "je ne sais pas") << table << answer;
+            QTest::newRow(qPrintable(table + QLatin1Char(' ') + answers[answer])) << table << answer;
 }
 
 void TestQuest::suiteJobsInsidePageThreeFrames() {
