@@ -123,6 +123,8 @@ bool runScript(const std::function<void()>& blocking, const QList<std::function<
     // Steps left when the run returned have not run.
     const bool allRan = queue->isEmpty();
     queue->clear();
+    // The step runner holds itself (to queue the next step): let it go.
+    *next = nullptr;
     return allRan && !stopped && !failed;
 }
 

@@ -71,17 +71,16 @@ void dragVia(QWidget* source, const QList<QWidget*>& path) {
 // A script step that waits until the result window is on screen (the end
 // of a pass handles pending events, so a step may come before it), then
 // runs `f`, and `then` once the result window is gone.
+void whenResultShown(const std::function<void()>& f, const std::function<void()>& then) {
+    if (!Forms::exists<FrmResult>() || !Forms::get<FrmResult>().isVisible()) {
+        QTimer::singleShot(5, [f, then] { whenResultShown(f, then); });
+        return;
+    }
+    if (then) QTimer::singleShot(0, then);
+    f();
+}
 std::function<void()> onceResultShown(std::function<void()> f, std::function<void()> then = {}) {
-    auto step = std::make_shared<std::function<void()>>();
-    *step = [f, then, step] {
-        if (!Forms::exists<FrmResult>() || !Forms::get<FrmResult>().isVisible()) {
-            QTimer::singleShot(5, *step);
-            return;
-        }
-        if (then) QTimer::singleShot(0, then);
-        f();
-    };
-    return [step] { (*step)(); };
+    return [f, then] { whenResultShown(f, then); };
 }
 
 QStringList bordered(FrmRange& f) {

@@ -72,13 +72,12 @@ void answerRight(ClueWindow& f) {
 
 // A script step that waits until the diplomas window is on screen (the end
 // of a stage handles pending events, so a step may come before it).
+void whenDiplomasShown(const std::function<void()>& f) {
+    if (Forms::exists<FrmMain2>() && Forms::get<FrmMain2>().isVisible()) f();
+    else QTimer::singleShot(5, [f] { whenDiplomasShown(f); });
+}
 std::function<void()> onceDiplomasShown(std::function<void()> f) {
-    auto step = std::make_shared<std::function<void()>>();
-    *step = [f, step] {
-        if (Forms::exists<FrmMain2>() && Forms::get<FrmMain2>().isVisible()) f();
-        else QTimer::singleShot(5, *step);
-    };
-    return [step] { (*step)(); };
+    return [f] { whenDiplomasShown(f); };
 }
 
 // What the window shows now at the centre of a control: its last painted
