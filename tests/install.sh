@@ -4,9 +4,10 @@
 # alone: the same files as the build's suite folder, programs stripped and
 # free of any path into the source or build tree, and every program starts
 # from there (smoke.sh), with no variable pointing elsewhere.
-#   install.sh <cmake> <build folder> <build's suite folder> <source folder>
+#   install.sh <cmake> <build folder> <build's suite folder> <source folder> <program>...
 set -u
 cmake="$1" build="$2" suite="$3" source="$4"
+shift 4
 here=$(cd "$(dirname "$0")" && pwd)
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
@@ -54,7 +55,7 @@ done
 
 # Every program starts from the installed folder alone.
 unset OSTRAL_SUITE_DIR OSTRAL_SOURCE_DIR OSTRAL_GALLERY_DIR
-bash "$here/smoke.sh" "$dir" || fail "a program did not start from the installed folder"
+bash "$here/smoke.sh" "$dir" "$@" || fail "a program did not start from the installed folder"
 
 echo "installed folder: $(du -sk "$dir" | cut -f1) KB; its $programs programs: $((bytes / 1024)) KB"
 exit $failed
