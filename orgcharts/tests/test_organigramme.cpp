@@ -67,13 +67,12 @@ void complete(ChartWindow& f, bool onChef) {
 // A script step that runs once the window is on screen. The end of a chart
 // handles the events already queued, the script's next steps among them:
 // the steps after a completed chart wait for their own window.
+template <class W> void whenShown(const std::function<void()>& f) {
+    if (Forms::exists<W>() && Forms::get<W>().isVisible()) f();
+    else QTimer::singleShot(5, [f] { whenShown<W>(f); });
+}
 template <class W> std::function<void()> onceShown(std::function<void()> f) {
-    auto step = std::make_shared<std::function<void()>>();
-    *step = [f, step] {
-        if (Forms::exists<W>() && Forms::get<W>().isVisible()) f();
-        else QTimer::singleShot(5, *step);
-    };
-    return [step] { (*step)(); };
+    return [f] { whenShown<W>(f); };
 }
 
 // Two groups of the window other than "Chef".
