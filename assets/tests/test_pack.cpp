@@ -1,10 +1,10 @@
 // The pictures file as the programs read it: what it gives back, and what
 // the pupil is told when it is missing, damaged or lacks a picture, up to a
 // whole program started in a folder without it.
+#include "after3e/mirtal.h"
 #include "assets/catalogue.h"
 #include "assets/pack.h"
 #include "launcher/ostral5.h"
-#include "after3e/mirtal.h"
 #include "packlayout.h"
 #include "shell/activity.h"
 #include "shell/forms/form.h"
