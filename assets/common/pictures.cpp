@@ -227,13 +227,7 @@ QImage introPicture(const shell::IntroLayout& l) {
 }
 
 QPixmap canvas(int w, int h, const std::function<void(QPainter&)>& draw) {
-    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    draw(p);
-    p.end();
-    return QPixmap::fromImage(img);
+    return QPixmap::fromImage(transparentPicture(w, h, draw));
 }
 
 QPixmap tick32() {
