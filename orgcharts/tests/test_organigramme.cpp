@@ -142,6 +142,9 @@ private slots:
     // The design fonts, as the program itself installs them at its start.
     void initTestCase() { forms::installFonts(); }
     void init() { testing::resetProgram(); }
+    // The windows a run leaves go with it, the last test's too: none is
+    // left undeleted when the program exits.
+    void cleanup() { testing::resetProgram(); }
 
     void chartsAsTheirTables_data();
     void chartsAsTheirTables();
