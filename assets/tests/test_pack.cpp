@@ -10,13 +10,11 @@
 #include "shell/forms/form.h"
 #include "shell/forms/program.h"
 #include "shell/testing.h"
+#include "tests/support/unprivileged.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 using pics::pack::File;
 
@@ -137,30 +135,12 @@ void TestPack::missingFileNamed() {
 // where every file is readable: a child process leaves root first.
 void TestPack::unreadableFileNamed() {
     QTemporaryDir dir;
-    QVERIFY(QFile::setPermissions(
-        dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther));
     const QString path = dir.filePath(QStringLiteral("pictures.pack"));
     QVERIFY(save(path, pics::pack::encode(samples())));
-    QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
-    int fds[2];
-    QVERIFY(pipe(fds) == 0);
-    const pid_t pid = fork();
-    QVERIFY(pid >= 0);
-    if (pid == 0) {
-        ::close(fds[0]);
-        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
-        const QByteArray said = thrown([&] { File f(path); }).toUtf8();
-        const bool written = ::write(fds[1], said.constData(), size_t(said.size())) == said.size();
-        _exit(written ? 0 : 1);
-    }
-    ::close(fds[1]);
+    QVERIFY(testsupport::makeUnreadable(dir.path(), path));
     QByteArray said;
-    char buffer[512];
-    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) said.append(buffer, n);
-    ::close(fds[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0, "the child could not leave root");
+    QVERIFY2(testsupport::runUnprivileged([&] { return thrown([&] { File f(path); }).toUtf8(); }, &said),
+             "the child could not leave root");
     QCOMPARE(QString::fromUtf8(said), QStringLiteral("Fichier d'images illisible : « ") + path + QStringLiteral(" »"));
 }
 

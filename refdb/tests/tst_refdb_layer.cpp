@@ -5,6 +5,7 @@
 #include "refdb/detail.h"
 #include "refdb/refdb.h"
 #include "refdb/tests/codetables.h"
+#include "tests/support/unprivileged.h"
 
 #include <QCollator>
 #include <QDir>
@@ -17,8 +18,6 @@
 #include <functional>
 
 #include <sqlite3.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 using refdb::Connection;
 using refdb::Cursor;
@@ -405,34 +404,20 @@ private slots:
     // the opening is then tried by a child that has left root.
     void fileNotAllowed() {
         QTemporaryDir dir;
-        QVERIFY(QFile::setPermissions(
-            dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther));
         const QString path = writeFile(dir, fileBytes(kDb));
-        QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
-        int fds[2];
-        QVERIFY(pipe(fds) == 0);
-        const pid_t pid = fork();
-        QVERIFY(pid >= 0);
-        if (pid == 0) {
-            ::close(fds[0]);
-            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
-            QByteArray said = "opened";
-            try {
-                Connection cn(path);
-            } catch (const Error& e) {
-                said = e.what();
-            }
-            const bool written = ::write(fds[1], said.constData(), size_t(said.size())) == said.size();
-            _exit(written ? 0 : 1);
-        }
-        ::close(fds[1]);
+        QVERIFY(testsupport::makeUnreadable(dir.path(), path));
         QByteArray said;
-        char buffer[512];
-        for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) said.append(buffer, n);
-        ::close(fds[0]);
-        int status = 0;
-        waitpid(pid, &status, 0);
-        QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0, "the child could not leave root");
+        QVERIFY2(testsupport::runUnprivileged(
+                     [&] {
+                         try {
+                             Connection cn(path);
+                         } catch (const Error& e) {
+                             return QByteArray(e.what());
+                         }
+                         return QByteArray("opened");
+                     },
+                     &said),
+                 "the child could not leave root");
         QCOMPARE(QString::fromUtf8(said),
                  QStringLiteral("Impossible d'ouvrir le fichier « %1 » : lecture non autorisée").arg(path));
     }
