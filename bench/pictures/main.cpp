@@ -3,12 +3,12 @@
 // each read through forms::pictureFile (the whole file read, checked, then
 // decoded) against a bare decode by QImageReader from the file, and the
 // check alone on bytes already read. Every file must be accepted.
+#include "bench/bestof.h"
 #include "shell/forms/picturecheck.h"
 #include "shell/forms/program.h"
 #include "shell/forms/services.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
@@ -16,22 +16,7 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 
-namespace {
-
-double bestMs(int runs, const std::function<void()>& f) {
-    double best = 1e18;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        f();
-        best = std::min(best, t.nsecsElapsed() / 1e6);
-    }
-    return best;
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);

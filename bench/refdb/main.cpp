@@ -5,6 +5,7 @@
 //     run as a window reads; goal: layer <= 1.2 x raw;
 //  2. opening an Access file through the layer (all its tables copied)
 //     against mdb-export of all its tables; goal: layer <= 1.0 x mdb-export.
+#include "bench/bestof.h"
 #include "refdb/detail.h"
 #include "refdb/refdb.h"
 
@@ -137,18 +138,6 @@ qint64 runRaw(sqlite3* db, const std::vector<QByteArray>& sql) {
         sqlite3_finalize(st);
     }
     return chars;
-}
-
-template <typename F>
-double bestMs(int runs, F&& f) {
-    double best = 1e18;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        f();
-        best = std::min(best, t.nsecsElapsed() / 1e6);
-    }
-    return best;
 }
 
 // Set in the child processes that measure the first run of a process only.
