@@ -6,6 +6,7 @@
 
 #include <QFontMetrics>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 
 namespace sibrat {
@@ -24,6 +25,27 @@ QStringList drawersOfSector(const QString& sector) {
     return {};
 }
 
+// The sectors of the jobs a CAP leads to: those of every job whose studies
+// name it ("CAP Fleuriste", "CAP agricole Jardinier paysagiste"), by title.
+QHash<QString, QStringList> jobSectorsOfCaps(const QSet<QString>& capTitles, refdb::Connection& cn) {
+    QHash<QString, QStringList> out;
+    QList<QPair<QRegularExpression, QString>> named;
+    for (const QString& title : capTitles)
+        named.append({QRegularExpression(QStringLiteral("\\bCAP (agricole )?%1(?!\\w)").arg(QRegularExpression::escape(title)),
+                                         QRegularExpression::UseUnicodePropertiesOption),
+                      title});
+    refdb::Recordset jobs;
+    jobs.open(QStringLiteral("SELECT * FROM METIERS"), cn, refdb::Cursor::ForwardOnly);
+    for (; !jobs.eof(); jobs.moveNext()) {
+        const QString studies = jobs.field(QStringLiteral("Etudes")).textOrEmpty();
+        for (const auto& [re, title] : named)
+            if (studies.contains(re))
+                out[title] << jobs.field(QStringLiteral("Secteur1")).textOrEmpty()
+                           << jobs.field(QStringLiteral("Secteur2")).textOrEmpty();
+    }
+    return out;
+}
+
 } // namespace
 
 QStringList cardTableProblems(refdb::Connection& cn) {
@@ -38,6 +60,13 @@ QStringList cardTableProblems(refdb::Connection& cn) {
             const QString title = caps.field(QStringLiteral("Intitule")).textOrEmpty();
             capTitles.insert(title);
             capSector.insert(title, caps.field(QStringLiteral("Secteur")).textOrEmpty());
+        }
+        // A second drawer is the one of a sector of the CAP's own jobs.
+        QHash<QString, QStringList> jobSectors;
+        try {
+            jobSectors = jobSectorsOfCaps(capTitles, cn);
+        } catch (const refdb::Error& e) {
+            problems << e.message();
         }
 
         const QRect card = forms::pxRect(docsorting::kSheetCard.x(), docsorting::kSheetCard.y(),
@@ -75,8 +104,24 @@ QStringList cardTableProblems(refdb::Connection& cn) {
                     problem(QStringLiteral("« %1 » : casier %2, alors que le CAP est du secteur %3 (casier %4)")
                                 .arg(title, s1.text(), capSector.value(title),
                                      own.isEmpty() ? QStringLiteral("aucun") : own.join(QStringLiteral(" ou "))));
-                if (s2.isNull() || (!s2.text().isEmpty() && refdb::codes::drawerIndex(s2.text()) < 0))
+                if (s2.isNull() || (!s2.text().isEmpty() && refdb::codes::drawerIndex(s2.text()) < 0)) {
                     problem(QStringLiteral("« %1 » : Secteur2 n'est ni un casier ni vide").arg(title));
+                } else if (!s2.text().isEmpty() && capTitles.contains(title)) {
+                    // A second drawer scores a point: it must be one of the CAP's
+                    // sector or of a job it leads to.
+                    QStringList sectors = {capSector.value(title)};
+                    sectors += jobSectors.value(title);
+                    sectors.removeDuplicates();
+                    sectors.removeAll(QString());
+                    QStringList own;
+                    for (const QString& sector : sectors) own += drawersOfSector(sector);
+                    own.removeDuplicates();
+                    if (!own.contains(s2.text()))
+                        problem(QStringLiteral("« %1 » : second casier %2, alors que le CAP et ses métiers sont des "
+                                               "secteurs %3 (casiers %4)")
+                                    .arg(title, s2.text(), sectors.join(QStringLiteral(", ")),
+                                         own.isEmpty() ? QStringLiteral("aucun") : own.join(QStringLiteral(", "))));
+                }
                 const QRect need = fm.boundingRect(QRect(0, 0, card.width() - 2, 10000),
                                                    Qt::AlignHCenter | Qt::TextWordWrap, QStringLiteral("CAP ") + title);
                 if (need.height() > 2 * fm.lineSpacing() + 1 || need.height() > card.height() - 2)

@@ -595,9 +595,18 @@ void TestSibrat::checkNamesEveryFault() {
                                  "« Fiche 7 » : Secteur2 n'est ni un casier ni vide",
                                  "« Fiche 9 » : casier META, alors que le CAP est du secteur BATI (casier BATI)",
                                  "« Fiche 24 » : casier META, alors que le CAP est du secteur CHIMI (casier aucun)",
+                                 "« Fiche 12 » : second casier TRAN, alors que le CAP et ses métiers sont des secteurs "
+                                 "SANI (casiers SANI)",
+                                 "« Fiche 24 » : second casier META, alors que le CAP et ses métiers sont des secteurs "
+                                 "CHIMI (casiers aucun)",
                                  "ne tient pas sur deux lignes de la fiche",
+                                 // Rang3 differs from Rang1 from the 21st card on only.
                                  "Rang1 et Rang3 donnent les mêmes 20 premières fiches"})
         QVERIFY2(all.contains(QString::fromUtf8(expected)), expected);
+    // A second drawer of a sector of the CAP's jobs (named "CAP ..." or "CAP
+    // agricole ..." in their studies) is the card's.
+    for (const char* accepted : {"« Fiche 2 » : second casier", "« Fiche 16 » : second casier"})
+        QVERIFY2(!all.contains(QString::fromUtf8(accepted)), qPrintable(all));
     refdb::Connection shortDb(kTestDir + QStringLiteral("/short/BASEOSTRAL5.MDB"));
     QVERIFY(cardTableProblems(shortDb).join(QLatin1Char('\n')).contains(QStringLiteral("19 fiches")));
 }

@@ -761,6 +761,8 @@ void TestPellor::checkAcceptsGoodTablesAndNamesEveryFault() {
                                  "Metiers_Pellor : l'indice de « Vendeur » contient « vend »",
                                  "Metiers_Pellor : l'indice de « Maçon » nomme « Plombier »",
                                  "Dpl_Pellor : l'indice de « Pâtissier » nomme « Boulanger »",
+                                 // A CAP that is no job's title, and a rare one.
+                                 "Dpl_Pellor : l'indice de « Boucher » nomme « Bottier »",
                                  "Metiers_Pellor : l'indice de « Électricien » ne tient pas dans la bulle",
                                  "Dpl_Pellor : la réponse « Bottier » n'est pas dans la liste",
                                  "Dpl_Pellor : la réponse « boulanger » n'est pas dans la liste"})

@@ -38,9 +38,10 @@ void TestCodeCheck::everyUnknownCodeNamedWithItsRow() {
     const QList<QPair<QString, QString>> sources = {
         {"cap", "#table\tDPL_CAP\n" + dpl + "Boulanger\tALI\tHOTE\nMaçon\tBA1\tBAIT\nSoudeur\tMA1\tCHIMI\n"},
         {"bep", "#table\tDPL_BEP\n" + dpl + "Électrotechnique\tba2\tELEC\n"},
-        {"bpro", "#table\tDPL_BPRO\n" + dpl + "Commerce\tCOM\tTERT\n"},
+        {"bpro", "#table\tDPL_BPRO\n" + dpl + "Commerce\tCOM\tTERT\nCuisine\tALI\thote\n"},
         {"metiers", "#table\tMETIERS\nIntitule\tSecteur1\tSecteur2\tFamille1\tFamille2\nTEXT\tTEXT\tTEXT\tTEXT\tTEXT\n"
-                    "Boucher\tHOTE\t\tALI\t\nCoiffeur\tSOIN\tTERT\tSOI \tCOM\nPeintre\tBATI\tIMPRIM\tBA2\tMA2\n"},
+                    "Boucher\tHOTE\t\tALI\t\nCoiffeur\tSOIN\tTERT\tSOI \tCOM\nPeintre\tBATI\tIMPRIM\tBA2\tMA2\n"
+                    "Fleuriste\t\tTERT\tAGR\tCOM\nHorloger\tART\tART\t\tMA2\n"},
         {"questionnaire", "#table\tQuestionnaire\nPhrase\tCategorie\nTEXT\tTEXT\nSoigner des animaux\tAGR\n"
                           "Vendre des fleurs\t\\N\n"},
         {"mf", "#table\tMetiersF\n" + pics + "1\tFleuriste\tf1.jpg\tCOM\n"},
@@ -60,8 +61,12 @@ void TestCodeCheck::everyUnknownCodeNamedWithItsRow() {
     const QStringList expected = {
         QString::fromUtf8("DPL_CAP, ligne 2 (« Maçon ») : Secteur « BAIT » n'est pas un code de secteur"),
         QString::fromUtf8("DPL_BEP, ligne 1 (« Électrotechnique ») : Famille « ba2 » n'est pas un code de famille"),
+        QString::fromUtf8("DPL_BPRO, ligne 2 (« Cuisine ») : Secteur « hote » n'est pas un code de secteur"),
         QString::fromUtf8("METIERS, ligne 2 (« Coiffeur ») : Famille1 « SOI  » n'est pas un code de famille"),
         QString::fromUtf8("METIERS, ligne 3 (« Peintre ») : Secteur2 « IMPRIM » n'est pas un code de secteur"),
+        // A second code may be empty, a first one may not.
+        QString::fromUtf8("METIERS, ligne 4 (« Fleuriste ») : Secteur1 «  » n'est pas un code de secteur"),
+        QString::fromUtf8("METIERS, ligne 5 (« Horloger ») : Famille1 «  » n'est pas un code de famille"),
         QString::fromUtf8("Questionnaire, ligne 2 (« Vendre des fleurs ») : Categorie « \\N » n'est pas un code de "
                           "famille"),
         QString::fromUtf8("MetiersG, ligne 2 (« Plombier ») : Categorie « BA3 » n'est pas un code de famille"),
