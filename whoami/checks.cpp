@@ -65,6 +65,72 @@ QStringList titlesNotToName(const Stage& stage, refdb::Connection& cn) {
     return out;
 }
 
+QStringList wordsOf(const QString& s) {
+    return plain(s).split(QRegularExpression(QStringLiteral("[^a-z]+")), Qt::SkipEmptyParts);
+}
+
+// Every title the stage's list can show: the list for each first letter of
+// its candidate table.
+QStringList pupilList(const Stage& stage, refdb::Connection& cn) {
+    const QString table = &stage == &diplomasStage() ? QStringLiteral("DPL_CAP") : QStringLiteral("METIERS");
+    QStringList letters;
+    refdb::Recordset all;
+    all.open(QStringLiteral("SELECT Intitule FROM ") + table, cn, refdb::Cursor::ForwardOnly);
+    for (; !all.eof(); all.moveNext()) letters << all.field(QStringLiteral("Intitule")).textOrEmpty().left(1).toUpper();
+    letters.removeDuplicates();
+    letters.removeAll(QString());
+    QStringList out;
+    for (const QString& letter : letters) {
+        refdb::Recordset list;
+        list.open(stage.candidateQuery(letter), cn, refdb::Cursor::ForwardOnly);
+        for (; !list.eof(); list.moveNext()) out << list.field(QStringLiteral("Intitule")).textOrEmpty();
+    }
+    out.removeDuplicates();
+    return out;
+}
+
+// The words of `clue` (plain) that carry a key word of `title`: a word of
+// four letters or more of the title, alone or in the plural, or a word that
+// begins with the stem of a trade word of the title ("toles" for Tôlier).
+QStringList sharedWords(const QStringList& clue, const QString& title) {
+    QStringList out;
+    for (const QString& w : wordsOf(title)) {
+        if (w.size() < 4 || kSmallWords.contains(w)) continue;
+        QString stem;
+        for (const QString& e : kTradeEndings) {
+            if (!w.endsWith(e)) continue;
+            if (w.size() - e.size() >= 3) stem = w.left(w.size() - e.size());
+            break;
+        }
+        for (const QString& c : clue) {
+            const bool word = c == w || c == w + u's' || c == w + u'x';
+            if (word || (!stem.isEmpty() && c.startsWith(stem))) out << c;
+        }
+    }
+    out.removeDuplicates();
+    return out;
+}
+
+void warnStage(const Stage& stage, refdb::Connection& cn, QStringList& warnings) {
+    const QStringList list = pupilList(stage, cn);
+    refdb::Recordset rs;
+    rs.open(QString::fromUtf8(stage.clueQueries[0]), cn, refdb::Cursor::ForwardOnly);
+    for (; !rs.eof(); rs.moveNext()) {
+        const QString answer = rs.field(QStringLiteral("Intitule")).textOrEmpty();
+        const QStringList clue = wordsOf(rs.field(QStringLiteral("Commentaires")).textOrEmpty());
+        QStringList found;
+        for (const QString& t : list) {
+            if (t == answer) continue;
+            const QStringList shared = sharedWords(clue, t);
+            if (!shared.isEmpty())
+                found << QStringLiteral("« %1 » (%2)").arg(t, shared.join(QStringLiteral(", ")));
+        }
+        if (!found.isEmpty())
+            warnings << QStringLiteral("%1 : l'indice de « %2 » a des mots de %3")
+                            .arg(QString::fromLatin1(stage.clueTable), answer, found.join(QStringLiteral(", ")));
+    }
+}
+
 void checkStage(const Stage& stage, refdb::Connection& cn, QStringList& problems) {
     const QString table = QString::fromLatin1(stage.clueTable);
     auto problem = [&](const QString& what) { problems << table + QStringLiteral(" : ") + what; };
@@ -145,6 +211,18 @@ QStringList clueTableProblems(refdb::Connection& cn) {
         }
     }
     return problems;
+}
+
+QStringList clueNeighbourWarnings(refdb::Connection& cn) {
+    QStringList warnings;
+    for (const Stage* s : {&jobsStage(), &diplomasStage()}) {
+        try {
+            warnStage(*s, cn, warnings);
+        } catch (const refdb::Error&) {
+            // A table the game cannot read is the problems' business.
+        }
+    }
+    return warnings;
 }
 
 } // namespace pellor

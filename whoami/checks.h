@@ -14,4 +14,11 @@ namespace pellor {
 // no job (nor, for the diplomas, a CAP). Empty when all is well.
 QStringList clueTableProblems(refdb::Connection& cn);
 
+// The titles of the pupil's list, other than the answer, whose key words
+// stand in a clue: a word of the title ("chef" for Chef cuisinier) or the stem
+// of its trade word ("tôles" for Tôlier). One line per clue, for a reader to
+// judge whether a careful pupil could defend that title; the build prints them
+// without refusing the data. Empty when no clue shares a title's words.
+QStringList clueNeighbourWarnings(refdb::Connection& cn);
+
 } // namespace pellor

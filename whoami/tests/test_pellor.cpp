@@ -127,6 +127,7 @@ private slots:
     void shortOrIncompleteTableStopsAtStart();
     void introText();
     void checkAcceptsGoodTablesAndNamesEveryFault();
+    void checkWarnsOfTitlesSharingAClueWord();
     void suiteData();
     void nearMissesJudgedWrong_data();
     void nearMissesJudgedWrong();
@@ -771,6 +772,24 @@ void TestPellor::checkAcceptsGoodTablesAndNamesEveryFault() {
     QVERIFY2(!all.contains(QString::fromUtf8("Metiers_Pellor : l'indice de « Boulanger » nomme")), qPrintable(all));
     refdb::Connection shortDb(kTestDir + QStringLiteral("/short/BASEOSTRAL5.MDB"));
     QVERIFY(clueTableProblems(shortDb).join(QLatin1Char('\n')).contains(QStringLiteral("Metiers_Pellor : 12 lignes")));
+}
+
+void TestPellor::checkWarnsOfTitlesSharingAClueWord() {
+    refdb::Connection cn(kTestDir + QStringLiteral("/badcheck/BASEOSTRAL5.MDB"));
+    const QStringList warnings = clueNeighbourWarnings(cn);
+    const QString all = warnings.join(QLatin1Char('\n'));
+    for (const char* expected : {// The stem of a trade word ("tôles" for Tôlier), a title's whole word.
+                                 "Metiers_Pellor : l'indice de « Mécanicien » a des mots de « Tôlier » (toles)",
+                                 "Metiers_Pellor : l'indice de « Maçon » a des mots de « Plombier » (plombier)",
+                                 "Dpl_Pellor : l'indice de « Pâtissier » a des mots de « Boulanger » (boulanger)"})
+        QVERIFY2(warnings.contains(QString::fromUtf8(expected)), qPrintable(all));
+    // Only the titles of the pupil's list (not the rare CAP Bottier), never
+    // the answer itself ("boulangerie" in the baker's clue).
+    QVERIFY2(!all.contains(QString::fromUtf8("« Bottier » (")), qPrintable(all));
+    QVERIFY2(!all.contains(QString::fromUtf8("« Boulanger » a des mots de « Boulanger »")), qPrintable(all));
+    // The game's fixture shares no key word.
+    refdb::Connection game(kTestDir + QStringLiteral("/game/BASEOSTRAL5.MDB"));
+    QCOMPARE(clueNeighbourWarnings(game), QStringList());
 }
 
 // ---- The suite's own data ----
