@@ -20,18 +20,24 @@ namespace {
 enum class Scene {
     Field, Garden, Meadow, Forest, Site, Roofs, Room, Bathroom, Workshop, Factory, Garage, Kitchen,
     Bakery, Shop, Restaurant, Facade, Street, Road, Laundry, Hospital, Salon, Nursery, Warehouse,
-    WeldingBay, MachineShop, MetalShop, PlasticsHall, PrintShop, PaintBooth
+    WeldingBay, MachineShop, MetalShop, PlasticsHall, PrintShop, PaintBooth, CraneSite, Checkout, OpenSite
 };
 
 enum class Extra {
-    None, BrickWall, RoofFrame, RoofTiles, Scaffold, ElecPanel, Pipes, PaintRoller, FloorTiles, Radiator,
+    None, BrickWall, RoofFrame, RoofTiles, ElecPanel, Pipes, PaintRoller, FloorTiles, Radiator,
     Welding, ProductionLine, Lathe, PlateRolls, InjectionPress, PrintingPress, PotteryWheel, CircuitBoard,
     PaintSpray, CarLift, BodyWork, StoneBlock, SewingMachine, LeatherHide,
-    Windows, WashingMachine, Iron, Mirror, Till, Forklift, Counter, Chimney
+    Windows, WashingMachine, Iron, Mirror, Forklift, Counter, Chimney,
+    // Drawn across the whole picture, around the worker.
+    TowerCrane, CheckoutLane, SiteTeam
 };
 
+// Where the worker is: standing in front on the left, behind the works
+// (which hide the legs), or seated in the crane's cab.
+enum class Worker { Front, Behind, InCab };
+
 // The figures: a woman's and a man's version of each.
-enum class Figure { Plain, Farmer, Cook, Mechanic, Factory, Office, Health, Builder, Technologist };
+enum class Figure { Plain, Farmer, Cook, Mechanic, Factory, Health, Builder, Technologist };
 
 QString figureCode(Figure f, bool girl) {
     const char* w = nullptr;
@@ -42,7 +48,6 @@ QString figureCode(Figure f, bool girl) {
     case Figure::Cook: w = "1f469-200d-1f373"; m = "1f468-200d-1f373"; break;
     case Figure::Mechanic: w = "1f469-200d-1f527"; m = "1f468-200d-1f527"; break;
     case Figure::Factory: w = "1f469-200d-1f3ed"; m = "1f468-200d-1f3ed"; break;
-    case Figure::Office: w = "1f469-200d-1f4bc"; m = "1f468-200d-1f4bc"; break;
     case Figure::Health: w = "1f469-200d-2695-fe0f"; m = "1f468-200d-2695-fe0f"; break;
     case Figure::Builder: w = "1f477-200d-2640-fe0f"; m = "1f477-200d-2642-fe0f"; break;
     case Figure::Technologist: w = "1f469-200d-1f4bb"; m = "1f468-200d-1f4bb"; break;
@@ -57,6 +62,7 @@ struct Job {
     const char* big;          // a large emoji at the bottom right, or ""
     Extra extra;              // a drawn work or machine on the right
     const char* smalls[3];    // small emoji along the top
+    Worker worker = Worker::Front;
 };
 
 // clang-format off
@@ -72,9 +78,9 @@ const Job kJobs[] = {
     {.key = "macon", .scene = Scene::Site, .figure = Figure::Builder, .big = "", .extra = Extra::BrickWall, .smalls = {"1f9f1", "1f6a7"}},
     {.key = "charpentier", .scene = Scene::Site, .figure = Figure::Builder, .big = "", .extra = Extra::RoofFrame, .smalls = {"1fab5", "1f528"}},
     {.key = "couvreur", .scene = Scene::Roofs, .figure = Figure::Builder, .big = "", .extra = Extra::RoofTiles, .smalls = {"1fa9c", "1f528"}},
-    {.key = "grutier", .scene = Scene::Site, .figure = Figure::Builder, .big = "1f3d7", .extra = Extra::None, .smalls = {"1f9f1", "1f6a7"}},
+    {.key = "grutier", .scene = Scene::CraneSite, .figure = Figure::Builder, .big = "", .extra = Extra::TowerCrane, .smalls = {}, .worker = Worker::InCab},
     {.key = "tailleur", .scene = Scene::Workshop, .figure = Figure::Builder, .big = "", .extra = Extra::StoneBlock, .smalls = {"1f3db"}},
-    {.key = "chefchantier", .scene = Scene::Site, .figure = Figure::Builder, .big = "", .extra = Extra::Scaffold, .smalls = {"1f4cb", "1f4cf", "1f6a7"}},
+    {.key = "chefchantier", .scene = Scene::OpenSite, .figure = Figure::Builder, .big = "", .extra = Extra::SiteTeam, .smalls = {}},
     // BA2
     {.key = "electricien", .scene = Scene::Room, .figure = Figure::Plain, .big = "", .extra = Extra::ElecPanel, .smalls = {"1f50c", "1f4a1", "26a1"}},
     {.key = "plombier", .scene = Scene::Bathroom, .figure = Figure::Mechanic, .big = "", .extra = Extra::Pipes, .smalls = {"1f4a7", "1f6bf"}},
@@ -127,7 +133,7 @@ const Job kJobs[] = {
     // COM
     {.key = "vendeur", .scene = Scene::Shop, .figure = Figure::Plain, .big = "1f6cd", .extra = Extra::None, .smalls = {"1f3f7", "1f455", "1f45f"}},
     {.key = "routier", .scene = Scene::Road, .figure = Figure::Plain, .big = "1f69b", .extra = Extra::None, .smalls = {"1f4e6", "1f6e3"}},
-    {.key = "caisse", .scene = Scene::Shop, .figure = Figure::Office, .big = "", .extra = Extra::Till, .smalls = {"1f6d2", "1f4b6", "1f4b3"}},
+    {.key = "caisse", .scene = Scene::Checkout, .figure = Figure::Plain, .big = "", .extra = Extra::CheckoutLane, .smalls = {}, .worker = Worker::Behind},
     {.key = "cariste", .scene = Scene::Warehouse, .figure = Figure::Builder, .big = "", .extra = Extra::Forklift, .smalls = {"1f4e6", "1f4cb"}},
     {.key = "facteur", .scene = Scene::Street, .figure = Figure::Plain, .big = "1f4eb", .extra = Extra::None, .smalls = {"2709", "1f6b2"}},
     {.key = "autobus", .scene = Scene::Road, .figure = Figure::Plain, .big = "1f68c", .extra = Extra::None, .smalls = {"1f68f", "1f3eb"}},
@@ -424,6 +430,28 @@ void paintScene(QPainter& p, const QSize& s, Scene sc) {
         }
         break;
     }
+    case Scene::CraneSite:
+        // A building site seen from below: sky, and the gravel of the site.
+        sky(rgb(0xA89278));
+        break;
+    case Scene::Checkout:
+        // A supermarket's checkouts: a pale wall with its lights, a tiled floor.
+        wall(p, s, rgb(0xE3F2E8), rgb(0xCDE6D6), rgb(0xD9DDE0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(rgb(0xFFFDE8));
+        for (int i = 0; i < 4; ++i) p.drawRect(QRectF(w * (0.04 + i * 0.26), h * 0.03, w * 0.18, h * 0.03));
+        p.setBrush(rgb(0xC3C8CC));
+        for (int row = 0; row < 3; ++row)
+            for (int k = 0; k < 12; ++k)
+                if ((row + k) % 2) p.drawRect(QRectF(k * w / 12, g + row * (h - g) / 3, w / 12, (h - g) / 3));
+        break;
+    case Scene::OpenSite:
+        // An open building site: sky, brown earth and a heap of sand.
+        sky(rgb(0xA0714A));
+        p.setPen(Qt::NoPen);
+        p.setBrush(rgb(0xE0B870));
+        p.drawEllipse(QRectF(w * 0.40, g - h * 0.05, w * 0.22, h * 0.12));
+        break;
     case Scene::PaintBooth:
         // A paint booth: white walls, lights in the ceiling, a grated floor.
         wall(p, s, rgb(0xF4F6F7), rgb(0xE5E8E8), rgb(0x95A0A8));
@@ -443,6 +471,9 @@ void paintExtra(QPainter& p, const QRectF& r, Extra e) {
     const double w = r.width(), h = r.height(), x = r.left(), y = r.top();
     switch (e) {
     case Extra::None:
+    case Extra::TowerCrane:
+    case Extra::CheckoutLane:
+    case Extra::SiteTeam:
         break;
     case Extra::BrickWall: {
         const double bh = h / 7, bw = w / 4;
@@ -487,17 +518,6 @@ void paintExtra(QPainter& p, const QRectF& r, Extra e) {
             p.drawLine(QPointF(x + w / 2 - half, yy), QPointF(x + w / 2 + half, yy));
         }
         window(p, QRectF(x + w * 0.35, y + h * 0.65, w * 0.3, h * 0.25));
-        break;
-    }
-    case Extra::Scaffold: {
-        p.setPen(Qt::NoPen);
-        p.setBrush(rgb(0xD9CBB0));
-        p.drawRect(QRectF(x + w * 0.1, y + h * 0.05, w * 0.8, h * 0.95));
-        p.setPen(QPen(rgb(0x3A6FB0), 3));
-        for (int i = 0; i < 4; ++i) p.drawLine(QPointF(x + i * w / 3, y), QPointF(x + i * w / 3, y + h));
-        for (int i = 1; i < 4; ++i) p.drawLine(QPointF(x, y + i * h / 3.5), QPointF(x + w, y + i * h / 3.5));
-        p.setPen(QPen(rgb(0xA87C3E), 4));
-        for (int i = 1; i < 4; ++i) p.drawLine(QPointF(x, y + i * h / 3.5 - 3), QPointF(x + w, y + i * h / 3.5 - 3));
         break;
     }
     case Extra::ElecPanel: {
@@ -1368,21 +1388,6 @@ void paintExtra(QPainter& p, const QRectF& r, Extra e) {
         p.drawRect(QRectF(x, y + h * 0.78, w, h * 0.08));
         break;
     }
-    case Extra::Till: {
-        p.setPen(QPen(rgb(0x566573), 2));
-        p.setBrush(rgb(0x7F8C8D));
-        p.drawRect(QRectF(x, y + h * 0.72, w, h * 0.28));
-        p.setBrush(rgb(0x2C3E50));
-        p.drawRect(QRectF(x + w * 0.05, y + h * 0.68, w * 0.9, h * 0.06));
-        p.setBrush(rgb(0xECF0F1));
-        p.drawRect(QRectF(x + w * 0.55, y + h * 0.38, w * 0.35, h * 0.30));
-        p.setBrush(rgb(0x1ABC9C));
-        p.drawRect(QRectF(x + w * 0.6, y + h * 0.42, w * 0.25, h * 0.1));
-        p.setBrush(rgb(0xBDC3C7));
-        for (int i = 0; i < 3; ++i)
-            for (int k = 0; k < 3; ++k) p.drawRect(QRectF(x + w * (0.6 + k * 0.085), y + h * (0.55 + i * 0.04), w * 0.06, h * 0.03));
-        break;
-    }
     case Extra::Forklift: {
         p.setPen(Qt::NoPen);
         p.setBrush(rgb(0xF1C40F));
@@ -1428,6 +1433,271 @@ void paintExtra(QPainter& p, const QRectF& r, Extra e) {
     p.restore();
 }
 
+// The crane's cab, where its operator sits: hung on the mast's side just
+// under the jib, glazed on its front.
+QRectF craneCab(const QSizeF& s) { return {s.width() * 0.04, s.height() * 0.17, s.width() * 0.33, s.height() * 0.42}; }
+QRectF craneCabWindow(const QSizeF& s) { return craneCab(s).adjusted(s.width() * 0.025, s.height() * 0.035, -s.width() * 0.025, -s.height() * 0.07); }
+
+// A lattice girder from a to b, `depth` thick (perpendicular to its length).
+void lattice(QPainter& p, QPointF a, QPointF b, double depth, const QColor& c, double pen) {
+    const QPointF along = b - a;
+    const double len = std::hypot(along.x(), along.y());
+    const QPointF n(-along.y() / len * depth, along.x() / len * depth);
+    p.setPen(QPen(c, pen * 1.8, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(a, b);
+    p.drawLine(a + n, b + n);
+    p.setPen(QPen(c, pen, Qt::SolidLine, Qt::RoundCap));
+    const int bays = qMax(2, int(len / (std::abs(depth) * 1.2)));
+    for (int i = 0; i < bays; ++i) {
+        const QPointF p0 = a + along * (double(i) / bays), p1 = a + along * (double(i + 1) / bays);
+        p.drawLine(p0, p1 + n);
+        p.drawLine(p1 + n, p1);
+    }
+}
+
+// A tower crane: its mast, its jib over the site, the counterweight, the
+// cab, and a steel beam hanging from the hook above a building going up.
+void paintTowerCrane(QPainter& p, const QSizeF& s) {
+    const double w = s.width(), h = s.height(), g = h * kGround, u = w / 143.0;
+    const QColor yellow = rgb(0xF2B705), concrete = rgb(0xC3C8CC);
+    // The building going up, right of the mast: two concrete floors and
+    // the columns of a third, the bars standing out of them.
+    const double bl = w * 0.56, br = w * 0.99, floorH = h * 0.13;
+    p.setPen(QPen(rgb(0x7B7D7D), 0.8 * u));
+    p.setBrush(concrete);
+    for (int f = 0; f < 2; ++f) {
+        const double top = g - floorH * (f + 1);
+        p.drawRect(QRectF(bl, top, br - bl, h * 0.03));
+        for (int k = 0; k < 4; ++k) p.drawRect(QRectF(bl + w * 0.01 + k * (br - bl - w * 0.05) / 3, top + h * 0.03, w * 0.03, floorH - h * 0.03));
+    }
+    p.setBrush(rgb(0xD5D8DC));
+    const double third = g - floorH * 2;
+    for (int k = 0; k < 4; ++k) p.drawRect(QRectF(bl + w * 0.01 + k * (br - bl - w * 0.05) / 3, third - h * 0.07, w * 0.03, h * 0.07));
+    p.setPen(QPen(rgb(0x6E2C00), 0.7 * u));
+    for (int k = 0; k < 4; ++k) {
+        const double cx = bl + w * 0.025 + k * (br - bl - w * 0.05) / 3;
+        p.drawLine(QPointF(cx - w * 0.007, third - h * 0.07), QPointF(cx - w * 0.007, third - h * 0.11));
+        p.drawLine(QPointF(cx + w * 0.007, third - h * 0.07), QPointF(cx + w * 0.007, third - h * 0.11));
+    }
+    // The mast, from its base on the ground up to the slewing ring.
+    const double mastL = w * 0.40, mastR = w * 0.47, ring = h * 0.15;
+    lattice(p, QPointF(mastL, g + h * 0.02), QPointF(mastL, ring), -(mastR - mastL), yellow, 1.0 * u);
+    p.setPen(Qt::NoPen);
+    p.setBrush(rgb(0x566573));
+    p.drawRect(QRectF(mastL - w * 0.04, g, mastR - mastL + w * 0.08, h * 0.05));
+    // The jib to the right, the counter-jib to the left with its weights,
+    // the tower top and its ties.
+    const double jib = h * 0.07, depth = h * 0.065;
+    lattice(p, QPointF(mastL, jib), QPointF(w * 1.01, jib), depth, yellow, 0.9 * u);
+    lattice(p, QPointF(w * -0.01, jib), QPointF(mastL, jib), depth, yellow, 0.9 * u);
+    p.setPen(Qt::NoPen);
+    p.setBrush(yellow.darker(110));
+    p.drawPolygon(QPolygonF({QPointF(mastL, jib), QPointF((mastL + mastR) / 2, -h * 0.04), QPointF(mastR, jib)}));
+    p.setPen(QPen(rgb(0x2C3E50), 0.6 * u));
+    p.drawLine(QPointF((mastL + mastR) / 2, 0), QPointF(w * 0.85, jib));
+    p.drawLine(QPointF((mastL + mastR) / 2, 0), QPointF(w * 0.03, jib));
+    p.setPen(QPen(rgb(0x5D6D7E), 0.6 * u));
+    p.setBrush(rgb(0x95A5A6));
+    for (int k = 0; k < 2; ++k) p.drawRect(QRectF(w * (0.005 + k * 0.05), jib + depth, w * 0.045, h * 0.08));
+    p.setPen(Qt::NoPen);
+    p.setBrush(rgb(0x34495E));
+    p.drawRect(QRectF(mastL - w * 0.01, ring - h * 0.02, mastR - mastL + w * 0.02, h * 0.035));
+    // The trolley on the jib, the cable, the hook and the beam on its two
+    // slings, above the floor it is going on.
+    const double tx = w * 0.77, hookY = h * 0.27;
+    p.setBrush(rgb(0x2C3E50));
+    p.drawRect(QRectF(tx - w * 0.035, jib + depth, w * 0.07, h * 0.03));
+    p.setPen(QPen(rgb(0x2C3E50), 0.7 * u));
+    p.drawLine(QPointF(tx - w * 0.012, jib + depth + h * 0.03), QPointF(tx - w * 0.012, hookY));
+    p.drawLine(QPointF(tx + w * 0.012, jib + depth + h * 0.03), QPointF(tx + w * 0.012, hookY));
+    p.setPen(Qt::NoPen);
+    p.setBrush(rgb(0xE67E22));
+    p.drawRect(QRectF(tx - w * 0.03, hookY, w * 0.06, h * 0.045));
+    p.setPen(QPen(rgb(0x2C3E50), 1.0 * u));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(tx - w * 0.018, hookY + h * 0.04, w * 0.036, h * 0.045), 180 * 16, 270 * 16);
+    const double beamY = h * 0.40;
+    p.setPen(QPen(rgb(0x2C3E50), 0.8 * u));
+    p.drawLine(QPointF(tx, hookY + h * 0.06), QPointF(w * 0.64, beamY));
+    p.drawLine(QPointF(tx, hookY + h * 0.06), QPointF(w * 0.90, beamY));
+    p.setPen(QPen(rgb(0x641E16), 0.6 * u));
+    p.setBrush(rgb(0xA93226));
+    p.drawRect(QRectF(w * 0.60, beamY, w * 0.34, h * 0.014));
+    p.drawRect(QRectF(w * 0.60, beamY + h * 0.046, w * 0.34, h * 0.014));
+    p.setPen(Qt::NoPen);
+    p.drawRect(QRectF(w * 0.60, beamY + h * 0.012, w * 0.34, h * 0.036));
+    // The cab's body and its arm to the mast; the operator and the glass
+    // are drawn over it.
+    const QRectF cab = craneCab(s);
+    p.setPen(QPen(rgb(0x2C3E50), 2.0 * u));
+    p.drawLine(QPointF(cab.right(), cab.top() + cab.height() * 0.25), QPointF(mastL, cab.top() + cab.height() * 0.25));
+    p.drawLine(QPointF(cab.right(), cab.bottom() - cab.height() * 0.2), QPointF(mastL, cab.top() + cab.height() * 0.05));
+    p.setPen(QPen(rgb(0x7D6608), 1.0 * u));
+    p.setBrush(yellow);
+    p.drawRoundedRect(cab, 3 * u, 3 * u);
+    p.setBrush(rgb(0xAED6F1));
+    p.drawRect(craneCabWindow(s));
+}
+
+// Over the operator in the cab: the controls in the hands, the window's
+// frame and a glint on the glass.
+void paintCraneCabGlass(QPainter& p, const QSizeF& s) {
+    const double u = s.width() / 143.0;
+    const QRectF win = craneCabWindow(s), cab = craneCab(s);
+    p.setPen(QPen(rgb(0x1C2833), 1.6 * u, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(win.left() + win.width() * 0.18, win.bottom()), QPointF(win.left() + win.width() * 0.12, win.bottom() - win.height() * 0.22));
+    p.drawLine(QPointF(win.right() - win.width() * 0.18, win.bottom()), QPointF(win.right() - win.width() * 0.12, win.bottom() - win.height() * 0.22));
+    p.setPen(Qt::NoPen);
+    p.setBrush(rgb(0xE74C3C));
+    p.drawEllipse(QPointF(win.left() + win.width() * 0.12, win.bottom() - win.height() * 0.24), 1.6 * u, 1.6 * u);
+    p.drawEllipse(QPointF(win.right() - win.width() * 0.12, win.bottom() - win.height() * 0.24), 1.6 * u, 1.6 * u);
+    p.setBrush(rgb(0x566573));
+    p.drawRect(QRectF(cab.left(), win.bottom(), cab.width(), cab.bottom() - win.bottom()));
+    p.setBrush(QColor(255, 255, 255, 70));
+    p.drawPolygon(QPolygonF({QPointF(win.right() - win.width() * 0.30, win.top()), QPointF(win.right() - win.width() * 0.16, win.top()),
+                             QPointF(win.right() - win.width() * 0.40, win.bottom()), QPointF(win.right() - win.width() * 0.54, win.bottom())}));
+    p.setPen(QPen(rgb(0x7D6608), 1.4 * u));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(win);
+}
+
+// A supermarket checkout: the scanner and the till before the cashier,
+// the belt bringing the shopping, the lane's number on its pole.
+QRectF checkoutTop(const QSizeF& s) { return {0, s.height() * 0.66, s.width(), s.height() * 0.05}; }
+
+void paintCheckoutLane(QPainter& p, const QSizeF& s) {
+    const double w = s.width(), h = s.height(), u = w / 143.0;
+    const double top = checkoutTop(s).top();
+    // The lane's number.
+    p.setPen(QPen(rgb(0x7F8C8D), 1.2 * u));
+    p.drawLine(QPointF(w * 0.90, h * 0.22), QPointF(w * 0.90, top));
+    p.setPen(QPen(rgb(0x1A5276), 0.8 * u));
+    p.setBrush(rgb(0x2E86C1));
+    const QRectF sign(w * 0.83, h * 0.06, w * 0.14, h * 0.17);
+    p.drawRoundedRect(sign, 2 * u, 2 * u);
+    p.setPen(Qt::white);
+    p.setFont(pics::pxFont(QStringLiteral("Arial"), int(sign.height() * 0.8), true));
+    p.drawText(sign, Qt::AlignCenter, QStringLiteral("3"));
+    // The counter's top and front, the whole width.
+    p.setPen(Qt::NoPen);
+    p.setBrush(rgb(0x5D6D7E));
+    p.drawRect(QRectF(0, top + h * 0.05, w, h - top));
+    p.setBrush(rgb(0x85929E));
+    p.drawRect(QRectF(0, top + h * 0.10, w, h * 0.015));
+    p.setBrush(rgb(0xD6DBDF));
+    p.drawRect(checkoutTop(s));
+    // The belt, its rollers showing through, and the shopping on it.
+    const double beltL = w * 0.67, beltT = top - h * 0.035;
+    p.setBrush(rgb(0x17202A));
+    p.drawRoundedRect(QRectF(beltL, beltT, w - beltL + 2, h * 0.05), 2 * u, 2 * u);
+    p.setPen(QPen(rgb(0x515A5A), 0.6 * u));
+    for (double xx = beltL + w * 0.02; xx < w; xx += w * 0.035) p.drawLine(QPointF(xx, beltT + h * 0.008), QPointF(xx - w * 0.01, beltT + h * 0.042));
+    p.setPen(Qt::NoPen);
+    const int bread = int(h * 0.17), fruit = int(h * 0.12);
+    p.drawPixmap(QPointF(w * 0.68, beltT - bread * 0.80), pics::emoji(QStringLiteral("1f956"), bread));
+    p.setBrush(rgb(0xFDFEFE));
+    p.drawRect(QRectF(w * 0.80, beltT - h * 0.16, w * 0.06, h * 0.16));
+    p.setBrush(rgb(0x3498DB));
+    p.drawRect(QRectF(w * 0.80, beltT - h * 0.11, w * 0.06, h * 0.04));
+    p.drawPixmap(QPointF(w * 0.88, beltT - fruit * 0.85), pics::emoji(QStringLiteral("1f345"), fruit));
+    // The scanner's glass in the counter, its red line.
+    p.setBrush(rgb(0x1B2631));
+    p.drawRect(QRectF(w * 0.40, top + h * 0.008, w * 0.09, h * 0.034));
+    p.setPen(QPen(rgb(0xFF3030), 0.8 * u));
+    p.drawLine(QPointF(w * 0.405, top + h * 0.025), QPointF(w * 0.485, top + h * 0.025));
+    // The till: its drawer, its screen showing the total, the card reader.
+    p.setPen(QPen(rgb(0x212F3C), 0.8 * u));
+    p.setBrush(rgb(0xABB2B9));
+    p.drawRect(QRectF(w * 0.50, top - h * 0.08, w * 0.13, h * 0.08));
+    p.drawLine(QPointF(w * 0.52, top - h * 0.04), QPointF(w * 0.61, top - h * 0.04));
+    p.setBrush(rgb(0x424949));
+    p.drawRect(QRectF(w * 0.555, top - h * 0.16, w * 0.02, h * 0.08));
+    const QRectF screen(w * 0.48, top - h * 0.33, w * 0.17, h * 0.17);
+    p.setBrush(rgb(0x212F3C));
+    p.drawRoundedRect(screen, 1.5 * u, 1.5 * u);
+    p.setPen(Qt::NoPen);
+    p.setBrush(rgb(0x0B3D2E));
+    p.drawRect(screen.adjusted(1.5 * u, 1.5 * u, -1.5 * u, -1.5 * u));
+    p.setPen(rgb(0x2ECC71));
+    p.setFont(pics::pxFont(QStringLiteral("Arial"), qMax(6, int(screen.height() * 0.36)), true));
+    p.drawText(screen, Qt::AlignCenter, QString::fromUtf8("12,50 €"));
+    p.setPen(QPen(rgb(0x212F3C), 0.8 * u));
+    p.setBrush(rgb(0x34495E));
+    p.drawRoundedRect(QRectF(w * 0.64, top - h * 0.11, w * 0.035, h * 0.11), 1.5 * u, 1.5 * u);
+    p.setPen(Qt::NoPen);
+    p.setBrush(rgb(0x85C1E9));
+    p.drawRect(QRectF(w * 0.645, top - h * 0.10, w * 0.025, h * 0.025));
+}
+
+// A site manager's work: the plans on their board, and the team at work
+// on the building as told (the megaphone is drawn over the manager).
+void paintSiteTeam(QPainter& p, const QSizeF& s) {
+    const double w = s.width(), h = s.height(), g = h * kGround, u = w / 143.0;
+    // The building: a concrete frame of two floors, its formwork.
+    p.setPen(QPen(rgb(0x7B7D7D), 0.8 * u));
+    p.setBrush(rgb(0xC8CCCF));
+    const double bl = w * 0.56, br = w * 0.99;
+    for (int f = 1; f <= 2; ++f) p.drawRect(QRectF(bl, g - h * 0.27 * f, br - bl, h * 0.035));
+    for (int k = 0; k < 3; ++k) {
+        const double cx = bl + w * 0.01 + k * (br - bl - w * 0.04) / 2;
+        p.drawRect(QRectF(cx, g - h * 0.54 + h * 0.035, w * 0.03, h * 0.54 - h * 0.035));
+    }
+    p.setBrush(rgb(0xB9770E));
+    p.drawRect(QRectF(bl + w * 0.05, g - h * 0.62, w * 0.16, h * 0.08));
+    // The team: one on the upper floor, one on the lower floor, one on the
+    // ground with a wheelbarrow's load of sand.
+    const int team = int(h * 0.24);
+    p.drawPixmap(QPointF(w * 0.78, g - h * 0.54 - team), pics::emoji(QStringLiteral("1f477-200d-2640-fe0f"), team));
+    p.drawPixmap(QPointF(w * 0.66, g - h * 0.27 - team), pics::emoji(QStringLiteral("1f477"), team));
+    p.drawPixmap(QPointF(w * 0.84, h - team - h * 0.03), pics::emoji(QStringLiteral("1f477-200d-2642-fe0f"), team));
+    p.setPen(QPen(rgb(0x1C2833), 0.9 * u));
+    p.setBrush(rgb(0x27AE60));
+    p.drawPolygon(QPolygonF({QPointF(w * 0.66, h * 0.86), QPointF(w * 0.80, h * 0.86), QPointF(w * 0.77, h * 0.93), QPointF(w * 0.68, h * 0.93)}));
+    p.setBrush(rgb(0x1C2833));
+    p.drawEllipse(QPointF(w * 0.665, h * 0.95), 2.2 * u, 2.2 * u);
+    p.setPen(Qt::NoPen);
+    p.setBrush(rgb(0xE0B870));
+    p.drawEllipse(QRectF(w * 0.675, h * 0.83, w * 0.11, h * 0.05));
+    // The plans pinned on a board on its stand beside the manager: a blue
+    // sheet with the walls and the rooms of the building in white.
+    const QRectF board(w * 0.33, h * 0.10, w * 0.21, h * 0.34);
+    p.setPen(QPen(rgb(0x6E4B2A), 1.6 * u));
+    p.drawLine(QPointF(board.left() + board.width() * 0.15, board.bottom()), QPointF(board.left(), g + h * 0.02));
+    p.drawLine(QPointF(board.right() - board.width() * 0.15, board.bottom()), QPointF(board.right(), g + h * 0.02));
+    p.setPen(QPen(rgb(0x1B4F72), 0.9 * u));
+    p.setBrush(rgb(0x2874A6));
+    p.drawRect(board);
+    p.setPen(QPen(QColor(255, 255, 255, 235), 0.9 * u));
+    p.setBrush(Qt::NoBrush);
+    const QRectF plan = board.adjusted(board.width() * 0.12, board.height() * 0.12, -board.width() * 0.12, -board.height() * 0.12);
+    p.drawRect(plan);
+    p.drawLine(QPointF(plan.center().x(), plan.top()), QPointF(plan.center().x(), plan.top() + plan.height() * 0.6));
+    p.drawLine(QPointF(plan.left(), plan.center().y()), QPointF(plan.center().x(), plan.center().y()));
+    p.drawLine(QPointF(plan.center().x() + plan.width() * 0.18, plan.top() + plan.height() * 0.65), QPointF(plan.right(), plan.top() + plan.height() * 0.65));
+    p.setPen(QPen(QColor(255, 255, 255, 200), 0.6 * u, Qt::DashLine));
+    p.drawLine(QPointF(plan.left(), plan.bottom() + board.height() * 0.06), QPointF(plan.right(), plan.bottom() + board.height() * 0.06));
+    p.setPen(Qt::NoPen);
+    p.setBrush(rgb(0xE74C3C));
+    for (const QPointF c : {board.topLeft(), board.topRight()}) p.drawEllipse(c + QPointF(c.x() < board.center().x() ? 3 * u : -3 * u, 3 * u), 1.5 * u, 1.5 * u);
+}
+
+// The site manager's megaphone, at the mouth, its calls going to the team.
+void paintMegaphone(QPainter& p, const QSizeF& s) {
+    const double w = s.width(), h = s.height(), u = w / 143.0;
+    const double fs = h * 0.60, margin = qMax(4, int(h) / 40);
+    const int mega = int(fs * 0.36);
+    const QPointF mouth(margin + fs * 0.70, h - margin - fs * 0.42);
+    const QPixmap loud = pics::emoji(QStringLiteral("1f4e2"), mega).transformed(QTransform().scale(-1, 1));
+    p.drawPixmap(QPointF(mouth.x(), mouth.y() - mega * 0.5), loud);
+    p.setPen(QPen(rgb(0xC0392B), 1.3 * u, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    const QPointF bell(mouth.x() + mega * 0.9, mouth.y() - mega * 0.08);
+    for (int i = 0; i < 3; ++i) {
+        const double r = w * (0.03 + 0.035 * i);
+        p.drawArc(QRectF(bell.x() - r, bell.y() - r, 2 * r, 2 * r), -10 * 16, 60 * 16);
+    }
+}
+
 QImage drawJob(const Job& job, bool girl, QSize s) {
     QImage img(s, QImage::Format_RGB32);
     img.fill(Qt::white);
@@ -1437,9 +1707,25 @@ QImage drawJob(const Job& job, bool girl, QSize s) {
     paintScene(p, s, job.scene);
     const int w = s.width(), h = s.height();
     const int margin = qMax(4, h / 40);
-    // The works on the right.
+    const QPixmap fig = pics::emoji(figureCode(job.figure, girl), job.worker == Worker::InCab ? int(h * 0.40) : job.worker == Worker::Behind ? int(h * 0.56) : int(h * 0.60));
+    const int fs = fig.width();
+    // The worker, on the left, standing on the floor.
+    auto standing = [&] {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 0, 0, 40));
+        p.drawEllipse(QRectF(margin + fs * 0.12, h - margin - fs * 0.06, fs * 0.76, fs * 0.10));
+        p.drawPixmap(margin, h - fs - margin, fig);
+    };
+    // Behind a counter: the counter, drawn next, hides the shoulders.
+    if (job.worker == Worker::Behind) p.drawPixmap(QPointF(margin + w * 0.03, checkoutTop(s).top() + h * 0.03 - fs), fig);
+    // The works on the right, or across the picture.
     const QRectF right(w * 0.50, h * 0.30, w * 0.47, h * 0.68);
-    if (job.extra != Extra::None) paintExtra(p, right, job.extra);
+    switch (job.extra) {
+    case Extra::TowerCrane: paintTowerCrane(p, s); break;
+    case Extra::CheckoutLane: paintCheckoutLane(p, s); break;
+    case Extra::SiteTeam: paintSiteTeam(p, s); break;
+    default: paintExtra(p, right, job.extra); break;
+    }
     const QString big = QString::fromLatin1(job.big);
     if (!big.isEmpty()) {
         const int bs = int(h * 0.54);
@@ -1453,13 +1739,17 @@ QImage drawJob(const Job& job, bool girl, QSize s) {
     const double x0 = smalls.size() == 3 ? 0.30 : 0.38, dx = smalls.size() == 3 ? 0.22 : 0.24;
     for (int i = 0; i < smalls.size(); ++i)
         p.drawPixmap(int(w * (x0 + dx * i) - ss / 2.0), margin + (i % 2) * h / 30, pics::emoji(smalls[i], ss));
-    // The worker, on the left, in front.
-    const int fs = int(h * 0.60);
-    const QPixmap fig = pics::emoji(figureCode(job.figure, girl), fs);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 0, 0, 40));
-    p.drawEllipse(QRectF(margin + fs * 0.12, h - margin - fs * 0.06, fs * 0.76, fs * 0.10));
-    p.drawPixmap(margin, h - fs - margin, fig);
+    if (job.worker == Worker::Front) standing();
+    if (job.worker == Worker::InCab) {
+        // Seated at the controls: head and shoulders through the cab's window.
+        const QRectF win = craneCabWindow(s);
+        p.save();
+        p.setClipRect(win);
+        p.drawPixmap(QPointF(win.center().x() - fs / 2.0, win.top() + win.height() * 0.04), fig);
+        p.restore();
+        paintCraneCabGlass(p, s);
+    }
+    if (job.extra == Extra::SiteTeam) paintMegaphone(p, s);
     // A thin frame, as on a photograph.
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(0, 0, 0, 90), 1));
