@@ -158,6 +158,10 @@ private slots:
     void identControls_data();
     void identControls();
     void figureFrameMovesAndNameKeptAsTyped();
+    void windowControls_data();
+    void windowControls();
+    void reportPageControls_data();
+    void reportPageControls();
 
     void statementAnswerAndUndo();
     void smileyFollowsThePointer();
@@ -334,6 +338,212 @@ void TestQuest::identControls() {
     auto& f = win<FrmIdent>();
     f.show();
     const QString differs = testing::controlDiffers(&f);
+    QVERIFY2(differs.isEmpty(), qPrintable(differs));
+}
+
+namespace {
+
+// Places go through whole pixels (15 twips each).
+QRect grid(int l, int t, int w, int h) {
+    auto g = [](int v) { return v < 0 ? v : twips(px(v)); };
+    return QRect(g(l), g(t), g(w), g(h));
+}
+
+// A line's row: its two ends in place of a rectangle.
+QRect ends(int x1, int y1, int x2, int y2) { return QRect(QPoint(x1, y1), QPoint(x2, y2)); }
+
+QString checkedControls(QWidget* window) {
+    QFETCH(QString, name);
+    QFETCH(int, index);
+    QFETCH(QRect, place);
+    if (auto* line = dynamic_cast<forms::Line*>(testing::control(window, name, index))) {
+        auto text = [](const QLine& l) { return QStringLiteral("%1,%2-%3,%4").arg(l.x1()).arg(l.y1()).arg(l.x2()).arg(l.y2()); };
+        const QLine want(place.topLeft(), place.bottomRight());
+        return line->points() == want ? QString()
+                                      : QStringLiteral("ends %1, not %2").arg(text(line->points()), text(want));
+    }
+    return testing::controlDiffers(window);
+}
+
+} // namespace
+
+// The control tables of the statements, job pictures, choices, results and
+// family windows, as each window shows once loaded (a caption the load
+// replaces and a size the load sets are not checked).
+void TestQuest::windowControls_data() {
+    testing::controlColumns();
+    using testing::controlRow;
+    const QString undo = QString::fromUtf8("Clique ici pour revenir en arrière si tu t'es trompé");
+    const QByteArray undoText = undo.toUtf8();
+
+    controlRow("FrmQuest", "LabQuest", -1, grid(2400, 2760, 5895, 1455), nullptr,
+               testing::look(kComicSansMS, 18, 0, 0x00FFFF));
+    controlRow("FrmQuest", "LabNumItem", -1, grid(1200, 2640, 375, 375), "1", testing::look(kArial, 12, Bold, 0x0000FF));
+    controlRow("FrmQuest", "LabTotItem", -1, grid(9120, 2640, 375, 375), "40", testing::look(kArial, 12, Bold, 0x000080));
+    controlRow("FrmQuest", "LabReponse", 0, grid(1320, 5160, 2415, 495), "");
+    controlRow("FrmQuest", "LabReponse", 1, grid(3960, 5160, 2415, 495), "");
+    controlRow("FrmQuest", "LabReponse", 2, grid(6600, 5160, 2655, 495), "");
+    controlRow("FrmQuest", "LabSaisPas", -1, grid(3720, 6120, 3015, 375), "");
+    controlRow("FrmQuest", "PicSmiley", 0, grid(1440, 5160, 480, 480), nullptr);
+    controlRow("FrmQuest", "PicSmiley", 1, grid(4080, 5160, 480, 480), nullptr);
+    controlRow("FrmQuest", "PicSmiley", 2, grid(6720, 5160, 480, 480), nullptr);
+    controlRow("FrmQuest", "LabRectif", -1, grid(2280, 6720, 5535, 255), undoText.constData(),
+               testing::look(kMsSansSerif, 9.75, 0, 0x800000));
+    controlRow("FrmQuest", "LabConsi", -1, grid(960, 6120, 1455, 615), "Clique sur une réponse",
+               testing::look(kArial, 11.25, Bold, 0x0000C0));
+    controlRow("FrmQuest", "ImaPtiRat", -1, grid(360, 6240, 480, 480), nullptr);
+    controlRow("FrmQuest", "CmdQuit", -1, grid(8880, 6240, 1335, 735), "Quitter");
+
+    controlRow("FrmMetier", "PicMetier", -1, grid(1440, 2280, 4575, 3255), nullptr);
+    controlRow("FrmMetier", "LabMetier", -1, grid(1440, 5640, 4575, 375), nullptr,
+               testing::look(kArial, 11.25, Bold, 0xC00000));
+    controlRow("FrmMetier", "LabNumImage", -1, grid(1080, 1800, 375, 375), "1", testing::look(kArial, 12, Bold, 0x0000C0));
+    controlRow("FrmMetier", "LabTotImage", -1, grid(1560, 1800, 615, 255), "/ 40", testing::look(kArial, 12, Bold, 0xC00000));
+    controlRow("FrmMetier", "LabReponse", 0, grid(7440, 2880, 1575, 615), "");
+    controlRow("FrmMetier", "LabReponse", 1, grid(7440, 4200, 1575, 615), "");
+    controlRow("FrmMetier", "LabReponse", 2, grid(7080, 5520, 2415, 495), "");
+    controlRow("FrmMetier", "LabRectif", -1, grid(960, 6360, 5295, 375), undoText.constData(),
+               testing::look(kArial, 12, 0, 0xC00000));
+    controlRow("FrmMetier", "CmdQuit", -1, grid(7320, 6480, 2055, 735), "Quitter");
+
+    controlRow("FrmMetier2", "ImaMetier", 0, grid(720, 2160, 2535, 2055), nullptr);
+    controlRow("FrmMetier2", "ImaMetier", 1, grid(4020, 2160, 2490, 2055), nullptr);
+    controlRow("FrmMetier2", "ImaMetier", 2, grid(7290, 2160, 2490, 2055), nullptr);
+    const int nameLeft[3] = {720, 3960, 7200};
+    for (int i = 0; i < 3; ++i)
+        controlRow("FrmMetier2", "LabMetier", i, grid(nameLeft[i], 4320, 2535, 255), nullptr,
+                   testing::look(kArial, 9.75, Bold, 0xC00000));
+    controlRow("FrmMetier2", "LabNumSerie", -1, grid(720, 1680, 375, 255), "1", testing::look(kArial, 12, Bold, 0x0000C0));
+    controlRow("FrmMetier2", "LabTotSerie", -1, grid(1080, 1680, 495, 255), "/ 20", testing::look(kArial, 12, Bold, 0x800000));
+    controlRow("FrmMetier2", "LabRectif", -1, grid(720, 5760, 5295, 255), undoText.constData(),
+               testing::look(kArial, 12, 0, 0x800000));
+    controlRow("FrmMetier2", "CmdQuit", -1, grid(8280, 5640, 1815, 735), "Quitter");
+
+    // The bars' widths come from the scores at load.
+    const int barTop[10] = {2400, 2850, 3375, 3900, 4440, 4950, 5520, 6075, 6600, 7080};
+    const int zone[10][3] = {{1200, 2280, 3015}, {1200, 2760, 3015}, {1080, 3360, 3015}, {1080, 3840, 3015},
+                             {1080, 4350, 3015}, {1200, 4920, 3015}, {2520, 5475, 1695}, {1560, 6000, 2655},
+                             {720, 6480, 3495},  {2640, 7050, 1575}};
+    for (int i = 0; i < 10; ++i) {
+        controlRow("FrmResultat", "LabResult", i, grid(4320, barTop[i], -1, 255), "");
+        controlRow("FrmResultat", "LabFamille", i, grid(zone[i][0], zone[i][1], zone[i][2], 375), "");
+    }
+    controlRow("FrmResultat", "LabConsi", -1, grid(1680, 8040, 2415, 615), "Clique sur une famille pour en savoir plus",
+               testing::look(kArial, 9.75, Bold | Italic, 0x0000C0));
+    controlRow("FrmResultat", "Image1", -1, grid(1080, 8040, 480, 480), nullptr);
+    controlRow("FrmResultat", "CmdImprim", 0, grid(4200, 7920, 2535, 615), "           Aperçu avant impression");
+    controlRow("FrmResultat", "CmdImprim", 1, grid(7440, 7920, 1815, 615), "        Imprimer");
+    controlRow("FrmResultat", "PicImpr", 0, grid(4250, 8000, 480, 480), nullptr);
+    controlRow("FrmResultat", "PicImpr", 1, grid(7500, 8000, 480, 480), nullptr);
+    controlRow("FrmResultat", "CmdQuit", -1, grid(9720, 7920, 1575, 735), "Quitter");
+
+    controlRow("FrmDescription", "LabFamille", -1, grid(600, 600, 7575, 495), nullptr,
+               testing::look(kComicSansMS, 15.75, 0, 0x800080));
+    controlRow("FrmDescription", "LabDescription", -1, grid(480, 1920, 3615, 3015), nullptr,
+               testing::look(kComicSansMS, 12, 0, 0x800080));
+    controlRow("FrmDescription", "LabMetier", -1, grid(5040, 1920, 3015, 2895), nullptr,
+               testing::look(kComicSansMS, 12, 0, 0x000080));
+    controlRow("FrmDescription", "CmdOK", -1, grid(3720, 5160, 1455, 495), "OK");
+}
+
+void TestQuest::windowControls() {
+    QFETCH(QString, window);
+    testing::FakeServices fake;
+    Form* f = nullptr;
+    if (window == "FrmQuest") f = &win<FrmQuest>();
+    else if (window == "FrmMetier") f = &win<FrmMetier>();
+    else if (window == "FrmMetier2") f = &win<FrmMetier2>();
+    else if (window == "FrmResultat") f = &win<FrmResultat>();
+    else if (window == "FrmDescription") f = &win<FrmDescription>();
+    QVERIFY2(f, qPrintable(window));
+    f->show();
+    const QString differs = checkedControls(f);
+    QVERIFY2(differs.isEmpty(), qPrintable(differs));
+}
+
+// The three report pages: their common frame at each page's places, then
+// each page's own controls (a size or place the load sets is not checked).
+void TestQuest::reportPageControls_data() {
+    testing::controlColumns();
+    using testing::controlRow;
+    struct Page {
+        const char* window;
+        int dateTop;
+        QRect imprim, suite, retour;
+        QPoint notice;
+    };
+    const Page pages[3] = {
+        {"FrmImpr", 1200, {10440, 6360, 1095, 615}, {10440, 7200, 1095, 375}, {10440, 7800, 1095, 375}, {2760, 3720}},
+        {"FrmImpr2", 1200, {9360, 6840, 1095, 615}, {9360, 7680, 1095, 375}, {9360, 8280, 1095, 375}, {2280, 3960}},
+        {"FrmImpr3", 1080, {11160, 7080, 1095, 615}, {}, {11160, 7920, 1095, 375}, {3360, 4200}},
+    };
+    auto at = [](const QRect& r) { return grid(r.x(), r.y(), r.width(), r.height()); };
+    // Texts whose colour is not named are the default black.
+    for (const Page& p : pages) {
+        controlRow(p.window, "Image1", 1, grid(3360, 120, 5925, 1125), nullptr);
+        controlRow(p.window, "Image1", 2, grid(3840, 1320, 4680, 735), nullptr);
+        controlRow(p.window, "LabPrenom", -1, grid(4680, 1440, 3495, 375), nullptr,
+                   testing::look(kComicSansMS, 14.25, 0, 0x00FFFF));
+        controlRow(p.window, "LabDate", -1, grid(480, p.dateTop, 2895, 255), nullptr, testing::look(kArial, 8.25, 0, 0x000000));
+        controlRow(p.window, "CmdImprim", -1, at(p.imprim), "Imprimer cette page");
+        if (!p.suite.isEmpty()) controlRow(p.window, "CmdSuite", -1, at(p.suite), "Suite >>");
+        controlRow(p.window, "CmdRetour", -1, at(p.retour), "Retour");
+        controlRow(p.window, "FraMessImpr", -1, grid(p.notice.x(), p.notice.y(), 6615, 855), "");
+        controlRow(p.window, "LabMessImpr", -1, grid(240, 240, 6135, 495), "Envoi de la page vers l'imprimante...",
+                   testing::look(kMsSansSerif, 12, 0, 0x00FFFF));
+    }
+
+    controlRow("FrmImpr", "Image1", 3, grid(360, 1680, 2685, 915), nullptr);
+    controlRow("FrmImpr", "Shape1", -1, grid(600, 2520, 9735, 4455), nullptr);
+    const QString titles = testing::look(kMsSansSerif, 8.25, Italic, 0x000000);
+    controlRow("FrmImpr", "LabTitrInter", 0, grid(3720, 2640, 1215, 375), "Intérêts PEU marqués", titles);
+    controlRow("FrmImpr", "LabTitrInter", 1, grid(5520, 2640, 2295, 375), "Intérêts MOYENNEMENT marqués", titles);
+    controlRow("FrmImpr", "LabTitrInter", 2, grid(7920, 2760, 1815, 375), "Intérêts TRES marqués", titles);
+    controlRow("FrmImpr", "Line1", 0, ends(5640, 2880, 5640, 6720), nullptr);
+    controlRow("FrmImpr", "Line1", 1, ends(7800, 2880, 7800, 6720), nullptr);
+    const struct { const char* caption; int left, width; } fams[10] = {
+        {"Agriculture - Horticulture", 720, 2535}, {"Bâtiment - Gros oeuvre", 720, 2535},
+        {"Bâtiment - Second oeuvre", 840, 2535},   {"Matériaux - Industrie", 840, 2535},
+        {"Matériaux - Artisanat", 840, 2535},      {"Maintenance Réparation", 840, 2535},
+        {"Alimentation Restauration", 840, 2535},  {"Hygiène et entretien", 840, 2535},
+        {"Soins - services aux personnes", 360, 3015}, {"Commerce - Transport", 840, 2535}};
+    for (int i = 0; i < 10; ++i) {
+        const int top = 3120 + 360 * i;
+        controlRow("FrmImpr", "LabFamille", i, grid(fams[i].left, top, fams[i].width, 255), fams[i].caption,
+                   testing::look(kArial, 9.75, 0, 0x000000));
+        controlRow("FrmImpr", "LabResult", i, grid(3480, top, -1, 255), "");
+    }
+    controlRow("FrmImpr", "Image1", 4, grid(360, 7440, 4650, 660), nullptr);
+    controlRow("FrmImpr", "LabCommentaire", -1, grid(480, 8040, 9735, 5895), nullptr);
+
+    const QString title = testing::look(kArial, 12, Bold, 0x800000);
+    controlRow("FrmImpr2", "LabTitr", -1, grid(600, 2040, 3735, 375), "Le détail de tes réponses :", title);
+    controlRow("FrmImpr2", "Shape1", -1, grid(240, 2520, 10935, -1), nullptr);
+    controlRow("FrmImpr2", "LabReponse1", -1, grid(2640, 2640, -1, -1), nullptr);
+    controlRow("FrmImpr2", "LabReponse2", -1, grid(7680, 2640, -1, -1), nullptr);
+    controlRow("FrmImpr2", "LabReponse3", -1, grid(5760, -1, -1, -1), nullptr);
+
+    controlRow("FrmImpr3", "LabTitr", -1, grid(600, 2040, 3735, 375), "Le détail de tes réponses :", title);
+    const int frameLeft[3] = {600, 4080, 7560};
+    for (int i = 0; i < 3; ++i) {
+        controlRow("FrmImpr3", "Shape1", i, grid(frameLeft[i], 2520, 3255, -1), nullptr);
+        // Each block is centred on its frame at load, so only its top holds.
+        controlRow("FrmImpr3", "LabReponse", i, grid(-1, 2640, -1, -1), nullptr);
+    }
+    controlRow("FrmImpr3", "Shape1", 3, grid(600, -1, 9015, -1), nullptr);
+    controlRow("FrmImpr3", "LabReponse", 3, grid(900, -1, 8655, 4755), nullptr);
+}
+
+void TestQuest::reportPageControls() {
+    QFETCH(QString, window);
+    ReportPage* page = nullptr;
+    if (window == "FrmImpr") page = &win<FrmImpr>();
+    else if (window == "FrmImpr2") page = &win<FrmImpr2>();
+    else if (window == "FrmImpr3") page = &win<FrmImpr3>();
+    QVERIFY2(page, qPrintable(window));
+    page->load();
+    const QString differs = checkedControls(page);
+    page->unload();
     QVERIFY2(differs.isEmpty(), qPrintable(differs));
 }
 
