@@ -23,7 +23,6 @@ FrmQuest::FrmQuest()
 
 void FrmQuest::design() {
     using namespace questionnaire;
-    const int smileyLeft[3] = {1440, 4080, 6720};
     Rows rows{
         label("LabQuest").at(questStatement()).caption(QStringLiteral("Label1")).font(kComicSansMS, 18)
             .fore(0x00FFFF).centred().wrap().transparent().to(LabQuest),
@@ -34,7 +33,7 @@ void FrmQuest::design() {
     };
     // The smileys lie under the answer zones, which take the clicks.
     for (int i = 0; i < 3; ++i)
-        rows.push_back(image("PicSmiley").index(i).at(smileyLeft[i], 5160, 480, 480).picture(pics::smiling(32)).in(PicSmiley));
+        rows.push_back(image("PicSmiley").index(i).at(questSmiley(i)).picture(pics::smiling(32)).in(PicSmiley));
     for (int i = 0; i < 3; ++i)
         rows.push_back(shell::hotZone("LabReponse").index(i).at(questAnswer(i)).in(LabReponse));
     rows.insert(rows.end(), {

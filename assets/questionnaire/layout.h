@@ -18,6 +18,8 @@ inline QRect questAnswer(int i) {
     return i == 0 ? QRect(1320, 5160, 2415, 495) : i == 1 ? QRect(3960, 5160, 2415, 495) : QRect(6600, 5160, 2655, 495);
 }
 inline QRect questDontKnow() { return {3720, 6120, 3015, 375}; }
+// The smiley shown at the left end of answer zone i.
+inline QRect questSmiley(int i) { return {i == 0 ? 1440 : i == 1 ? 4080 : 6720, 5160, 480, 480}; }
 
 // FrmMetier: the job picture's room, its name, the answer zones.
 inline QRect jobPicture() { return {1440, 2280, 4575, 3255}; }

@@ -33,8 +33,11 @@ void title(QPainter& p, const QRect& r, const QString& text, int pixels, const Q
                     c);
 }
 
-// A rounded button drawn in the picture, under a click zone.
-void drawnButton(QPainter& p, const QRectF& r, const QColor& face, const QString& text, bool oval = false) {
+// A rounded button drawn in the picture, under a click zone; its caption
+// is centred in `room` (by default the whole button).
+void drawnButton(QPainter& p, const QRectF& r, const QColor& face, const QString& text, bool oval = false,
+                 QRectF room = {}) {
+    if (room.isNull()) room = r;
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient g(r.topLeft(), r.bottomLeft());
@@ -48,9 +51,9 @@ void drawnButton(QPainter& p, const QRectF& r, const QColor& face, const QString
     p.setPen(QColor(0, 0, 0, 70));
     QFont f = pics::pxFont(QStringLiteral("Arial"), int(qMin(r.height() * 0.55, 20.0)), true);
     p.setFont(f);
-    p.drawText(r.translated(1, 1), Qt::AlignCenter, text);
+    p.drawText(room.translated(1, 1), Qt::AlignCenter, text);
     p.setPen(Qt::white);
-    p.drawText(r, Qt::AlignCenter, text);
+    p.drawText(room, Qt::AlignCenter, text);
     p.restore();
 }
 
@@ -117,7 +120,13 @@ QImage quest() {
     p.setFont(pics::pxFont(QStringLiteral("Comic Sans MS"), 18, true));
     p.drawText(QRectF(8, a0.top() - 30, 120, 26), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8("J'aime"));
     const char* words[3] = {"Beaucoup", "Un peu", "Pas du tout"};
-    for (int i = 0; i < 3; ++i) drawnButton(p, px(questAnswer(i)), rgb(0x2F6FD6), QString::fromUtf8(words[i]));
+    // Each caption keeps clear of the smiley shown at its button's left end.
+    for (int i = 0; i < 3; ++i) {
+        const QRectF button = px(questAnswer(i));
+        const QRectF room(px(questSmiley(i)).right() + 8, button.top(), button.right() - 6 - (px(questSmiley(i)).right() + 8),
+                          button.height());
+        drawnButton(p, button, rgb(0x2F6FD6), QString::fromUtf8(words[i]), false, room);
+    }
     drawnButton(p, px(questDontKnow()), rgb(0x8A8F96), QString::fromUtf8("Je ne sais pas"));
     return img;
 }

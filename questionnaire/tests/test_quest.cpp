@@ -165,6 +165,8 @@ private slots:
 
     void statementAnswerAndUndo();
     void smileyFollowsThePointer();
+    void smileyClearOfItsCaption_data();
+    void smileyClearOfItsCaption();
     void pasDuToutWarning_data();
     void pasDuToutWarning();
     void saisPasWarningComesAgainAfterFive();
@@ -617,6 +619,41 @@ void TestQuest::smileyFollowsThePointer() {
     QVERIFY(f.PicSmiley[1]->visible());
     testing::moveTo(&f, QPoint(5, 200));
     for (int i = 0; i < 3; ++i) QVERIFY(!f.PicSmiley[i]->visible());
+}
+
+void TestQuest::smileyClearOfItsCaption_data() {
+    QTest::addColumn<int>("answer");
+    QTest::newRow("Beaucoup") << 0;
+    QTest::newRow("Un peu") << 1;
+    QTest::newRow("Pas du tout") << 2;
+}
+
+// The smiley shown at the left end of an answer button leaves a clear gap
+// before the first letter of the button's caption, as the pupil sees it.
+void TestQuest::smileyClearOfItsCaption() {
+    QFETCH(int, answer);
+    auto& f = win<FrmQuest>();
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QWidget* zone = f.LabReponse[answer];
+    const QRect band = zone->geometry().adjusted(2, 3, -2, -3);
+    const QImage bare = testing::shownPixels(&f).convertToFormat(QImage::Format_RGB32);
+    testing::moveTo(zone);
+    QVERIFY(f.PicSmiley[answer]->visible());
+    QTRY_VERIFY(testing::shownPixels(&f).convertToFormat(QImage::Format_RGB32) != bare);
+    const QImage shown = testing::shownPixels(&f).convertToFormat(QImage::Format_RGB32);
+    int smileyRight = -1, captionLeft = -1;
+    for (int y = band.top(); y <= band.bottom(); ++y)
+        for (int x = band.left(); x <= band.right(); ++x) {
+            if (shown.pixel(x, y) != bare.pixel(x, y)) smileyRight = qMax(smileyRight, x);
+            const QColor c = bare.pixelColor(x, y);
+            if (qMin(c.red(), qMin(c.green(), c.blue())) >= 225 && (captionLeft < 0 || x < captionLeft)) captionLeft = x;
+        }
+    QVERIFY2(smileyRight >= 0, "the smiley is not seen over its button");
+    QVERIFY2(captionLeft >= 0, "no caption is seen on the button");
+    const int gap = captionLeft - smileyRight - 1;
+    QVERIFY2(gap >= 6, qPrintable(QStringLiteral("%1 pixels between the smiley and the caption").arg(gap)));
+    if (answer == 2) testing::snap(&f, "Quest", "04b-statement-smiley");
 }
 
 void TestQuest::pasDuToutWarning_data() {
