@@ -73,6 +73,27 @@ int pixelsNear(QWidget* window, const QRect& twips, const QColor& colour, int to
     return n;
 }
 
+// The rectangle spanned by the rows and the columns of `area` in which at
+// least `least` pixels pass `hit`; empty when none does.
+QRect spanOf(const QRect& area, int least, const std::function<bool(int x, int y)>& hit) {
+    QRect span;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        int n = 0;
+        for (int x = area.left(); x <= area.right(); ++x) n += hit(x, y);
+        if (n >= least) span |= QRect(area.left(), y, area.width(), 1);
+    }
+    QRect columns;
+    for (int x = area.left(); x <= area.right(); ++x) {
+        int n = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) n += hit(x, y);
+        if (n >= least) columns |= QRect(x, area.top(), 1, area.height());
+    }
+    if (span.isEmpty() || columns.isEmpty()) return {};
+    return QRect(QPoint(columns.left(), span.top()), QPoint(columns.right(), span.bottom()));
+}
+
+int colourGap(QRgb a, QRgb b) { return qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b)); }
+
 // A paint device that keeps the text drawn on it, each run with its font.
 class TextRecorder : public QPaintDevice {
 public:
@@ -151,6 +172,8 @@ private slots:
     void clicksQueuedAfterLastItemAreDropped();
     void closeBoxQueuedAfterLastItemIsDropped();
     void hoverFrameStays();
+    void hoverFrameLiesOnTheCell_data();
+    void hoverFrameLiesOnTheCell();
     void secondRunStartsAfresh();
     void missingItemPictureStops_data();
     void missingItemPictureStops();
@@ -657,6 +680,51 @@ void TestTests::hoverFrameStays() {
     for (int k = 0; k < 6; ++k) QCOMPARE(f.LabRecept[k]->border(), k == 5);
     testing::moveTo(f.CmdRetour);
     QVERIFY(f.LabRecept[5]->border());
+}
+
+void TestTests::hoverFrameLiesOnTheCell_data() {
+    QTest::addColumn<int>("test");
+    QTest::newRow("figure") << 0;
+    QTest::newRow("numerical") << 1;
+    QTest::newRow("verbal") << 2;
+}
+
+// The frame the pointer puts on an answer zone lies on the cell drawn
+// under it, as the pupil sees the window: each of its edges within a few
+// pixels of the cell's pale ground.
+void TestTests::hoverFrameLiesOnTheCell() {
+    QFETCH(int, test);
+    testing::FakeServices fake;
+    TrialWindow& t = trial(test);
+    t.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&t));
+    const QImage bare = testing::shownPixels(&t).convertToFormat(QImage::Format_RGB32);
+    // The item picture inside its border.
+    const QRect item(795 / 15 + 1, 1995 / 15 + 1, 661, 164);
+    const QRect zones[] = {{1470, 2520, 1335, 1335}, {2880, 2520, 1350, 1365}, {4320, 2520, 1395, 1365},
+                           {5790, 2520, 1395, 1365}, {7260, 2520, 1335, 1365}, {8715, 2520, 1380, 1365}};
+    const QRgb ground = qRgb(0xF6, 0xF8, 0xFB);
+    for (int k = 0; k < 6; ++k) {
+        // The zone's column of the item, from its top to its bottom.
+        const QRect column = pxRect(zones[k].x(), zones[k].y(), zones[k].width(), zones[k].height())
+                                 .adjusted(-3, -60, 3, 60).intersected(item);
+        const QRect cell = spanOf(column, 30, [&](int x, int y) { return colourGap(bare.pixel(x, y), ground) < 8; });
+        QVERIFY2(cell.height() > 40, qPrintable(QStringLiteral("no cell under zone %1").arg(k)));
+        testing::moveTo(t.LabRecept[k]);
+        QImage shown;
+        auto frame = [&] {
+            shown = testing::shownPixels(&t).convertToFormat(QImage::Format_RGB32);
+            return spanOf(column, 30, [&](int x, int y) { return colourGap(shown.pixel(x, y), bare.pixel(x, y)) > 120; });
+        };
+        QTRY_VERIFY(frame().height() > 40);
+        const QRect framed = frame();
+        const QString where = QStringLiteral("zone %1: frame %2,%3 to %4,%5, cell %6,%7 to %8,%9")
+                                  .arg(k).arg(framed.left()).arg(framed.top()).arg(framed.right()).arg(framed.bottom())
+                                  .arg(cell.left()).arg(cell.top()).arg(cell.right()).arg(cell.bottom());
+        QVERIFY2(qAbs(framed.top() - cell.top()) <= 4 && qAbs(framed.bottom() - cell.bottom()) <= 4 &&
+                     qAbs(framed.left() - cell.left()) <= 4 && qAbs(framed.right() - cell.right()) <= 4,
+                 qPrintable(where));
+    }
 }
 
 void TestTests::secondRunStartsAfresh() {

@@ -80,12 +80,14 @@ void titleAndLogo(QPainter& p, const QRect& titleBox, const QString& title, cons
 // --- Item pictures of the numerical and verbal tests ---
 
 QImage seriesPicture(const SeriesItem& item) {
-    QImage img(kItemWidthPx, kItemHeightPx, QImage::Format_RGB32);
-    img.fill(Qt::white);
+    // The six choices in the cells of every item picture, under the six
+    // click zones, so that the frame a zone takes lies on its cell.
+    QImage img = pictures::itemFrame();
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    // The series along the top, its missing term as a question mark.
-    const QRectF band(cellCentre(0).x() - 45, 1, cellCentre(5).x() - cellCentre(0).x() + 90, 31);
+    // The series along the top, above the cells, its missing term as a
+    // question mark.
+    const QRectF band(cellCentre(0).x() - 45, 1, cellCentre(5).x() - cellCentre(0).x() + 90, cellCentre(0).y() - 51);
     p.setPen(QPen(QColor(0xC8, 0x9A, 0x2A), 1.5));
     p.setBrush(QColor(0xFF, 0xF4, 0xCC));
     p.drawRoundedRect(band, 10, 10);
@@ -93,16 +95,11 @@ QImage seriesPicture(const SeriesItem& item) {
     for (int i = 0; i < 6; ++i) {
         const QRectF slot(band.left() + step * i, band.top(), step, band.height());
         const QString t = i < 5 ? QString::number(item.terms[i]) : QStringLiteral("?");
-        fittedText(p, slot.adjusted(4, 1, -4, -1), t, 26, i < 5 ? kNavy : QColor(0xC0, 0x20, 0x20));
+        fittedText(p, slot.adjusted(4, 0, -4, 0), t, 26, i < 5 ? kNavy : QColor(0xC0, 0x20, 0x20));
     }
-    // The six choices, one under each click zone.
     for (int k = 0; k < 6; ++k) {
         const QPointF c = cellCentre(k);
-        const QRectF cell(c.x() - 42, 60, 84, 62);
-        p.setPen(QPen(QColor(0x9A, 0xA8, 0xB8), 1.5));
-        p.setBrush(QColor(0xF6, 0xF8, 0xFB));
-        p.drawRoundedRect(cell, 8, 8);
-        fittedText(p, cell.adjusted(4, 4, -4, -4), QString::number(item.choices[k]), 32, kNavy);
+        fittedText(p, QRectF(c.x() - 40, c.y() - 40, 80, 80), QString::number(item.choices[k]), 34, kNavy);
     }
     p.end();
     return img;
