@@ -1,6 +1,7 @@
 // The three tests as the engine reads them: the figure test of the menu's
 // "Intrus figuré", and the numerical and verbal tests with their authored
-// items (assets/aptitude/items.h, the table their pictures are drawn from).
+// items. The keys come from assets/aptitude/items.h, the tables the item
+// pictures are drawn from.
 #include "tests.h"
 
 #include "assets/aptitude/items.h"
@@ -42,8 +43,7 @@ const TestDescription& figureTest() {
         .minutes = 2,
         .startTitle = QString::fromUtf8("Test figurés"),
         .quitTitle = QString::fromUtf8("Test figuré"),
-        // CleIntrus.
-        .key = {4, 5, 3, 2, 4, 6, 4, 2, 4, 3, 2, 5, 4, 6, 3, 2, 4, 5, 1, 3},
+        .key = CleIntrus,
         .why = {
             QString::fromUtf8("Toutes les images sont des flèches sauf celle-ci."),
             QString::fromUtf8("Toutes les figures sont fermées sauf celle-ci."),

@@ -190,6 +190,7 @@ private slots:
     void numericalExampleFaceLeavesTheStripInSight();
     void suitePictures();
     void flagItemDiffersOnlyByItsStripes();
+    void oddFigureAtTheKeysPosition();
     void numericalAndVerbalTrials_data();
     void numericalAndVerbalTrials();
     void introThenMenuRetourEndsRun();
@@ -987,20 +988,35 @@ void TestTests::verbalWordsOneSizePerItem() {
 
 void TestTests::exampleFirstTextShownWhole_data() {
     QTest::addColumn<int>("test");
-    QTest::newRow("figure") << 0;
-    QTest::newRow("numerical") << 1;
-    QTest::newRow("verbal") << 2;
+    QTest::addColumn<QString>("text");
+    QTest::newRow("figure") << 0
+                            << QString::fromUtf8("\r\nLe principe de ce test est de trouver, dans une série d'images qui se "
+                                                 "ressemblent d'une certaine manière, une image qui est différente des "
+                                                 "autres.\r\nDans chaque série d'images, il y a donc un intrus.\r\n"
+                                                 "A toi de le retrouver !");
+    QTest::newRow("numerical") << 1
+                               << QString::fromUtf8("\r\nDans ce test, les nombres de chaque série suivent une règle. "
+                                                    "Regarde comment on passe d'un nombre aux suivants : on ajoute, on "
+                                                    "enlève ou on multiplie, pas forcément du même nombre à chaque fois."
+                                                    "\r\nIl faut trouver la règle, puis le nombre qui continue la suite."
+                                                    "\r\nA toi de le retrouver !");
+    QTest::newRow("verbal") << 2
+                            << QString::fromUtf8("\r\nLe principe de ce test est de trouver, dans une série de mots qui se "
+                                                 "ressemblent d'une certaine manière, un mot qui est différent des "
+                                                 "autres.\r\nDans chaque série de mots, il y a donc un intrus.\r\n"
+                                                 "A toi de le retrouver !");
 }
 
-// The explanation that opens each example is read whole in its frame; the
-// numerical one promises no constant step, which most series do not keep
-// (squares, primes, a growing step, two series mixed).
+// The explanation that opens each example, word for word, is read whole
+// in its frame; the numerical one promises no constant step, which most
+// series do not keep (squares, primes, a growing step, two series mixed).
 void TestTests::exampleFirstTextShownWhole() {
     QFETCH(int, test);
+    QFETCH(QString, text);
     testing::FakeServices fake;
     auto& e = example(test);
     e.show();
-    const QString text = e.LabInfo->caption();
+    QCOMPARE(e.LabInfo->caption(), text);
     const QRect need = QFontMetrics(e.LabInfo->font())
                            .boundingRect(QRect(0, 0, e.LabInfo->QWidget::width(), 10000),
                                          Qt::AlignHCenter | Qt::TextWordWrap, QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
@@ -1136,6 +1152,29 @@ void TestTests::flagItemDiffersOnlyByItsStripes() {
         const int a = stripes(across), d = stripes(down);
         const QString where = QStringLiteral("flag %1: %2 across, %3 down").arg(k + 1).arg(a).arg(d);
         QVERIFY2(k == 1 ? a == 1 && d == 3 : a == 3 && d == 1, qPrintable(where));
+    }
+}
+
+// Each item picture draws its odd figure at the key's position and
+// nowhere else: the cell at the key shows the odd figure as it is drawn
+// alone there, and no other cell does.
+void TestTests::oddFigureAtTheKeysPosition() {
+    const QList<int> key = figureKey();
+    const QPoint inside(795 / 15 + 1, 1995 / 15 + 1);
+    const QRect zones[] = {{1470, 2520, 1335, 1335}, {2880, 2520, 1350, 1365}, {4320, 2520, 1395, 1365},
+                           {5790, 2520, 1395, 1365}, {7260, 2520, 1335, 1365}, {8715, 2520, 1380, 1365}};
+    for (int n = 1; n <= 20; ++n) {
+        const QImage item = pictures::intrus(n);
+        QList<int> shown;
+        for (int k = 0; k < 6; ++k) {
+            const QRect cell = pxRect(zones[k].x(), zones[k].y(), zones[k].width(), zones[k].height()).translated(-inside);
+            if (item.copy(cell) == pictures::intrusOddFigure(n, k).copy(cell)) shown << k + 1;
+        }
+        QStringList at;
+        for (int k : shown) at << QString::number(k);
+        QVERIFY2(shown == QList<int>{key[n - 1]},
+                 qPrintable(QStringLiteral("item %1: the odd figure is at (%2), the key says %3")
+                                .arg(n).arg(at.join(QLatin1Char(' '))).arg(key[n - 1])));
     }
 }
 

@@ -1,16 +1,22 @@
 // The twenty odd-one-out items of the figure test: six framed cells under
 // the six click zones, one figure in each. In every item five figures share
 // one property and vary among themselves in colour, size and direction; the
-// figure at the answer's place lacks that property.
+// odd figure lacks that property. An item lists its five figures apart from
+// its odd one, and the picture puts the odd one where the answer key
+// CleIntrus says, so that the picture and the key cannot disagree.
 #include "assets/aptitude/pictures.h"
 
+#include "assets/aptitude/items.h"
 #include "assets/aptitude/layout.h"
 #include "assets/common/paint.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
+#include <array>
 #include <functional>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace aptitude::pictures {
@@ -241,93 +247,122 @@ Figure calendarPage() {
     };
 }
 
+// One item: the five figures that share the item's property, left to right,
+// and the odd figure, which the picture places where the answer key says.
 struct Item {
-    std::vector<Figure> figures;  // six, left to right
+    std::array<Figure, 5> alike;
+    Figure odd;
 };
 
-std::vector<Figure> emojis(std::initializer_list<const char*> codes) {
-    std::vector<Figure> f;
-    for (const char* c : codes) f.push_back(emojiFigure(c));
-    return f;
+Item emojis(std::array<const char*, 5> alike, const char* odd) {
+    Item it;
+    for (int k = 0; k < 5; ++k) it.alike[k] = emojiFigure(alike[k]);
+    it.odd = emojiFigure(odd);
+    return it;
 }
 
 Item item(int n) {
     const QPointF o(0, 0);
     switch (n) {
     case 1:  // arrows, block and thin, and a heart
-        return {{arrowFigure(0, 66, 14, kRed), lineArrowFigure(135, 66, kGreen), arrowFigure(200, 60, 16, kBlue),
-                 [](QPainter& p, QPointF c) {
-                     p.setPen(QPen(kRed.darker(140), 1.5));
-                     p.setBrush(kRed);
-                     p.drawPath(heartPath(30).translated(c + QPointF(0, 2)));
-                 },
-                 arrowFigure(-90, 62, 16, kPurple), lineArrowFigure(40, 62, kOrange)}};
+        return {.alike = {arrowFigure(0, 66, 14, kRed), lineArrowFigure(135, 66, kGreen), arrowFigure(200, 60, 16, kBlue),
+                          arrowFigure(-90, 62, 16, kPurple), lineArrowFigure(40, 62, kOrange)},
+                .odd = [](QPainter& p, QPointF c) {
+                    p.setPen(QPen(kRed.darker(140), 1.5));
+                    p.setBrush(kRed);
+                    p.drawPath(heartPath(30).translated(c + QPointF(0, 2)));
+                }};
     // In items 2 to 4 two figures are curved, so that "the only round one"
     // is no second answer.
     case 2:  // closed outlines, and a hexagon with one side left open
-        return {{outline(polygon(o, 34, 3), kBlue), outlineCircle(30, kRed), outline(rectAround(o, 56, 56), kGreen),
-                 outline(star(o, 36, 15), kOrange), outline(polygon(o, 32, 6, 0), kPurple, 0),
-                 outline(heartPath(30).toFillPolygon().translated(0, 3), kTeal)}};
+        return {.alike = {outline(polygon(o, 34, 3), kBlue), outlineCircle(30, kRed), outline(rectAround(o, 56, 56), kGreen),
+                          outline(star(o, 36, 15), kOrange), outline(heartPath(30).toFillPolygon().translated(0, 3), kTeal)},
+                .odd = outline(polygon(o, 32, 6, 0), kPurple, 0)};
     case 3:  // solid outlines, and a dotted one
-        return {{outlineCircle(30, kRed), outline(rectAround(o, 54, 54), kBlue), outline(polygon(o, 36, 3), kGreen, -1, true),
-                 outline(star(o, 36, 15), kPurple), outline(ellipseAround(o, 66, 40), kOrange),
-                 outline(polygon(o, 32, 6, 0), kNavy)}};
+        return {.alike = {outlineCircle(30, kRed), outline(rectAround(o, 54, 54), kBlue), outline(star(o, 36, 15), kPurple),
+                          outline(ellipseAround(o, 66, 40), kOrange), outline(polygon(o, 32, 6, 0), kNavy)},
+                .odd = outline(polygon(o, 36, 3), kGreen, -1, true)};
     case 4:  // stripes in every direction, and dots
-        return {{patterned(circlePath(32), kBlue, 0), patterned(pathOf(rectAround(o, 56, 56)), kRed, -1),
-                 patterned(pathOf(polygon(o, 38, 3)), kGreen, 90), patterned(pathOf(polygon(o, 33, 6, 0)), kPurple, 45),
-                 patterned(heartPath(33).translated(0, 3), kOrange, 135), patterned(pathOf(polygon(o, 35, 4)), kTeal, 0)}};
+        return {.alike = {patterned(circlePath(32), kBlue, 0), patterned(pathOf(polygon(o, 38, 3)), kGreen, 90),
+                          patterned(pathOf(polygon(o, 33, 6, 0)), kPurple, 45),
+                          patterned(heartPath(33).translated(0, 3), kOrange, 135),
+                          patterned(pathOf(polygon(o, 35, 4)), kTeal, 0)},
+                .odd = patterned(pathOf(rectAround(o, 56, 56)), kRed, -1)};
     case 5:  // arrows going right, block and thin, and one going left
-        return {{arrowFigure(0, 68, 14, kRed), lineArrowFigure(30, 64, kGreen), arrowFigure(-35, 60, 16, kBlue),
-                 arrowFigure(180, 66, 14, kOrange), lineArrowFigure(0, 64, kPurple), arrowFigure(15, 54, 12, kOrange)}};
+        return {.alike = {arrowFigure(0, 68, 14, kRed), lineArrowFigure(30, 64, kGreen), arrowFigure(-35, 60, 16, kBlue),
+                          lineArrowFigure(0, 64, kPurple), arrowFigure(15, 54, 12, kOrange)},
+                .odd = arrowFigure(180, 66, 14, kOrange)};
     case 6:  // straight sides, and a disc
-        return {{filled(polygon(o, 36, 3), kOrange), filled(star(o, 36, 15), kYellow), filled(rectAround(o, 54, 54), kBlue),
-                 filled(QPolygonF({QPointF(-10, -32), QPointF(10, -32), QPointF(10, -10), QPointF(32, -10), QPointF(32, 10),
-                                   QPointF(10, 10), QPointF(10, 32), QPointF(-10, 32), QPointF(-10, 10), QPointF(-32, 10),
-                                   QPointF(-32, -10), QPointF(-10, -10)}),
-                        kGreen),
-                 filled(QPolygonF({QPointF(-34, 22), QPointF(34, 22), QPointF(18, -22), QPointF(-18, -22)}), kPurple),
-                 filledEllipse(60, 60, kRed)}};
+        return {.alike = {filled(polygon(o, 36, 3), kOrange), filled(star(o, 36, 15), kYellow),
+                          filled(rectAround(o, 54, 54), kBlue),
+                          filled(QPolygonF({QPointF(-10, -32), QPointF(10, -32), QPointF(10, -10), QPointF(32, -10),
+                                            QPointF(32, 10), QPointF(10, 10), QPointF(10, 32), QPointF(-10, 32),
+                                            QPointF(-10, 10), QPointF(-32, 10), QPointF(-32, -10), QPointF(-10, -10)}),
+                                 kGreen),
+                          filled(QPolygonF({QPointF(-34, 22), QPointF(34, 22), QPointF(18, -22), QPointF(-18, -22)}), kPurple)},
+                .odd = filledEllipse(60, 60, kRed)};
     case 7:  // four sides, and a pentagon (on its point, like the diamond,
              // so that standing on a side is not what sets one apart)
-        return {{filled(rectAround(o, 52, 52), kRed), filled(rectAround(o, 36, 64), kGreen), filled(polygon(o, 36, 4), kBlue),
-                 filled(polygon(o, 34, 5, -90), kOrange),
-                 filled(QPolygonF({QPointF(-34, 22), QPointF(34, 22), QPointF(18, -22), QPointF(-18, -22)}), kPurple),
-                 filled(QPolygonF({QPointF(-36, 20), QPointF(16, 20), QPointF(36, -20), QPointF(-16, -20)}), kTeal)}};
+        return {.alike = {filled(rectAround(o, 52, 52), kRed), filled(rectAround(o, 36, 64), kGreen),
+                          filled(polygon(o, 36, 4), kBlue),
+                          filled(QPolygonF({QPointF(-34, 22), QPointF(34, 22), QPointF(18, -22), QPointF(-18, -22)}), kPurple),
+                          filled(QPolygonF({QPointF(-36, 20), QPointF(16, 20), QPointF(36, -20), QPointF(-16, -20)}), kTeal)},
+                .odd = filled(polygon(o, 34, 5, -90), kOrange)};
     case 8: {  // flags of three vertical stripes, and one of three horizontal stripes
         // Every flag has red, and every other colour is on two to four
         // flags, so that the stripes' direction is the one difference.
         const QColor white(0xFA, 0xFA, 0xFA);
-        return {{flag({kBlue, white, kRed}, true), flag({kRed, white, kGreen}, false), flag({kGreen, white, kRed}, true),
-                 flag({kGreen, kYellow, kRed}, true), flag({kBlue, kYellow, kRed}, true), flag({kRed, kYellow, kBlue}, true)}};
+        return {.alike = {flag({kBlue, white, kRed}, true), flag({kGreen, white, kRed}, true),
+                          flag({kGreen, kYellow, kRed}, true), flag({kBlue, kYellow, kRed}, true),
+                          flag({kRed, kYellow, kBlue}, true)},
+                .odd = flag({kRed, white, kGreen}, false)};
     }
     case 9:  // flowers, each on its stem, and a mushroom
-        return {emojis({"1f337", "1f33b", "1f339", "1f344", "1f33c", "1f490"})};
+        return emojis({"1f337", "1f33b", "1f339", "1f33c", "1f490"}, "1f344");
     case 10:  // living beings, and a robot
-        return {emojis({"1f41f", "1f333", "1f916", "1f426", "1f335", "1f40c"})};
+        return emojis({"1f41f", "1f333", "1f426", "1f335", "1f40c"}, "1f916");
     case 11:  // DIY tools, and a fork and knife
-        return {emojis({"1f528", "1f374", "1fa9b", "1f527", "1fa9a", "1f5dc"})};
+        return emojis({"1f528", "1fa9b", "1f527", "1fa9a", "1f5dc"}, "1f374");
     case 12:  // time (with a dial or without), and a compass
-        return {{emojiFigure("23f0"), emojiFigure("231b"), calendarPage(), emojiFigure("23f1"), emojiFigure("1f9ed"),
-                 emojiFigure("1f570")}};
+        return {.alike = {emojiFigure("23f0"), emojiFigure("231b"), calendarPage(), emojiFigure("23f1"),
+                          emojiFigure("1f570")},
+                .odd = emojiFigure("1f9ed")};
     case 13:  // summer heat, and a scarf
-        return {emojis({"2600", "1f3d6", "1f366", "1f9e3", "1f576", "1fa73"})};
+        return emojis({"2600", "1f3d6", "1f366", "1f576", "1fa73"}, "1f9e3");
     case 14:  // school, and a beach parasol
-        return {emojis({"1f392", "270f", "1f4da", "1f4d0", "1f3eb", "26f1"})};
+        return emojis({"1f392", "270f", "1f4da", "1f4d0", "1f3eb"}, "26f1");
     case 15:  // hearing, and the eyes
-        return {emojis({"1f442", "1f3a7", "1f440", "1f514", "1f4e2", "1f3b5"})};
+        return emojis({"1f442", "1f3a7", "1f514", "1f4e2", "1f3b5"}, "1f440");
     case 16:  // round buttons, and a square one
-        return {{sewingButton(30, kRed, 4), sewingButton(28, kBlue, 4, true), sewingButton(24, kYellow, 2),
-                 sewingButton(33, kGreen, 2), sewingButton(27, kBlue, 4), sewingButton(31, kPurple, 2)}};
+        return {.alike = {sewingButton(30, kRed, 4), sewingButton(24, kYellow, 2), sewingButton(33, kGreen, 2),
+                          sewingButton(27, kBlue, 4), sewingButton(31, kPurple, 2)},
+                .odd = sewingButton(28, kBlue, 4, true)};
     case 17:  // writing on paper, and a laptop
-        return {emojis({"1f4f0", "2709", "1f4d6", "1f4bb", "1f4dd", "1f4dc"})};
+        return emojis({"1f4f0", "2709", "1f4d6", "1f4dd", "1f4dc"}, "1f4bb");
     case 18:  // new communication technologies, and a letter box
-        return {emojis({"1f4f1", "1f6f0", "1f4bb", "1f4e1", "1f4ee", "1f4f6"})};
-    case 19:  // stop, and starting signs
-        return {emojis({"1f6d1", "25b6", "1f680", "1f7e2", "1f3c3", "1f44d"})};
+        return emojis({"1f4f1", "1f6f0", "1f4bb", "1f4e1", "1f4f6"}, "1f4ee");
+    case 19:  // starting signs, and stop
+        return emojis({"25b6", "1f680", "1f7e2", "1f3c3", "1f44d"}, "1f6d1");
     case 20:  // joy, and tears
-        return {emojis({"1f389", "1f388", "1f622", "1f382", "1f604", "1f381"})};
+        return emojis({"1f389", "1f388", "1f382", "1f604", "1f381"}, "1f622");
     }
-    return {};
+    throw std::out_of_range("odd-one-out item " + std::to_string(n));
+}
+
+// Draws item n in the six cells of `img`: the odd figure in cell
+// `oddCell`, the five others in their order in the other cells; with
+// `onlyOdd`, the odd figure alone.
+void drawItem(QImage& img, int n, int oddCell, bool onlyOdd) {
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const Item it = item(n);
+    for (int k = 0, alike = 0; k < 6; ++k) {
+        if (onlyOdd && k != oddCell) continue;
+        p.save();
+        (k == oddCell ? it.odd : it.alike[alike++])(p, cellCentre(k));
+        p.restore();
+    }
 }
 
 } // namespace
@@ -369,16 +404,13 @@ QImage itemFrame() {
 
 QImage intrus(int n) {
     QImage img = itemFrame();
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    const Item it = item(n);
-    for (int k = 0; k < int(it.figures.size()); ++k) {
-        p.save();
-        it.figures[k](p, cellCentre(k));
-        p.restore();
-    }
-    p.end();
+    drawItem(img, n, CleIntrus.at(n - 1) - 1, false);
+    return img;
+}
+
+QImage intrusOddFigure(int n, int cell) {
+    QImage img = itemFrame();
+    drawItem(img, n, cell, true);
     return img;
 }
 

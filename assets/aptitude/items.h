@@ -1,7 +1,8 @@
-// The numerical and verbal tests' items: each is drawn as an item picture
-// of six cells and judged by the same engine as the figure test, so the
-// picture and the answer key come from one table (read by the drawings at
-// build time and by the program).
+// The three tests' items as the drawings (at build time) and the program
+// both read them, so that a picture and its answer key come from one table:
+// the figure test's key, which places the odd figure of each picture, and
+// the numerical and verbal items, each drawn as an item picture of six
+// cells and judged by the same engine as the figure test.
 #pragma once
 
 #include <QString>
@@ -25,6 +26,11 @@ struct WordsItem {
 };
 
 constexpr int kItemCount = 20;
+
+// The figure test's answer key CleIntrus: the position (1 to 6, from the
+// left) of the odd figure of items 1 to 20. The item pictures draw the odd
+// figure there and the test and its review judge and frame by it.
+inline constexpr std::array<int, kItemCount> CleIntrus{4, 5, 3, 2, 4, 6, 4, 2, 4, 3, 2, 5, 4, 6, 3, 2, 4, 5, 1, 3};
 
 // The twenty number series of the numerical trial, from easy to harder.
 inline const std::array<SeriesItem, kItemCount>& seriesItems() {
