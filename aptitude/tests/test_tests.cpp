@@ -191,6 +191,7 @@ private slots:
     void suitePictures();
     void flagItemDiffersOnlyByItsStripes();
     void oddFigureAtTheKeysPosition();
+    void itemSixOnlyTheDiscStandsOut();
     void numericalAndVerbalTrials_data();
     void numericalAndVerbalTrials();
     void introThenMenuRetourEndsRun();
@@ -1175,6 +1176,78 @@ void TestTests::oddFigureAtTheKeysPosition() {
         QVERIFY2(shown == QList<int>{key[n - 1]},
                  qPrintable(QStringLiteral("item %1: the odd figure is at (%2), the key says %3")
                                 .arg(n).arg(at.join(QLatin1Char(' '))).arg(key[n - 1])));
+    }
+}
+
+// Item 6, "Toutes les figures comportent des traits droits sauf celle-ci."
+// at position 6, as the suite's picture shows it: each of the five other
+// figures has the same outline as another of them, and each figure's
+// colour is on another figure, so that no figure but the sixth stands out
+// by its shape (sides, regularity, symmetry, size, direction) or its
+// colour; the sixth has the outline of none.
+void TestTests::itemSixOnlyTheDiscStandsOut() {
+    const QDir suite(qEnvironmentVariable("OSTRAL_SUITE_DIR"));
+    const QImage img = QImage(suite.filePath(QStringLiteral("Images/Intrus6.jpg"))).convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!img.isNull());
+    const QPoint inside(795 / 15 + 1, 1995 / 15 + 1);
+    const QRect zones[] = {{1470, 2520, 1335, 1335}, {2880, 2520, 1350, 1365}, {4320, 2520, 1395, 1365},
+                           {5790, 2520, 1395, 1365}, {7260, 2520, 1335, 1365}, {8715, 2520, 1380, 1365}};
+    struct Shape {
+        QImage mask;   // the figure's pixels, from the top-left corner of its box
+        int pixels = 0;
+        QColor colour; // their mean
+    };
+    QList<Shape> shapes;
+    for (int k = 0; k < 6; ++k) {
+        const QRect zone = pxRect(zones[k].x(), zones[k].y(), zones[k].width(), zones[k].height())
+                               .translated(-inside).adjusted(6, 6, -6, -6);
+        const QRgb ground = img.pixel(zone.topLeft());
+        auto figure = [&](int x, int y) { return colourGap(img.pixel(x, y), ground) > 90; };
+        const QRect box = spanOf(zone, 3, figure);
+        QVERIFY2(box.width() > 30 && box.height() > 30, qPrintable(QStringLiteral("figure %1").arg(k + 1)));
+        Shape sh;
+        sh.mask = QImage(box.size(), QImage::Format_Grayscale8);
+        qint64 r = 0, g = 0, b = 0;
+        for (int y = 0; y < box.height(); ++y)
+            for (int x = 0; x < box.width(); ++x) {
+                const bool in = figure(box.left() + x, box.top() + y);
+                sh.mask.setPixel(x, y, in ? 0xFFFFFFFF : 0xFF000000);
+                if (!in) continue;
+                ++sh.pixels;
+                const QRgb c = img.pixel(box.left() + x, box.top() + y);
+                r += qRed(c);
+                g += qGreen(c);
+                b += qBlue(c);
+            }
+        sh.colour = QColor(int(r / sh.pixels), int(g / sh.pixels), int(b / sh.pixels));
+        shapes << sh;
+    }
+    // Two outlines are alike when their boxes agree within two pixels and
+    // their pixels within a twentieth.
+    auto alike = [](const Shape& a, const Shape& b) {
+        if (qAbs(a.mask.width() - b.mask.width()) > 2 || qAbs(a.mask.height() - b.mask.height()) > 2) return false;
+        int differ = 0;
+        for (int y = 0; y < qMax(a.mask.height(), b.mask.height()); ++y)
+            for (int x = 0; x < qMax(a.mask.width(), b.mask.width()); ++x) {
+                const bool inA = a.mask.valid(x, y) && qGray(a.mask.pixel(x, y)) > 128;
+                const bool inB = b.mask.valid(x, y) && qGray(b.mask.pixel(x, y)) > 128;
+                differ += inA != inB;
+            }
+        return differ * 20 < qMax(a.pixels, b.pixels);
+    };
+    auto sameColour = [](const QColor& a, const QColor& b) {
+        return qMin(qAbs(a.hsvHue() - b.hsvHue()), 360 - qAbs(a.hsvHue() - b.hsvHue())) < 12;
+    };
+    for (int k = 0; k < 6; ++k) {
+        int twins = 0, colours = 0;
+        for (int j = 0; j < 6; ++j) {
+            if (j == k) continue;
+            twins += alike(shapes[k], shapes[j]);
+            colours += sameColour(shapes[k].colour, shapes[j].colour);
+        }
+        const QString which = QStringLiteral("figure %1").arg(k + 1);
+        QVERIFY2(k == 5 ? twins == 0 : twins >= 1, qPrintable(which + QStringLiteral(": %1 alike").arg(twins)));
+        QVERIFY2(colours >= 1, qPrintable(which + QStringLiteral(": colour on no other figure")));
     }
 }
 

@@ -292,15 +292,15 @@ Item item(int n) {
         return {.alike = {arrowFigure(0, 68, 14, kRed), lineArrowFigure(30, 64, kGreen), arrowFigure(-35, 60, 16, kBlue),
                           lineArrowFigure(0, 64, kPurple), arrowFigure(15, 54, 12, kOrange)},
                 .odd = arrowFigure(180, 66, 14, kOrange)};
-    case 6:  // straight sides, and a disc
-        return {.alike = {filled(polygon(o, 36, 3), kOrange), filled(star(o, 36, 15), kYellow),
-                          filled(rectAround(o, 54, 54), kBlue),
-                          filled(QPolygonF({QPointF(-10, -32), QPointF(10, -32), QPointF(10, -10), QPointF(32, -10),
-                                            QPointF(32, 10), QPointF(10, 10), QPointF(10, 32), QPointF(-10, 32),
-                                            QPointF(-10, 10), QPointF(-32, 10), QPointF(-32, -10), QPointF(-10, -10)}),
-                                 kGreen),
-                          filled(QPolygonF({QPointF(-34, 22), QPointF(34, 22), QPointF(18, -22), QPointF(-18, -22)}), kPurple)},
-                .odd = filledEllipse(60, 60, kRed)};
+    case 6: {  // straight sides, and a disc
+        // Two triangles and three squares, regular, upright and of one size,
+        // each colour on two figures: the curve is the one difference.
+        const QPolygonF triangle = polygon(o, 42, 3).translated(0, 10.5);
+        return {.alike = {filled(triangle, kOrange), filled(rectAround(o, 52, 52), kBlue),
+                          filled(rectAround(o, 52, 52), kOrange), filled(triangle, kGreen),
+                          filled(rectAround(o, 52, 52), kGreen)},
+                .odd = filledEllipse(60, 60, kBlue)};
+    }
     case 7:  // four sides, and a pentagon (on its point, like the diamond,
              // so that standing on a side is not what sets one apart)
         return {.alike = {filled(rectAround(o, 52, 52), kRed), filled(rectAround(o, 36, 64), kGreen),
