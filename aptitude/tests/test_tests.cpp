@@ -50,6 +50,30 @@ ExampleWindow& example(int test) {
     return Forms::get<FrmVerbal0>();
 }
 
+// A row of a control table whose place, typed in twips, goes through whole
+// pixels (15 twips each) as the window places it; a part below 0 stays
+// unchecked.
+void tableRow(const char* window, const char* name, int index, const QRect& place, const char* caption,
+                        const QString& look = QString()) {
+    auto onPixels = [](int v) { return v < 0 ? v : twips(px(v)); };
+    testing::controlRow(window, name, index,
+                        QRect(onPixels(place.x()), onPixels(place.y()), onPixels(place.width()), onPixels(place.height())),
+                        caption, look);
+}
+
+// A window of the program by its name.
+Form& opened(const QString& name) {
+    const QStringList tests{QStringLiteral("Figure"), QStringLiteral("Num"), QStringLiteral("Verbal")};
+    if (name == QStringLiteral("FrmMenu")) return Forms::get<FrmMenu>();
+    for (int t = 0; t < 3; ++t) {
+        const QString frm = QStringLiteral("Frm") + tests[t];
+        if (name == frm) return trial(t);
+        if (name == frm + QStringLiteral("Rep")) return review(t);
+        if (name == frm + QStringLiteral("0")) return example(t);
+    }
+    qFatal("no window %s", qPrintable(name));
+}
+
 // Runs `action` once `ready` holds. The end of a test serves the events
 // already queued, the test driver's next step among them: a step that
 // follows the end of a test waits for it here.
@@ -153,6 +177,10 @@ private slots:
 
     void controls_data();
     void controls();
+    void reviewControls_data();
+    void reviewControls();
+    void exampleControls_data();
+    void exampleControls();
     void menuAtLoad();
     void startBoxAnnulerLeavesMenu();
     void figureTrialAtLoad();
@@ -222,36 +250,135 @@ void TestTests::init() {
 
 void TestTests::cleanup() { QDir::setCurrent(m_startDir); }
 
-// The control tables of the menu and of the figure test, as they open.
+// The control tables of the menu and of the timed trials, as they open: the
+// figure test's FrmFigure, and its twins FrmNum and FrmVerbal, laid out the
+// same, with their own instruction.
 void TestTests::controls_data() {
     testing::controlColumns();
-    using testing::controlRow;
-    controlRow("FrmMenu", "CmdNum", 0, QRect(840, 3120, 1575, 375), "Comprendre");
-    controlRow("FrmMenu", "CmdNum", 1, QRect(3360, 3120, 1575, 375), "Essayer");
-    controlRow("FrmMenu", "CmdIntrus", 0, QRect(6120, 3120, 1575, 375), "Comprendre");
-    controlRow("FrmMenu", "CmdIntrus", 1, QRect(8520, 3120, 1575, 375), "Essayer");
-    controlRow("FrmMenu", "CmdVerbal", 0, QRect(6360, 5640, 1575, 375), "Comprendre");
-    controlRow("FrmMenu", "CmdVerbal", 1, QRect(8520, 5640, 1575, 375), "Essayer");
-    controlRow("FrmMenu", "CmdRetour", -1, QRect(8880, 6360, 1815, 495), "Retour");
-    controlRow("FrmMenu", "LabConsi", -1, QRect(1560, 4440, 3495, 1215),
-               "Pour comprendre le principe\r\nPour t'exercer\r\nChoisis un test");
-    controlRow("FrmMenu", "ImaPtiRat", -1, QRect(1320, 5040, 480, 480), nullptr);
+    tableRow("FrmMenu", "CmdNum", 0, QRect(840, 3120, 1575, 375), "Comprendre");
+    tableRow("FrmMenu", "CmdNum", 1, QRect(3360, 3120, 1575, 375), "Essayer");
+    tableRow("FrmMenu", "CmdIntrus", 0, QRect(6120, 3120, 1575, 375), "Comprendre");
+    tableRow("FrmMenu", "CmdIntrus", 1, QRect(8520, 3120, 1575, 375), "Essayer");
+    tableRow("FrmMenu", "CmdVerbal", 0, QRect(6360, 5640, 1575, 375), "Comprendre");
+    tableRow("FrmMenu", "CmdVerbal", 1, QRect(8520, 5640, 1575, 375), "Essayer");
+    tableRow("FrmMenu", "CmdRetour", -1, QRect(8880, 6360, 1815, 495), "Retour");
+    tableRow("FrmMenu", "LabConsi", -1, QRect(1560, 4440, 3495, 1215),
+             "Pour comprendre le principe\r\nPour t'exercer\r\nChoisis un test",
+             testing::look(QStringLiteral("Comic Sans MS"), 12, Regular, 0x0000C0));
+    tableRow("FrmMenu", "ImaPtiRat", -1, QRect(1320, 5040, 480, 480), nullptr);
+    tableRow("FrmMenu", "Picture1", -1, QRect(10270, 6380, 375, 375), nullptr);
 
-    controlRow("FrmFigure", "ImaItem", -1, QRect(795, 1995, -1, -1), nullptr);
+    const struct {
+        const char* window;
+        const char* consigne;
+    } trials[] = {{"FrmFigure", "Clique sur l'image qui ne va pas avec la série"},
+                  {"FrmNum", "Clique sur le nombre qui continue la suite"},
+                  {"FrmVerbal", "Clique sur le mot qui ne va pas avec les autres"}};
     const QRect zones[] = {{1470, 2520, 1335, 1335}, {2880, 2520, 1350, 1365}, {4320, 2520, 1395, 1365},
                            {5790, 2520, 1395, 1365}, {7260, 2520, 1335, 1365}, {8715, 2520, 1380, 1365}};
-    for (int k = 0; k < 6; ++k) controlRow("FrmFigure", "LabRecept", k, zones[k], nullptr);
-    controlRow("FrmFigure", "LabCompteur", -1, QRect(-1, -1, -1, -1), "1");
-    controlRow("FrmFigure", "LabNbrItem", -1, QRect(-1, -1, -1, -1), "/ 20");
-    controlRow("FrmFigure", "LabChrono", -1, QRect(9120, 960, 1215, 375), "00:00");
-    controlRow("FrmFigure", "LabConsi", -1, QRect(-1, -1, -1, -1), "Clique sur l'image qui ne va pas avec la série");
+    const QString darkBlue = testing::look(QStringLiteral("Arial"), 12, Bold, 0xC00000);
+    for (const auto& t : trials) {
+        const char* w = t.window;
+        tableRow(w, "ImaItem", -1, QRect(795, 1995, -1, -1), nullptr);
+        for (int k = 0; k < 6; ++k) tableRow(w, "LabRecept", k, zones[k], "");
+        tableRow(w, "LabCompteur", -1, QRect(600, 1560, 375, 255), "1", darkBlue);
+        tableRow(w, "LabNbrItem", -1, QRect(960, 1560, 495, 255), "/ 20", darkBlue);
+        tableRow(w, "LabChrono", -1, QRect(9120, 960, 1215, 375), "00:00",
+                 testing::look(QStringLiteral("Arial"), 14.25, Regular, 0x00FFFF));
+        tableRow(w, "ImaBon", -1, QRect(5520, 1320, 480, 480), nullptr);
+        tableRow(w, "ImaMauvais", -1, QRect(5520, 1320, 480, 480), nullptr);
+        tableRow(w, "LabConsi", -1, QRect(1560, 4920, 5175, 495), t.consigne,
+                 testing::look(QStringLiteral("Comic Sans MS"), 12, Regular, 0x000080));
+        tableRow(w, "Image1", -1, QRect(840, 4920, 480, 480), nullptr);
+        tableRow(w, "CmdRetour", -1, QRect(9000, 5040, 1815, 615), "Retour");
+        tableRow(w, "PicQuit", -1, QRect(10320, 5160, 375, 375), nullptr);
+    }
 }
 
 void TestTests::controls() {
     QFETCH(QString, window);
     testing::FakeServices fake;
-    Form& f = window == QStringLiteral("FrmMenu") ? static_cast<Form&>(Forms::get<FrmMenu>())
-                                                  : Forms::get<FrmFigure>();
+    Form& f = opened(window);
+    f.show();
+    const QString differs = testing::controlDiffers(&f);
+    QVERIFY2(differs.isEmpty(), qPrintable(differs));
+}
+
+// The control table of the review FrmFigureRep and of its twins FrmNumRep
+// and FrmVerbalRep, as they open on item 1: its item area laid out as the
+// trial's, the bubble under item 1's right answer (fourth, third and fourth
+// figure) with its explanation.
+void TestTests::reviewControls_data() {
+    testing::controlColumns();
+    const struct {
+        const char* window;
+        int bubbleLeft;
+        const char* why;
+    } reviews[] = {{"FrmFigureRep", 5280, "Toutes les images sont des flèches sauf celle-ci."},
+                   {"FrmNumRep", 3840, "On ajoute 2 à chaque fois : 10 + 2 = 12."},
+                   {"FrmVerbalRep", 5280, "Tous sont des jours de la semaine sauf janvier, qui est un mois."}};
+    const QRect zones[] = {{1470, 2520, 1335, 1335}, {2880, 2520, 1350, 1365}, {4320, 2520, 1395, 1365},
+                           {5790, 2520, 1395, 1365}, {7260, 2520, 1335, 1365}, {8715, 2520, 1380, 1365}};
+    const QString darkBlue = testing::look(QStringLiteral("Arial"), 12, Bold, 0xC00000);
+    for (const auto& r : reviews) {
+        const char* w = r.window;
+        tableRow(w, "ImaItem", -1, QRect(795, 1995, -1, -1), nullptr);
+        for (int k = 0; k < 6; ++k) tableRow(w, "LabRecept", k, zones[k], "");
+        tableRow(w, "LabCompteur", -1, QRect(600, 1560, 375, 255), "1", darkBlue);
+        tableRow(w, "LabNbrItem", -1, QRect(960, 1560, 495, 255), "/ 20", darkBlue);
+        tableRow(w, "LabChrono", -1, QRect(9120, 960, 1215, 375), "00:00",
+                 testing::look(QStringLiteral("Arial"), 14.25, Regular, 0x00FFFF));
+        tableRow(w, "PictPointeur", -1, QRect(r.bubbleLeft, 3960, 2415, 1455), nullptr);
+        tableRow(w, "LabRep", -1, QRect(120, 600, 2175, 735), r.why);
+        tableRow(w, "CmdSuivant", -1, QRect(4680, 5520, 1935, 495), "Suivant >>>");
+        tableRow(w, "CmdRetour", -1, QRect(9000, 5520, 1815, 615), "Retour");
+        tableRow(w, "PicQuit", -1, QRect(10320, 5640, 375, 375), nullptr);
+    }
+}
+
+void TestTests::reviewControls() {
+    QFETCH(QString, window);
+    testing::FakeServices fake;
+    Form& f = opened(window);
+    f.show();
+    const QString differs = testing::controlDiffers(&f);
+    QVERIFY2(differs.isEmpty(), qPrintable(differs));
+}
+
+// The control table of the guided example FrmFigure0 and of its twins
+// FrmNum0 and FrmVerbal0, as they open; the numerical example's success
+// face lies beside its strip of numbers. The texts of LabInfo are held
+// whole by exampleFirstTextShownWhole, the points of Line1 by exampleSlides.
+void TestTests::exampleControls_data() {
+    testing::controlColumns();
+    const struct {
+        const char* window;
+        QRect face;
+    } examples[] = {{"FrmFigure0", {5400, 1320, 480, 480}},
+                    {"FrmNum0", {9405, 1245, 480, 480}},
+                    {"FrmVerbal0", {5400, 1320, 480, 480}}};
+    const int lefts[] = {1360, 2800, 4280, 5720, 7200, 8640};
+    for (const auto& e : examples) {
+        const char* w = e.window;
+        tableRow(w, "FraInfo", -1, QRect(1080, 1680, 9255, 3615), "");
+        tableRow(w, "LabInfo", -1, QRect(240, 360, 8775, 2895), nullptr,
+                 testing::look(QStringLiteral("Comic Sans MS"), 14.25, Regular, 0x00FFFF));
+        tableRow(w, "CmdSuite", -1, QRect(4800, 5400, 1575, 375), "Suite >>>");
+        for (int k = 0; k < 6; ++k) tableRow(w, "ImaRecept", k, QRect(lefts[k], 1980, 1350, 1335), nullptr);
+        tableRow(w, "ImaPtitRat", -1, QRect(5640, 3720, 480, 480), nullptr);
+        tableRow(w, "Line1", -1, QRect(-1, -1, -1, -1), nullptr);
+        tableRow(w, "LabConsi", -1, QRect(6360, 3720, 1695, 375), "Clique sur la bonne réponse",
+                 testing::look(QStringLiteral("MS Sans Serif"), 8.25, Bold, 0x0000FF));
+        tableRow(w, "ImaBon", -1, e.face, nullptr);
+        tableRow(w, "CmdRetour", -1, QRect(8880, 5520, 1815, 615), "Retour");
+        tableRow(w, "PicQuit", -1, QRect(10200, 5640, 375, 375), nullptr);
+    }
+}
+
+void TestTests::exampleControls() {
+    QFETCH(QString, window);
+    testing::FakeServices fake;
+    Form& f = opened(window);
     f.show();
     const QString differs = testing::controlDiffers(&f);
     QVERIFY2(differs.isEmpty(), qPrintable(differs));
@@ -828,6 +955,7 @@ void TestTests::exampleSlides() {
     auto& e = example(test);
     e.show();
     QCOMPARE(testing::twipsRect(e.FraInfo), QRect(1080, 1680, 9255, 3615));
+    QCOMPARE(e.Line1->points(), QLine(6000, 3960, 6340, 3360));
     QCOMPARE(e.Timer1->interval(), 3);
     QVERIFY(!e.Timer1->enabled());
     QVERIFY(e.LabInfo->caption().startsWith(QStringLiteral("\r\n")));
