@@ -11,7 +11,7 @@ packages=(cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev
   libsqlite3-dev sqlite3 mdbtools mdbtools-dev libglib2.0-dev liblz4-dev zlib1g-dev
   fonts-comic-neue fonts-liberation2 fonts-liberation fonts-dejavu-core fontconfig
-  poppler-utils
+  poppler-utils libcups2-dev cups-daemon cups-server-common cups-client
   xvfb openbox x11-utils xdotool wmctrl)
 
 install_missing() {

@@ -1,0 +1,232 @@
+// The questionnaire's printing against a real print spooler: a CUPS
+// scheduler of the test's own, started by realcups.sh in a temporary folder
+// (OSTRAL_CUPS_DIR) and reached through CUPS_SERVER. Each case sets up the
+// scheduler's queues, prints the whole report and then one page, and reads
+// back what the scheduler holds.
+#include "questionnaire/quest.h"
+#include "shell/forms/printing.h"
+#include "shell/testing.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <optional>
+
+#include <cups/cups.h>
+
+using forms::Forms;
+using namespace quest;
+
+namespace {
+
+QString cupsDir() { return qEnvironmentVariable("OSTRAL_CUPS_DIR"); }
+
+// Runs one of CUPS's tools on the test's scheduler; what went wrong, or
+// nothing.
+QString tool(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.start(program, args);
+    const QString call = program + QLatin1Char(' ') + args.join(QLatin1Char(' '));
+    if (!p.waitForFinished(30000)) return call + QStringLiteral(": no answer (%1)").arg(p.errorString());
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return call + QStringLiteral(": ") + QString::fromLocal8Bit(p.readAllStandardError());
+    return {};
+}
+
+QString output(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(30000);
+    return QString::fromLocal8Bit(p.readAllStandardOutput());
+}
+
+// A queue that takes PDF documents as they are, printing to nowhere.
+QString addQueue(const QString& name) {
+    return tool(QStringLiteral("lpadmin"),
+                {QStringLiteral("-p"), name, QStringLiteral("-E"), QStringLiteral("-v"), QStringLiteral("file:///dev/null"),
+                 QStringLiteral("-m"), QStringLiteral("raw")});
+}
+
+// Every queue of the scheduler removed.
+QString removeQueues() {
+    cups_dest_t* dests = nullptr;
+    const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+    QString problem;
+    for (int i = 0; i < count && problem.isEmpty(); ++i)
+        problem = tool(QStringLiteral("lpadmin"), {QStringLiteral("-x"), QString::fromUtf8(dests[i].name)});
+    cupsFreeDests(count, dests);
+    return problem;
+}
+
+struct Job {
+    int id = 0;
+    QString queue;
+    QString title;
+    QString media;     // the job's "media" attribute
+    QString document;  // its document as the scheduler keeps it
+};
+
+QString jobMedia(int id) {
+    ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    const QByteArray uri = "ipp://localhost/jobs/" + QByteArray::number(id);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.constData());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    QString media;
+    if (ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/")) {
+        if (ipp_attribute_t* a = ippFindAttribute(response, "media", IPP_TAG_ZERO))
+            media = QString::fromUtf8(ippGetString(a, 0, nullptr));
+        ippDelete(response);
+    }
+    return media;
+}
+
+// The jobs the scheduler holds, pending or done, numbered above `after`.
+QList<Job> jobsAfter(int after) {
+    cups_job_t* list = nullptr;
+    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &list, nullptr, 0, CUPS_WHICHJOBS_ALL);
+    QList<Job> jobs;
+    for (int i = 0; i < count; ++i) {
+        if (list[i].id <= after) continue;
+        jobs << Job{list[i].id, QString::fromUtf8(list[i].dest), QString::fromUtf8(list[i].title), jobMedia(list[i].id),
+                    QDir(cupsDir()).filePath(QStringLiteral("spool/d%1-001").arg(list[i].id, 5, 10, QLatin1Char('0')))};
+    }
+    cupsFreeJobs(count, list);
+    std::sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) { return a.id < b.id; });
+    return jobs;
+}
+
+int lastJob() {
+    const QList<Job> all = jobsAfter(0);
+    return all.isEmpty() ? 0 : all.last().id;
+}
+
+} // namespace
+
+class TestRealCups : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void reportToSpooler_data();
+    void reportToSpooler();
+};
+
+void TestRealCups::initTestCase() {
+    QVERIFY2(!cupsDir().isEmpty() && qEnvironmentVariableIsSet("CUPS_SERVER"),
+             "needs the test's own CUPS scheduler (see realcups.sh)");
+    QVERIFY2(output(QStringLiteral("lpstat"), {QStringLiteral("-r")}).contains(QStringLiteral("is running")),
+             "the test's CUPS scheduler does not answer (see realcups.sh)");
+    QDir::setCurrent(qEnvironmentVariable("OSTRAL_SUITE_DIR"));
+}
+
+void TestRealCups::cleanup() { testing::resetProgram(); }
+
+void TestRealCups::reportToSpooler_data() {
+    QTest::addColumn<QString>("queues");  // how the scheduler is set up
+    QTest::addColumn<bool>("taken");      // the pages are taken
+
+    QTest::newRow("default queue accepting") << "accepting" << true;
+    // A paused printer: the scheduler keeps the jobs until it is started.
+    QTest::newRow("default queue paused") << "paused" << true;
+    QTest::newRow("default queue rejecting") << "rejecting" << false;
+    QTest::newRow("no default queue") << "no default" << false;
+    // The program asks a spooler that does not answer (the queue is there).
+    QTest::newRow("no spooler") << "no spooler" << false;
+}
+
+void TestRealCups::reportToSpooler() {
+    QFETCH(QString, queues);
+    QFETCH(bool, taken);
+    const QString salle = QStringLiteral("Salle");
+    QString problem = removeQueues();
+    if (problem.isEmpty() && queues == QStringLiteral("no default"))
+        problem = addQueue(QStringLiteral("Autre"));  // a printer, but none is the default
+    if (problem.isEmpty() && queues != QStringLiteral("no default")) problem = addQueue(salle);
+    if (problem.isEmpty() && queues != QStringLiteral("no default"))
+        problem = tool(QStringLiteral("lpadmin"), {QStringLiteral("-d"), salle});
+    if (problem.isEmpty() && queues == QStringLiteral("paused")) problem = tool(QStringLiteral("cupsdisable"), {salle});
+    if (problem.isEmpty() && queues == QStringLiteral("rejecting")) problem = tool(QStringLiteral("cupsreject"), {salle});
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const int before = lastJob();
+
+    testing::FakeServices fake;
+    forms::services().printPage = forms::printOnDefaultPrinter;  // the real spooler
+    struct Server {
+        explicit Server(const QString& socket) {
+            if (!socket.isEmpty()) cupsSetServer(QFile::encodeName(socket).constData());
+        }
+        ~Server() { cupsSetServer(nullptr); }  // back to CUPS_SERVER
+    };
+    std::optional<Server> server;
+    if (queues == QStringLiteral("no spooler")) server.emplace(QDir(cupsDir()).filePath(QStringLiteral("none.sock")));
+    Module1.Chemin = QDir::currentPath();
+    Module1.Prenom = QStringLiteral("Léa");
+
+    // "Imprimer" on the results window: the three pages.
+    auto& r = Forms::get<FrmResultat>();
+    r.show();
+    QVERIFY(r.CmdImprim[1]->isVisible());
+    testing::click(r.CmdImprim[1]);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QVERIFY(r.isVisible());
+    QVERIFY(!Forms::exists<FrmImpr>() || !Forms::get<FrmImpr>().isLoaded());
+    QVERIFY(!Forms::exists<FrmImpr3>() || !Forms::get<FrmImpr3>().isLoaded());
+    QVERIFY(fake.pauses.isEmpty());
+
+    // "Imprimer cette page" on page 2: the notice for 5 s once the spooler
+    // has the page, the message alone when it has not; then the buttons
+    // back and the usual pointer.
+    auto& page2 = Forms::get<FrmImpr2>();
+    page2.show();
+    testing::click(page2.CmdImprim);
+    QCOMPARE(fake.pauses, taken ? QList<float>{5.0f} : QList<float>{});
+    QVERIFY(page2.CmdImprim->visible() && page2.CmdRetour->visible() && page2.CmdSuite->visible());
+    QVERIFY(!page2.FraMessImpr->visible());
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+
+    server.reset();
+    const QList<Job> jobs = jobsAfter(before);
+    if (!taken) {
+        // One message a page, and the scheduler holds nothing.
+        QCOMPARE(fake.messages.size(), 4);
+        for (const forms::MessageRequest& m : fake.messages) {
+            QCOMPARE(m.text, QStringLiteral("Impossible d'imprimer la page"));
+            QCOMPARE(m.buttons, forms::MsgButtons::OK);
+        }
+        QCOMPARE(jobs.size(), 0);
+        return;
+    }
+    QVERIFY2(fake.messages.isEmpty(), qPrintable(fake.messages.value(0).text));
+    // One job a page, on the default printer, each one A4 portrait page.
+    QCOMPARE(jobs.size(), 4);
+    const QStringList titles = {QStringLiteral("Quest - page 1"), QStringLiteral("Quest - page 2"),
+                                QStringLiteral("Quest - page 3"), QStringLiteral("Quest - page 2")};
+    for (int i = 0; i < jobs.size(); ++i) {
+        const Job& job = jobs[i];
+        QCOMPARE(job.queue, salle);
+        QCOMPARE(job.title, titles[i]);
+        QCOMPARE(job.media, QStringLiteral("iso_a4_210x297mm"));
+        const QString info = output(QStringLiteral("pdfinfo"), {job.document});
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(job.document + ": " + info));
+        const auto size = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts")).match(info);
+        QVERIFY2(size.hasMatch(), qPrintable(info));
+        // A4: 210 x 297 mm, 595.3 x 841.9 points, higher than wide.
+        QVERIFY2(qAbs(size.captured(1).toDouble() - 595.3) < 1 && qAbs(size.captured(2).toDouble() - 841.9) < 1,
+                 qPrintable(info));
+    }
+    // The paused printer still holds them, to print once it is started.
+    if (queues == QStringLiteral("paused")) {
+        cups_job_t* pending = nullptr;
+        const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &pending, salle.toUtf8().constData(), 0, CUPS_WHICHJOBS_ACTIVE);
+        cupsFreeJobs(count, pending);
+        QCOMPARE(count, 4);
+    }
+}
+
+QTEST_MAIN(TestRealCups)
+#include "test_realcups.moc"
