@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
-#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -1423,18 +1422,16 @@ QString run(const QString& program, const QStringList& args) {
 } // namespace
 
 void TestQuest::printedReportThroughPdf() {
-    // The whole report through the program's printing service and Qt's
-    // printing, each job into a PDF file: one portrait page per job, which
+    // The whole report through the program's printing service, each job
+    // into the PDF document the spooler is given: one portrait page per job, which
     // holds the page whole, also page 3 past its sheet.
     testing::FakeServices fake;
     QTemporaryDir dir;
     QList<QImage> pages;
     forms::services().printPage = [&](const QImage& page, const QString& name, QString* error) {
         pages << page;
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(dir.filePath(QStringLiteral("page%1.pdf").arg(pages.size())));
-        return forms::printOn(printer, page, name, error);
+        QFile pdf(dir.filePath(QStringLiteral("page%1.pdf").arg(pages.size())));
+        return pdf.open(QIODevice::WriteOnly) && forms::writePagePdf(pdf, page, name, error);
     };
     ProgramState& m = Module1;
     m.Prenom = QStringLiteral("Ali");

@@ -1,13 +1,15 @@
 #include "printing.h"
 
 #include <QDir>
+#include <QLibrary>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
 #include <QTemporaryFile>
 
 #include <cups/cups.h>
+
+#include <type_traits>
 
 namespace forms {
 
@@ -28,23 +30,42 @@ void drawPage(QPainter& p, const QImage& page) {
     p.drawImage(target, page);
 }
 
-QString cupsReason() { return QString::fromUtf8(cupsLastErrorString()); }
-} // namespace
+// The calls of libcups that printing makes. The library is loaded when the
+// first page is printed, not when a program starts: it brings a score of
+// libraries (Kerberos, GnuTLS, Avahi...) that every start would pay for.
+struct Cups {
+    decltype(&cupsGetNamedDest) getNamedDest = nullptr;
+    decltype(&cupsAddOption) addOption = nullptr;
+    decltype(&cupsPrintFile2) printFile2 = nullptr;
+    decltype(&cupsFreeOptions) freeOptions = nullptr;
+    decltype(&cupsFreeDests) freeDests = nullptr;
+    decltype(&cupsLastErrorString) lastErrorString = nullptr;
+    QString missing;  // why it could not be loaded; empty once it is
+};
 
-bool printOn(QPrinter& printer, const QImage& page, const QString& documentName, QString* error) {
-    if (page.isNull()) return fail(error, QStringLiteral("La page à imprimer est vide."));
-    printer.setDocName(documentName);
-    printer.setPageOrientation(QPageLayout::Portrait);
-    printer.setFullPage(false);
-    QPainter p;
-    if (!p.begin(&printer))
-        return fail(error, QStringLiteral("L'imprimante %1 ne répond pas.").arg(printer.printerName()));
-    drawPage(p, page);
-    if (!p.end()) return fail(error, QStringLiteral("L'impression n'a pas pu se terminer."));
-    if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted)
-        return fail(error, QStringLiteral("L'imprimante a refusé la page."));
-    return true;
+const Cups& cups() {
+    static const Cups loaded = [] {
+        Cups c;
+        QLibrary lib(QStringLiteral("cups"), 2);
+        if (!lib.load()) {
+            c.missing = lib.errorString();
+            return c;
+        }
+        auto resolve = [&](auto& fn, const char* name) {
+            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(lib.resolve(name));
+            if (!fn && c.missing.isEmpty()) c.missing = lib.errorString();
+        };
+        resolve(c.getNamedDest, "cupsGetNamedDest");
+        resolve(c.addOption, "cupsAddOption");
+        resolve(c.printFile2, "cupsPrintFile2");
+        resolve(c.freeOptions, "cupsFreeOptions");
+        resolve(c.freeDests, "cupsFreeDests");
+        resolve(c.lastErrorString, "cupsLastErrorString");
+        return c;
+    }();
+    return loaded;
 }
+} // namespace
 
 bool writePagePdf(QIODevice& out, const QImage& page, const QString& documentName, QString* error) {
     if (page.isNull()) return fail(error, QStringLiteral("La page à imprimer est vide."));
@@ -69,21 +90,24 @@ bool printOnDefaultPrinter(const QImage& page, const QString& documentName, QStr
     if (!writePagePdf(file, page, documentName, error)) return false;
     if (!file.flush()) return fail(error, QStringLiteral("La page n'a pas pu être préparée pour l'impression."));
 
-    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
-    if (!dest)
-        return fail(error, QStringLiteral("Aucune imprimante par défaut n'est installée (%1).").arg(cupsReason()));
+    const Cups& lib = cups();
+    if (!lib.missing.isEmpty())
+        return fail(error, QStringLiteral("La bibliothèque d'impression (libcups) manque : %1").arg(lib.missing));
+    auto reason = [&lib] { return QString::fromUtf8(lib.lastErrorString()); };
+    cups_dest_t* dest = lib.getNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
+    if (!dest) return fail(error, QStringLiteral("Aucune imprimante par défaut n'est installée (%1).").arg(reason()));
     // The options the user set for that printer, then the sheet: A4.
     cups_option_t* options = nullptr;
     int count = 0;
     for (int i = 0; i < dest->num_options; ++i)
-        count = cupsAddOption(dest->options[i].name, dest->options[i].value, count, &options);
-    count = cupsAddOption("media", "iso_a4_210x297mm", count, &options);
+        count = lib.addOption(dest->options[i].name, dest->options[i].value, count, &options);
+    count = lib.addOption("media", "iso_a4_210x297mm", count, &options);
     const QString printer = QString::fromUtf8(dest->name);
-    const int job = cupsPrintFile2(CUPS_HTTP_DEFAULT, dest->name, QFile::encodeName(file.fileName()).constData(),
+    const int job = lib.printFile2(CUPS_HTTP_DEFAULT, dest->name, QFile::encodeName(file.fileName()).constData(),
                                    documentName.toUtf8().constData(), count, options);
-    cupsFreeOptions(count, options);
-    cupsFreeDests(1, dest);
-    if (job == 0) return fail(error, QStringLiteral("L'imprimante %1 a refusé la page (%2).").arg(printer, cupsReason()));
+    lib.freeOptions(count, options);
+    lib.freeDests(1, dest);
+    if (job == 0) return fail(error, QStringLiteral("L'imprimante %1 a refusé la page (%2).").arg(printer, reason()));
     return true;
 }
 

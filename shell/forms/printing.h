@@ -1,21 +1,17 @@
-// Printing a page image: drawn by Qt, handed to the print spooler (CUPS).
+// Printing a page image: drawn by Qt into a PDF document, handed to the
+// print spooler (CUPS).
 #pragma once
 
 #include <QImage>
 #include <QString>
 
 class QIODevice;
-class QPrinter;
 
 namespace forms {
 
-// Prints `page` as one job on `printer`: portrait, scaled to the printable
-// area with its aspect kept, at the top and centred across. False with a
-// reason when the job could not be started or finished.
-bool printOn(QPrinter& printer, const QImage& page, const QString& documentName, QString* error);
-
-// `page` as a one-page PDF document, A4 portrait, laid out as printOn does,
-// titled `documentName`.
+// `page` as a one-page PDF document titled `documentName`: A4 portrait,
+// the page scaled to the printable area with its aspect kept, at the top
+// and centred across.
 bool writePagePdf(QIODevice& out, const QImage& page, const QString& documentName, QString* error);
 
 // Sends `page` to the system's default printer (the user's choice, then the

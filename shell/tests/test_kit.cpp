@@ -11,7 +11,6 @@
 #include "shell/testing.h"
 
 #include <QBuffer>
-#include <QPrinter>
 #include <QProcess>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -350,19 +349,20 @@ void TestKit::printingThroughTheFake() {
 }
 
 void TestKit::printingThroughQtPdfOutput() {
-    // A window's image through the real Qt printing path, into a PDF file:
-    // one page, the window's pixels, no buttons of the print sequence.
+    // A window's image as the PDF document the spooler is given: one A4
+    // portrait page, the window's pixels, no buttons of the print sequence.
     auto& w = Forms::get<Described>();
     w.show();
     w.PicSlot[1]->setPicture(solid(Qt::red));
     const QImage page = w.grab().toImage();
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
     QString error;
-    QVERIFY2(printOn(printer, page, QStringLiteral("Essai"), &error), qPrintable(error));
+    {
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY2(writePagePdf(file, page, QStringLiteral("Essai"), &error), qPrintable(error));
+    }
     QProcess info;
     info.start(QStringLiteral("pdfinfo"), {pdf});
     QVERIFY(info.waitForFinished());
@@ -372,6 +372,8 @@ void TestKit::printingThroughQtPdfOutput() {
     // Portrait: higher than wide.
     const auto m = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)")).match(out);
     QVERIFY(m.hasMatch() && m.captured(1).toDouble() < m.captured(2).toDouble());
+    // A4: 210 x 297 mm, 595.3 x 841.9 points.
+    QVERIFY2(qAbs(m.captured(1).toDouble() - 595.3) < 1 && qAbs(m.captured(2).toDouble() - 841.9) < 1, qPrintable(out));
     QProcess render;
     render.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("30"),
                                               QStringLiteral("-singlefile"), pdf, dir.filePath(QStringLiteral("p"))});

@@ -113,6 +113,7 @@ private slots:
 
     void reportToSpooler_data();
     void reportToSpooler();
+    void programsStartWithoutCups();
 };
 
 void TestRealCups::initTestCase() {
@@ -210,7 +211,8 @@ void TestRealCups::reportToSpooler() {
         const Job& job = jobs[i];
         QCOMPARE(job.queue, salle);
         QCOMPARE(job.title, titles[i]);
-        QCOMPARE(job.media, QStringLiteral("iso_a4_210x297mm"));
+        // A4 by its standard name or its short one.
+        QVERIFY2(job.media == QStringLiteral("iso_a4_210x297mm") || job.media == QStringLiteral("A4"), qPrintable(job.media));
         const QString info = output(QStringLiteral("pdfinfo"), {job.document});
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(job.document + ": " + info));
         const auto size = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts")).match(info);
@@ -226,6 +228,20 @@ void TestRealCups::reportToSpooler() {
         cupsFreeJobs(count, pending);
         QCOMPARE(count, 4);
     }
+}
+
+void TestRealCups::programsStartWithoutCups() {
+    // libcups is loaded by the first print: no program of the suite needs it
+    // (and the score of libraries it brings) to start.
+    const QDir suite(qEnvironmentVariable("OSTRAL_SUITE_DIR"));
+    int programs = 0;
+    for (const QFileInfo& file : suite.entryInfoList(QDir::Files | QDir::Executable)) {
+        const QString dynamic = output(QStringLiteral("readelf"), {QStringLiteral("-d"), file.filePath()});
+        if (!dynamic.contains(QStringLiteral("NEEDED"))) continue;
+        ++programs;
+        QVERIFY2(!dynamic.contains(QStringLiteral("libcups")), qPrintable(file.fileName()));
+    }
+    QCOMPARE(programs, 13);
 }
 
 QTEST_MAIN(TestRealCups)
