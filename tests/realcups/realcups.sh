@@ -78,12 +78,16 @@ cupspid=$!
 # Up to 60 s: a loaded machine starts the scheduler slowly.
 ready=""
 for _ in $(seq 600); do
-  lpstat -r 2>/dev/null | grep -q "is running" && { ready=yes; break; }
+  LC_ALL=C lpstat -r 2>/dev/null | grep -q "is running" && { ready=yes; break; }
   kill -0 "$cupspid" 2>/dev/null || break
   sleep 0.1
 done
 if [ -z "$ready" ]; then
-  echo "the test's CUPS scheduler did not answer on $CUPS_SERVER within 60 s"
+  if kill -0 "$cupspid" 2>/dev/null; then
+    echo "the test's CUPS scheduler did not answer on $CUPS_SERVER within 60 s"
+  else
+    echo "the test's CUPS scheduler ended before it answered on $CUPS_SERVER"
+  fi
   echo "--- cupsd:"; cat "$work/log/cupsd.out"
   [ -f "$work/log/error_log" ] && { echo "--- error_log:"; cat "$work/log/error_log"; }
   exit 1

@@ -119,8 +119,6 @@ private slots:
 void TestRealCups::initTestCase() {
     QVERIFY2(!cupsDir().isEmpty() && qEnvironmentVariableIsSet("CUPS_SERVER"),
              "needs the test's own CUPS scheduler (see realcups.sh)");
-    QVERIFY2(output(QStringLiteral("lpstat"), {QStringLiteral("-r")}).contains(QStringLiteral("is running")),
-             "the test's CUPS scheduler does not answer (see realcups.sh)");
     QDir::setCurrent(qEnvironmentVariable("OSTRAL_SUITE_DIR"));
 }
 
@@ -156,10 +154,8 @@ void TestRealCups::reportToSpooler() {
 
     testing::FakeServices fake;
     forms::services().printPage = forms::printOnDefaultPrinter;  // the real spooler
-    struct Server {
-        explicit Server(const QString& socket) {
-            if (!socket.isEmpty()) cupsSetServer(QFile::encodeName(socket).constData());
-        }
+    struct Server {  // another spooler address for this process, while it lives
+        explicit Server(const QString& socket) { cupsSetServer(QFile::encodeName(socket).constData()); }
         ~Server() { cupsSetServer(nullptr); }  // back to CUPS_SERVER
     };
     std::optional<Server> server;
