@@ -40,7 +40,7 @@ struct Services {
     // Told of each pause as it begins, with what is on screen (tests).
     std::function<void(float seconds)> pauseObserver;
     // Prints one page on the default printer, with no dialog, as its own
-    // job; false with a reason when the printer did not take the job.
+    // job; false with a reason when the spooler did not accept the job.
     std::function<bool(const QImage& page, const QString& documentName, QString* error)> printPage;
 };
 
@@ -55,8 +55,8 @@ void beep();
 double rnd();
 
 // Prints one page (a window's image) on the default printer, portrait,
-// scaled to the printable area with its aspect kept; true once the printer
-// has taken the job. Never writes a file instead.
+// scaled to the printable area with its aspect kept; true once the spooler
+// has accepted the job. Never writes a file instead.
 bool printImage(const QImage& page, const QString& documentName, QString* error = nullptr);
 
 // A picture file of the program's Images/ folder, by the bare name a table
