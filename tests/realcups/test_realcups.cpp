@@ -228,16 +228,18 @@ void TestRealCups::reportToSpooler() {
 
 void TestRealCups::programsStartWithoutCups() {
     // libcups is loaded by the first print: no program of the suite needs it
-    // (and the score of libraries it brings) to start.
+    // (and the score of libraries it brings) to start. The programs are the
+    // ones the build adds (OSTRAL_PROGRAMS, from ostral_add_program).
     const QDir suite(qEnvironmentVariable("OSTRAL_SUITE_DIR"));
-    int programs = 0;
-    for (const QFileInfo& file : suite.entryInfoList(QDir::Files | QDir::Executable)) {
-        const QString dynamic = output(QStringLiteral("readelf"), {QStringLiteral("-d"), file.filePath()});
-        if (!dynamic.contains(QStringLiteral("NEEDED"))) continue;
-        ++programs;
-        QVERIFY2(!dynamic.contains(QStringLiteral("libcups")), qPrintable(file.fileName()));
+    const QStringList programs = qEnvironmentVariable("OSTRAL_PROGRAMS").split(u',', Qt::SkipEmptyParts);
+    QVERIFY2(!programs.isEmpty(), "OSTRAL_PROGRAMS names no program");
+    for (const QString& program : programs) {
+        const QString path = suite.filePath(program);
+        QVERIFY2(QFileInfo(path).isExecutable(), qPrintable(path + " is not in the suite folder"));
+        const QString dynamic = output(QStringLiteral("readelf"), {QStringLiteral("-d"), path});
+        QVERIFY2(dynamic.contains(QStringLiteral("NEEDED")), qPrintable(program + ": " + dynamic));
+        QVERIFY2(!dynamic.contains(QStringLiteral("libcups")), qPrintable(program));
     }
-    QCOMPARE(programs, 13);
 }
 
 QTEST_MAIN(TestRealCups)
