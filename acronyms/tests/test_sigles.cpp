@@ -79,6 +79,8 @@ private slots:
     void closeBoxDuringTheLastRowsFace();
     void dropOutsideTheSlotsDoesNothing();
     void informationPages();
+    void pageControlTable_data();
+    void pageControlTable();
     void quitOnFirstBoard_data();
     void quitOnFirstBoard();
     void quitOnSecondBoard();
@@ -679,6 +681,29 @@ void TestSigles::informationPages() {
             page.LabMessage->textRect(), Qt::AlignHCenter | Qt::TextWordWrap, page.LabMessage->displayText());
         QVERIFY2(needed.height() <= page.LabMessage->height(), s);
     }
+}
+
+// Every control of the explanation page, as its control table gives them
+// (the CAP page).
+void TestSigles::pageControlTable_data() {
+    testing::controlColumns();
+    using testing::controlRow;
+    controlRow("FrmInfo", "LabTitr", -1, QRect(1680, 240, 2295, 495), "CAP",
+               testing::look(kArial, 14.25, Bold, 0x00FFFF));
+    controlRow("FrmInfo", "LabMessage", -1, QRect(360, 960, 5175, 2415),
+               "CAP = Certificat d'Aptitudes professionnelles\r\n\r\nLe CAP est le premier diplôme professionnel "
+               "que l'on peut préparer après la 3ème.Sa préparation dure 2 ans, parfois 3, en lycée professionnel "
+               "ou au CFA.",
+               testing::look(kArial, 12, Bold, 0x404000));
+    controlRow("FrmInfo", "CmdOK", -1, QRect(2280, 3360, 1095, 375), "OK");
+}
+
+void TestSigles::pageControlTable() {
+    ModuSigles.SigleChoisi = QStringLiteral("CAP");
+    auto& page = Forms::get<FrmInfo>();
+    page.show();
+    const QString wrong = testing::controlDiffers(&page);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 
 void TestSigles::quitOnFirstBoard_data() {
