@@ -14,7 +14,6 @@
 
 #include <QDate>
 #include <QFile>
-#include <QFileInfo>
 
 #include <glib.h>
 #include <mdbtools.h>
@@ -29,6 +28,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -357,13 +357,40 @@ void limitMemory() {
 
 } // namespace
 
-QByteArray loadAccessImageInProcess(const QString& path) {
-    copyLimit = 8 * QFileInfo(path).size() + (64 << 20);
-    std::unique_ptr<MdbHandle, MdbCloser> mdb(mdb_open(QFile::encodeName(path).constData(), MDB_NOFLAGS));
+namespace {
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) throw Error(QStringLiteral("Fichier Access illisible : ") + quoted(path));
+    return file.readAll();
+}
+
+// libmdb reads a file by its name: it is given the bytes read at open as an
+// anonymous file in memory, never the file itself, which may be replaced
+// meanwhile.
+struct MemoryFile {
+    int fd = -1;
+    ~MemoryFile() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+} // namespace
+
+QByteArray loadAccessImageInProcess(const QString& path) { return loadAccessImageInProcess(path, fileBytes(path)); }
+
+QByteArray loadAccessImageInProcess(const QString& path, const QByteArray& file) {
+    copyLimit = 8 * file.size() + (64 << 20);
+    MemoryFile memory;
+    memory.fd = memfd_create("access", MFD_CLOEXEC);
+    if (memory.fd < 0 || !writeAll(memory.fd, file.constData(), size_t(file.size())))
+        throw Error(QStringLiteral("Mémoire insuffisante pour lire ") + quoted(path));
+    const QByteArray name = "/proc/self/fd/" + QByteArray::number(memory.fd);
+    std::unique_ptr<MdbHandle, MdbCloser> mdb(mdb_open(name.constData(), MDB_NOFLAGS));
     if (!mdb) throw Error(QStringLiteral("Fichier Access illisible : ") + quoted(path));
     mdb_set_bind_size(mdb.get(), 1 << 18);
     mdb_set_boolean_fmt_numbers(mdb.get());
-    Source source{path, quint32(QFileInfo(path).size() / mdb->fmt->pg_size)};
+    Source source{path, quint32(file.size() / mdb->fmt->pg_size)};
     checkCatalog(mdb.get(), source);
     if (!mdb_read_catalog(mdb.get(), MDB_TABLE))
         throw Error(QStringLiteral("Catalogue illisible dans le fichier Access ") + quoted(path));
@@ -393,6 +420,10 @@ QByteArray loadAccessImageInProcess(const QString& path) {
 }
 
 QByteArray loadAccessImage(const QString& path, int timeoutMs) {
+    return loadAccessImage(path, fileBytes(path), timeoutMs);
+}
+
+QByteArray loadAccessImage(const QString& path, const QByteArray& bytes, int timeoutMs) {
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0)
         throw Error(QStringLiteral("Lecture du fichier Access impossible (tube) : ") + quoted(path));
@@ -414,7 +445,7 @@ QByteArray loadAccessImage(const QString& path, int timeoutMs) {
         char status = 'O';
         QByteArray payload;
         try {
-            payload = loadAccessImageInProcess(path);
+            payload = loadAccessImageInProcess(path, bytes);
         } catch (const Error& e) {
             status = 'E';
             payload = e.what();

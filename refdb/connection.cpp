@@ -5,15 +5,20 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
-#include <QUrl>
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <unordered_map>
 #include <unordered_set>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace refdb {
 
@@ -176,24 +181,91 @@ QString resolvePath(const QString& path) {
     throw Error(QStringLiteral("Fichier introuvable : ") + absolute);
 }
 
-std::shared_ptr<Database> openSqlite(const QString& path) {
+// A file's bytes, in SQLite's memory (the SQLite store is handed them).
+struct SqliteFree {
+    void operator()(unsigned char* p) const { sqlite3_free(p); }
+};
+struct FileImage {
+    std::unique_ptr<unsigned char, SqliteFree> bytes;
+    qint64 size = 0;
+};
+
+struct Descriptor {
+    int fd = -1;
+    ~Descriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+bool sameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec &&
+           a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+}
+
+[[noreturn]] void unreadable(const QString& path, bool refused) {
+    throw Error(QStringLiteral("Impossible d'ouvrir le fichier ") + quoted(path) +
+                (refused ? QStringLiteral(" : lecture non autorisée") : QStringLiteral(" : lecture impossible")));
+}
+
+[[noreturn]] void folder(const QString& path) {
+    throw Error(QStringLiteral("Impossible d'ouvrir la base ") + quoted(path) +
+                QStringLiteral(" : c'est un dossier, pas un fichier"));
+}
+
+// The whole file, read once when the connection opens: the connection then
+// reads these bytes and never the file again, so a file replaced or
+// rewritten while it is open is never read half old, half new. A file that
+// changes while it is read is read again.
+FileImage readWhole(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat before {};
+    if (::stat(name.constData(), &before) != 0) unreadable(path, errno == EACCES);
+    if (S_ISDIR(before.st_mode)) folder(path);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        Descriptor file;
+        file.fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+        if (file.fd < 0) unreadable(path, errno == EACCES || errno == EPERM);
+        if (::fstat(file.fd, &before) != 0) unreadable(path, false);
+        if (S_ISDIR(before.st_mode)) folder(path);
+        FileImage image;
+        image.bytes.reset(static_cast<unsigned char*>(sqlite3_malloc64(quint64(before.st_size) + 1)));
+        if (!image.bytes) throw Error(QStringLiteral("Mémoire insuffisante pour lire ") + quoted(path));
+        while (image.size < before.st_size) {
+            const ssize_t n = ::read(file.fd, image.bytes.get() + image.size, size_t(before.st_size - image.size));
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) unreadable(path, false);
+            if (n == 0) break;
+            image.size += n;
+        }
+        struct stat after {};
+        if (::fstat(file.fd, &after) == 0 && image.size == before.st_size && sameFile(before, after)) return image;
+    }
+    throw Error(QStringLiteral("Impossible d'ouvrir le fichier ") + quoted(path) +
+                QStringLiteral(" : il change pendant sa lecture"));
+}
+
+std::shared_ptr<Database> openSqlite(const QString& path, FileImage image) {
     auto d = std::make_shared<Database>();
     d->path = path;
     d->kind = FileKind::SQLite;
-    // immutable=1: SQLite reads the file without any lock, journal or write,
-    // so any number of programs can read it at once and its bytes never change.
-    const QByteArray uri = "file:" + QUrl::toPercentEncoding(path, "/") + "?immutable=1";
-    const int rc = sqlite3_open_v2(uri.constData(), &d->db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    // The connection reads the file's bytes as they were when it opened,
+    // never the file itself: no lock, no journal, no write, and any number
+    // of programs read the file at once.
+    const int rc = sqlite3_open_v2(":memory:", &d->db, SQLITE_OPEN_READWRITE, nullptr);
     if (rc != SQLITE_OK)
-        throw Error(
-            QStringLiteral("Impossible d'ouvrir la base ") + quoted(path) +
-            (rc == SQLITE_NOMEM ? QStringLiteral(" : mémoire insuffisante") : QStringLiteral(" : lecture impossible")));
+        throw Error(QStringLiteral("Impossible d'ouvrir la base ") + quoted(path) +
+                    (rc == SQLITE_NOMEM ? QStringLiteral(" : mémoire insuffisante")
+                                        : QStringLiteral(" : lecture impossible")));
+    if (sqlite3_deserialize(d->db, "main", image.bytes.release(), image.size, image.size,
+                            SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY) != SQLITE_OK)
+        throw Error(QStringLiteral("Mémoire insuffisante pour lire ") + quoted(path));
     detail::registerExtensions(d->db);
     sqlite3_exec(d->db, "PRAGMA query_only=1", nullptr, nullptr, nullptr);
     // The whole structure is checked now (every page of every table, the
     // free pages, the schema), so that a damaged file is refused at once
-    // rather than read wrong later; on the suite's file it costs about a
-    // third of a millisecond.
+    // rather than read wrong later; on the suite's file the reading and the
+    // check cost about a quarter of a millisecond.
     sqlite3_stmt* st = nullptr;
     bool sound = false;
     if (sqlite3_prepare_v2(d->db, "PRAGMA integrity_check(1)", -1, &st, nullptr) == SQLITE_OK &&
@@ -202,16 +274,18 @@ std::shared_ptr<Database> openSqlite(const QString& path) {
         sound = first && std::strcmp(first, "ok") == 0 && sqlite3_step(st) == SQLITE_DONE;
     }
     sqlite3_finalize(st);
-    if (!sound) throw Error(QStringLiteral("Base de données endommagée : ") + quoted(path));
+    if (!sound) damaged(path);
     return d;
 }
 
-std::shared_ptr<Database> openAccess(const QString& path, FileKind kind, qint64 size) {
+std::shared_ptr<Database> openAccess(const QString& path, FileKind kind, const FileImage& file) {
     // libmdb is only given files whose layout is plausible.
     const qint64 page = kind == FileKind::Jet3 ? 2048 : 4096;
-    if (size < 2 * page || size % page != 0)
+    if (file.size < 2 * page || file.size % page != 0)
         throw Error(QStringLiteral("Fichier Access tronqué ou endommagé : ") + quoted(path));
-    const QByteArray image = detail::loadAccessImage(path, detail::accessLoadTimeoutMs);
+    // libmdb reads the bytes read at open, not the file.
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(file.bytes.get()), file.size);
+    const QByteArray image = detail::loadAccessImage(path, bytes, detail::accessLoadTimeoutMs);
 
     auto d = std::make_shared<Database>();
     d->path = path;
@@ -246,24 +320,13 @@ Connection::~Connection() = default;
 void Connection::open(const QString& path) {
     if (db_) throw Error(QStringLiteral("La connexion est déjà ouverte sur ") + quoted(db_->path));
     const QString resolved = resolvePath(path);
-    if (QFileInfo(resolved).isDir())
-        throw Error(QStringLiteral("Impossible d'ouvrir la base ") + quoted(resolved) +
-                    QStringLiteral(" : c'est un dossier, pas un fichier"));
-    QFile file(resolved);
-    if (!file.open(QIODevice::ReadOnly)) {
-        // Qt reports a refused permission as a failure to open like any
-        // other; the file's permissions tell the two apart.
-        const bool refused = file.error() == QFileDevice::PermissionsError || !QFileInfo(resolved).isReadable();
-        throw Error(QStringLiteral("Impossible d'ouvrir le fichier ") + quoted(resolved) +
-                    (refused ? QStringLiteral(" : lecture non autorisée") : QStringLiteral(" : lecture impossible")));
-    }
-    const QByteArray header = file.read(128);
-    const qint64 size = file.size();
-    file.close();
+    FileImage image = readWhole(resolved);
+    const QByteArray header =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(image.bytes.get()), std::min<qint64>(image.size, 128));
     switch (detail::sniff(header)) {
-        case FileKind::SQLite: db_ = openSqlite(resolved); break;
-        case FileKind::Jet3: db_ = openAccess(resolved, FileKind::Jet3, size); break;
-        case FileKind::Jet4: db_ = openAccess(resolved, FileKind::Jet4, size); break;
+        case FileKind::SQLite: db_ = openSqlite(resolved, std::move(image)); break;
+        case FileKind::Jet3: db_ = openAccess(resolved, FileKind::Jet3, image); break;
+        case FileKind::Jet4: db_ = openAccess(resolved, FileKind::Jet4, image); break;
         case FileKind::OtherAccess:
             throw Error(QStringLiteral("Format Access non pris en charge (seuls Jet 3 et Jet 4 "
                                        "sont lus) : ") +

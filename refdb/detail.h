@@ -54,9 +54,13 @@ int frenchCompare(const QString& a, const QString& b);
 // Access files: the tables of a Jet 3 or Jet 4 file copied into an SQLite
 // image (sqlite3_serialize format). The reading runs in a child process so
 // that a damaged file can neither crash nor hang the program; it is stopped
-// after `timeoutMs`. Throws Error naming the file.
+// after `timeoutMs`. Throws Error naming the file. libmdb reads `bytes`, the
+// file as read when the connection opened; without them, the file is read
+// first.
+QByteArray loadAccessImage(const QString& path, const QByteArray& bytes, int timeoutMs);
 QByteArray loadAccessImage(const QString& path, int timeoutMs);
 // The same work done in this process (used by the child).
+QByteArray loadAccessImageInProcess(const QString& path, const QByteArray& bytes);
 QByteArray loadAccessImageInProcess(const QString& path);
 // Default time allowed to read an Access file; tests may lower it.
 extern int accessLoadTimeoutMs;

@@ -242,6 +242,17 @@ int main(int argc, char** argv) {
             runs, [&] { return runLayer(cn, queries); }, [&] { return runRaw(raw, sql); });
         sqlite3_close_v2(raw);
 
+        // Opening alone: the file read and its whole structure checked.
+        const double openMs = bestMs(300, [&] { Connection c(suite); });
+        // SQLite's memory held by one connection just opened (its file read,
+        // its structure checked).
+        const sqlite3_int64 memoryBefore = sqlite3_memory_used();
+        sqlite3_int64 openBytes = 0;
+        {
+            Connection c(suite);
+            openBytes = sqlite3_memory_used() - memoryBefore;
+        }
+
         std::printf("Statements: %zu statements on %s (%lld non-empty fields read)\n", queries.size(),
                     qPrintable(suite), (long long)a);
         std::printf("  on a new connection each run (as a window reads), best of %d:\n", runs);
@@ -252,6 +263,8 @@ int main(int argc, char** argv) {
             coldLayerMs, coldRawMs, coldLayerMs / coldRawMs);
         std::printf("  kept on one connection: layer %8.2f ms, raw C API preparing each time %8.2f ms, ratio %.2f x\n",
                     keptMs, keptRawMs, keptMs / keptRawMs);
+        std::printf("  opening the file (its structure checked), best of 300: layer %8.3f ms, %lld KB of SQLite's memory\n",
+                    openMs, (long long)(openBytes / 1024));
 
         // 2. Access file.
         if (QFile::exists(nwind)) {

@@ -1,5 +1,6 @@
 // Real Access files (Jet 3 and Jet 4) read through the layer, checked
 // against what mdbtools' own mdb-export prints for the same tables.
+#include "refdb/detail.h"
 #include "refdb/refdb.h"
 
 #include <QCryptographicHash>
@@ -221,6 +222,19 @@ private slots:
         }
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256), before);
+    }
+
+    // libmdb copies the bytes read when the connection opened, not the file
+    // named (which may have been replaced since): given nwind's bytes under
+    // the other file's name, it gives nwind's tables.
+    void copiesTheBytesReadAtOpen() {
+        QFile f(kNwind);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray nwind = f.readAll();
+        const QByteArray fromBytes = refdb::detail::loadAccessImage(kDates, nwind, 20000);
+        QVERIFY(!fromBytes.isEmpty());
+        QCOMPARE(fromBytes, refdb::detail::loadAccessImage(kNwind, 20000));
+        QVERIFY(fromBytes != refdb::detail::loadAccessImage(kDates, 20000));
     }
 };
 

@@ -64,6 +64,37 @@ void readEverything(const QString& path, const QString& source) {
         for (int i = 0; i < rs.fieldNames().size(); ++i) rs.field(i).textOrEmpty();
 }
 
+// An SQLite file of `rows` rows of about 1 KB each in table T(n, t): `mark`
+// begins each text, so that two files tell their rows apart.
+QByteArray largeFile(const QTemporaryDir& dir, const char* mark, int rows) {
+    const QString path = dir.filePath(QString::fromLatin1(mark) + QStringLiteral(".sqlite"));
+    sqlite3* db = nullptr;
+    sqlite3_open(QFile::encodeName(path).constData(), &db);
+    sqlite3_exec(db, "CREATE TABLE T (n INTEGER, t TEXT); BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "INSERT INTO T VALUES (?, ?)", -1, &st, nullptr);
+    for (int i = 0; i < rows; ++i) {
+        const QByteArray text = mark + QByteArray::number(i) + QByteArray(1000, mark[0]);
+        sqlite3_bind_int(st, 1, i);
+        sqlite3_bind_text(st, 2, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+        sqlite3_step(st);
+        sqlite3_reset(st);
+    }
+    sqlite3_finalize(st);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    return fileBytes(path);
+}
+
+QStringList rowsOf(Connection& cn, const QString& source) {
+    QStringList rows;
+    Recordset rs;
+    rs.open(source, cn, Cursor::ForwardOnly);
+    for (; !rs.eof(); rs.moveNext())
+        rows << rs.field(QStringLiteral("n")).text() + u' ' + rs.field(QStringLiteral("t")).text();
+    return rows;
+}
+
 } // namespace
 
 class TestLayer : public QObject {
@@ -420,6 +451,44 @@ private slots:
                  "the child could not leave root");
         QCOMPARE(QString::fromUtf8(said),
                  QStringLiteral("Impossible d'ouvrir le fichier « %1 » : lecture non autorisée").arg(path));
+    }
+
+    // A file rewritten in place while a connection is open (the suite's file
+    // mended or replaced while the programs run): the connection goes on
+    // reading the file whole as it was when it opened, never rows of the new
+    // file under the old one's. The file is larger than SQLite's page cache,
+    // so that not every page is already in memory.
+    void fileRewrittenWhileOpen() {
+        QTemporaryDir dir;
+        // Two files of the same layout: the new one's pages fit where the
+        // old one's were, so that reading some pages of each gives rows.
+        const QByteArray before = largeFile(dir, "A", 5000);
+        const QByteArray after = largeFile(dir, "B", 5000);
+        QVERIFY(before.size() > 4 * 1024 * 1024);
+        QCOMPARE(after.size(), before.size());
+        const QString path = writeFile(dir, before);
+        const QString source = QStringLiteral("SELECT n, t FROM T ORDER BY n");
+        try {
+            Connection cn(path);
+            const QStringList first = rowsOf(cn, source);
+            QCOMPARE(first.size(), 5000);
+            QVERIFY(first[4999].startsWith(QStringLiteral("4999 A4999")));
+            {
+                QFile f(path);
+                QVERIFY(f.open(QIODevice::ReadWrite)); // the same file, its bytes replaced
+                QCOMPARE(f.write(after), after.size());
+            }
+            QCOMPARE(fileBytes(path), after);
+            QCOMPARE(rowsOf(cn, source), first);
+            QCOMPARE(rowsOf(cn, QStringLiteral("SELECT n, t FROM T WHERE n >= 4990 ORDER BY n")), first.mid(4990));
+            // A connection opened now reads the new file.
+            Connection now(path);
+            const QStringList rows = rowsOf(now, source);
+            QCOMPARE(rows.size(), 5000);
+            QVERIFY(rows[0].startsWith(QStringLiteral("0 B0")));
+        } catch (const Error& e) {
+            QFAIL(e.what());
+        }
     }
 
     // A source opened again, while open or after, reads from its first row
