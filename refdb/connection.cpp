@@ -215,19 +215,23 @@ bool sameFile(const struct stat& a, const struct stat& b) {
 
 // The whole file, read once when the connection opens: the connection then
 // reads these bytes and never the file again, so a file replaced or
-// rewritten while it is open is never read half old, half new. A file that
-// changes while it is read is read again.
+// rewritten while it is open is never read half old, half new. Only a
+// regular file is read: a folder, a named pipe or a device (a link to
+// /dev/zero) is refused before anything waits on it or reads from it. A file
+// that changes while it is read is read again.
 FileImage readWhole(const QString& path) {
     const QByteArray name = QFile::encodeName(path);
     struct stat before {};
     if (::stat(name.constData(), &before) != 0) unreadable(path, errno == EACCES);
     if (S_ISDIR(before.st_mode)) folder(path);
+    if (!S_ISREG(before.st_mode)) unreadable(path, false);
     for (int attempt = 0; attempt < 3; ++attempt) {
         Descriptor file;
-        file.fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+        file.fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         if (file.fd < 0) unreadable(path, errno == EACCES || errno == EPERM);
         if (::fstat(file.fd, &before) != 0) unreadable(path, false);
         if (S_ISDIR(before.st_mode)) folder(path);
+        if (!S_ISREG(before.st_mode)) unreadable(path, false);
         FileImage image;
         image.bytes.reset(static_cast<unsigned char*>(sqlite3_malloc64(quint64(before.st_size) + 1)));
         if (!image.bytes) throw Error(QStringLiteral("Mémoire insuffisante pour lire ") + quoted(path));
@@ -245,7 +249,27 @@ FileImage readWhole(const QString& path) {
                 QStringLiteral(" : il change pendant sa lecture"));
 }
 
+quint32 bigEndian32(const unsigned char* p) {
+    return quint32(p[0]) << 24 | quint32(p[1]) << 16 | quint32(p[2]) << 8 | quint32(p[3]);
+}
+
+// An SQLite file holds whole pages, as many as its header declares (when
+// the header's count is valid, as SQLite writes it): a file cut short or
+// lengthened is damaged, even where SQLite would read the missing bytes as
+// zeros.
+bool wholePages(const FileImage& image) {
+    if (image.size < 100) return false;
+    const unsigned char* h = image.bytes.get();
+    const quint32 pageSize = h[16] == 0 && h[17] == 1 ? 65536u : quint32(h[16]) << 8 | h[17];
+    if (pageSize < 512 || pageSize > 65536 || (pageSize & (pageSize - 1)) != 0) return false;
+    if (image.size % pageSize != 0) return false;
+    const quint32 pages = bigEndian32(h + 28);
+    const bool countValid = pages != 0 && bigEndian32(h + 24) == bigEndian32(h + 92);
+    return !countValid || quint64(image.size) == quint64(pages) * pageSize;
+}
+
 std::shared_ptr<Database> openSqlite(const QString& path, FileImage image) {
+    if (!wholePages(image)) damaged(path);
     auto d = std::make_shared<Database>();
     d->path = path;
     d->kind = FileKind::SQLite;

@@ -17,7 +17,12 @@
 
 #include <functional>
 
+#include <poll.h>
+#include <signal.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using refdb::Connection;
 using refdb::Cursor;
@@ -62,6 +67,45 @@ void readEverything(const QString& path, const QString& source) {
     rs.open(source, cn, Cursor::ForwardOnly);
     for (; !rs.eof(); rs.moveNext())
         for (int i = 0; i < rs.fieldNames().size(); ++i) rs.field(i).textOrEmpty();
+}
+
+// Runs `attempt` in a child process and puts what it returned in `said`;
+// a child that has not answered within `seconds` is stopped (the test
+// itself never waits for ever). False when the child was stopped or could
+// not report.
+bool runInChild(const std::function<QByteArray()>& attempt, QByteArray* said, int seconds = 10) {
+    int fds[2];
+    if (pipe(fds) != 0) return false;
+    const pid_t pid = fork();
+    if (pid < 0) return false;
+    if (pid == 0) {
+        ::close(fds[0]);
+        const QByteArray out = attempt();
+        _exit(::write(fds[1], out.constData(), size_t(out.size())) == out.size() ? 0 : 1);
+    }
+    ::close(fds[1]);
+    said->clear();
+    QElapsedTimer clock;
+    clock.start();
+    bool finished = false;
+    for (;;) {
+        const qint64 left = seconds * 1000 - clock.elapsed();
+        if (left <= 0) break;
+        pollfd p{fds[0], POLLIN, 0};
+        if (poll(&p, 1, int(left)) <= 0) continue;
+        char buffer[512];
+        const ssize_t n = ::read(fds[0], buffer, sizeof buffer);
+        if (n <= 0) {
+            finished = n == 0;
+            break;
+        }
+        said->append(buffer, n);
+    }
+    ::close(fds[0]);
+    if (!finished) kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return finished && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 // An SQLite file of `rows` rows of about 1 KB each in table T(n, t): `mark`
@@ -379,6 +423,12 @@ private slots:
         // Damage SQLite names in English.
         QTest::newRow("page count") << QStringLiteral("page count") << QString() << damaged;
         QTest::newRow("cut at half") << QStringLiteral("cut") << QString() << damaged;
+        // A file whose size is not its pages': SQLite alone reads the
+        // missing bytes as zeros.
+        QTest::newRow("cut by 1 byte") << QStringLiteral("cut 1") << QStringLiteral("Version") << damaged;
+        QTest::newRow("cut by 17 bytes") << QStringLiteral("cut 17") << QStringLiteral("Version") << damaged;
+        QTest::newRow("cut by a whole page") << QStringLiteral("cut 4096") << QStringLiteral("Version") << damaged;
+        QTest::newRow("one byte added") << QStringLiteral("added") << QStringLiteral("Version") << damaged;
         const QString in = QStringLiteral(" dans l'instruction « %2 » sur « %1 »");
         QTest::newRow("incomplete") << QString() << QStringLiteral("SELECT * FROM METIERS WHERE")
                                     << QStringLiteral("Instruction invalide (instruction incomplète)") + in;
@@ -420,6 +470,8 @@ private slots:
             if (damage == QStringLiteral("cell offset")) bytes[root + 5] = char(bytes[root + 5] ^ 0x04);
             if (damage == QStringLiteral("page count")) bytes[30] = char(bytes[30] ^ 0x40);
             if (damage == QStringLiteral("cut")) bytes.truncate(bytes.size() / 2);
+            if (damage.startsWith(QStringLiteral("cut "))) bytes.chop(damage.mid(4).toInt());
+            if (damage == QStringLiteral("added")) bytes.append('\0');
             path = writeFile(dir, bytes);
         }
         try {
@@ -451,6 +503,45 @@ private slots:
                  "the child could not leave root");
         QCOMPARE(QString::fromUtf8(said),
                  QStringLiteral("Impossible d'ouvrir le fichier « %1 » : lecture non autorisée").arg(path));
+    }
+
+    void notAFile_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("message"); // %1: the file
+        const QString impossible = QStringLiteral("Impossible d'ouvrir le fichier « %1 » : lecture impossible");
+        QTest::newRow("named pipe") << QStringLiteral("pipe") << impossible;
+        QTest::newRow("link to /dev/zero") << QStringLiteral("zero") << impossible;
+        QTest::newRow("link to a terminal") << QStringLiteral("tty") << impossible;
+        QTest::newRow("folder") << QStringLiteral("folder")
+                                << QStringLiteral("Impossible d'ouvrir la base « %1 » : c'est un dossier, pas un fichier");
+    }
+
+    // Only a regular file is read: a named pipe, a device or a folder in its
+    // place is refused at once, without waiting on it or reading it. The
+    // opening is tried in a child, stopped if it has not answered.
+    void notAFile() {
+        QFETCH(QString, kind);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("BASEOSTRAL5.MDB"));
+        const QByteArray name = QFile::encodeName(path);
+        if (kind == QStringLiteral("pipe")) QCOMPARE(mkfifo(name.constData(), 0644), 0);
+        if (kind == QStringLiteral("zero")) QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        if (kind == QStringLiteral("tty")) QVERIFY(QFile::link(QStringLiteral("/dev/tty"), path));
+        if (kind == QStringLiteral("folder")) QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("BASEOSTRAL5.MDB")));
+        QByteArray said;
+        const bool answered = runInChild(
+            [&] {
+                try {
+                    Connection cn(path);
+                } catch (const Error& e) {
+                    return QByteArray(e.what());
+                }
+                return QByteArray("opened");
+            },
+            &said);
+        QVERIFY2(answered, "the opening did not end");
+        QCOMPARE(QString::fromUtf8(said), message.arg(path));
     }
 
     // A file rewritten in place while a connection is open (the suite's file
