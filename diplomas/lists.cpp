@@ -61,7 +61,6 @@ void FrmListeDpl::design() {
     rows.insert(rows.end(), {
         listBox("List1").font(kMsSansSerif, 9.75, Bold).back(0x000000).fore(0xFFFF00).selection(0xFFFF00, 0x000000)
             .then<ListBox>([](ListBox* l) {
-                l->setWordWrap(true);
                 // A click on the row already selected opens its sheet again.
                 l->setClickOnSelected(true);
             })

@@ -6,8 +6,6 @@
 #include "assets/jobs/layout.h"
 #include "assets/jobs/pictures.h"
 
-#include <QPainter>
-#include <QStyledItemDelegate>
 
 using namespace forms;
 namespace L = torlin::layout;
@@ -39,54 +37,6 @@ QString statementIntitule(const QString& intitule) {
 
 namespace {
 
-// Draws each title wrapped to the list's width, as tall as it needs.
-class WrapDelegate : public QStyledItemDelegate {
-public:
-    explicit WrapDelegate(QListWidget* list) : QStyledItemDelegate(list), m_list(list) {}
-
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        const int w = textWidth();
-        const QString text = index.data(Qt::DisplayRole).toString();
-        const QRect r = QFontMetrics(option.font).boundingRect(QRect(0, 0, w, 100000),
-                                                               Qt::AlignLeft | Qt::TextWordWrap, text);
-        return QSize(m_list->viewport()->width(), r.height() + 2);
-    }
-
-    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        const bool selected = option.state & QStyle::State_Selected;
-        const QPalette& pal = m_list->palette();
-        p->save();
-        p->fillRect(option.rect, selected ? pal.color(QPalette::Active, QPalette::Highlight)
-                                          : pal.color(QPalette::Active, QPalette::Base));
-        p->setPen(selected ? pal.color(QPalette::Active, QPalette::HighlightedText)
-                           : pal.color(QPalette::Active, QPalette::Text));
-        p->setFont(option.font);
-        const QRect r = option.rect.adjusted(kMargin, 1, -kMargin, -1);
-        p->drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, index.data(Qt::DisplayRole).toString());
-        if (option.state & QStyle::State_HasFocus) {
-            p->setPen(QPen(pal.color(QPalette::Active, QPalette::Text), 1, Qt::DotLine));
-            p->setBrush(Qt::NoBrush);
-            p->drawRect(option.rect.adjusted(0, 0, -1, -1));
-        }
-        p->restore();
-    }
-
-private:
-    static constexpr int kMargin = 3;
-    int textWidth() const { return qMax(20, m_list->viewport()->width() - 2 * kMargin); }
-    QListWidget* m_list;
-};
-
-// Long titles wrap onto several lines of the same item.
-void wrapListItems(forms::ListBox* list) {
-    list->setWordWrap(true);
-    list->setTextElideMode(Qt::ElideNone);
-    list->setUniformItemSizes(false);
-    list->setResizeMode(QListView::Adjust);
-    list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    list->setItemDelegate(new WrapDelegate(list));
-}
-
 // "Clique sur un métier de la liste" and the like: Arial 12 pt bold, very
 // dark red.
 Row consigne(const QString& text, const QRect& twips) {
@@ -100,7 +50,7 @@ Row consigne(const QString& text, const QRect& twips) {
 Row JobList::listMetier(const QRect& twips) {
     return listBox("ListMetier").at(twips).back(0x000000).fore(0x00FFFF).font(kArial, 12, Bold)
         .then<ListBox>([](ListBox* l) {
-            wrapListItems(l);
+            l->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
             // Back from a sheet, a click on the same job opens it again.
             l->setClickOnSelected(true);
         })

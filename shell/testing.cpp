@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 #include <QFileInfo>
@@ -228,6 +229,37 @@ QString controlDiffers(QWidget* window) {
     if (captionChecked && captionOf(c) != caption)
         wrong << QStringLiteral("caption \"%1\", not \"%2\"").arg(captionOf(c), caption);
     if (!look.isEmpty() && lookOf(c) != look) wrong << QStringLiteral("look %1, not %2").arg(lookOf(c), look);
+    return wrong.join(QStringLiteral("; "));
+}
+
+QString listMisreads(const forms::ListBox* list) {
+    QStringList wrong;
+    const QFontMetrics fm(list->font());
+    const int width = list->viewport()->width();
+    QSet<QString> seen;
+    QRect previous;
+    for (int row = 0; row < list->listCount(); ++row) {
+        const QString title = list->list(row);
+        const QRect r = list->visualItemRect(list->item(row));
+        const auto lines = list->titleLines(row);
+        QString shown;
+        for (const auto& line : lines) shown += line.text;
+        if (shown != title) wrong << QStringLiteral("« %1 » shown as « %2 »").arg(title, shown);
+        for (int i = 0; i < lines.size(); ++i) {
+            const auto& line = lines[i];
+            if (line.at.x() + fm.horizontalAdvance(line.text.trimmed()) > width)
+                wrong << QStringLiteral("« %1 » wider than the list").arg(line.text);
+            if (i > 0 && line.at.x() <= lines[0].at.x())
+                wrong << QStringLiteral("« %1 » not indented under « %2 »").arg(line.text, lines[0].text);
+            if (line.at.y() < 0 || line.at.y() + fm.height() > r.height())
+                wrong << QStringLiteral("« %1 » outside its row").arg(line.text);
+        }
+        if (row > 0 && r.top() <= previous.bottom())
+            wrong << QStringLiteral("« %1 » overlaps the row above").arg(title);
+        if (seen.contains(title)) wrong << QStringLiteral("« %1 » twice").arg(title);
+        seen.insert(title);
+        previous = r;
+    }
     return wrong.join(QStringLiteral("; "));
 }
 

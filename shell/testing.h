@@ -110,6 +110,12 @@ void controlRow(const char* window, const char* name, int index, const QRect& pl
                 const QString& look = QString());
 QString controlDiffers(QWidget* window);
 
+// What a list shows that does not read right, empty when every title reads
+// whole, as one and apart from the others: a title cut or wider than the
+// list, a title's later line not indented under its first or outside its
+// row, rows that overlap, a title listed twice.
+QString listMisreads(const forms::ListBox* list);
+
 // Saves a window's picture as gallery/<program>/<state>.png.
 QString snap(QWidget* window, const QString& program, const QString& state);
 

@@ -75,10 +75,8 @@ void ClueWindow::design() {
             .centred().wrap().transparent().hidden().to(LabAide),
         button("CmdAide").at(l.cmdAide.x(), l.cmdAide.y(), kCmdAideWidth, kCmdAideHeight)
             .caption(QStringLiteral("Aide")).hidden().onClick([this] { CmdAide_Click(); }).to(CmdAide),
-        // A long title goes on over two lines rather than being cut, so that
-        // the pupil can tell apart two that begin alike.
         listBox(QString::fromLatin1(m_stage.listName)).at(l.list).back(m_stage.listBack).fore(m_stage.listFore)
-            .font(kArial, m_stage.listPoints, Bold).then<ListBox>([](ListBox* list) { list->setWordWrap(true); })
+            .font(kArial, m_stage.listPoints, Bold)
             .onClick([this] { List_Click(); }).to(List),
         image("ImaBon").at(l.faces.x(), l.faces.y(), kFaceSize, kFaceSize)
             .picture(pics::picture(QStringLiteral("whoami/smiling"))).hidden().to(ImaBon),

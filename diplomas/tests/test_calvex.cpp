@@ -930,10 +930,17 @@ void TestCalvex::suiteData() {
         return rs.count();
     };
     int diplomas = 0, scrolled = 0, longest = 0;
+    // Every list reads right: each title whole and as one, no two alike.
+    QStringList misread;
+    auto readsRight = [&](FrmListeDpl& f, const QString& which) {
+        const QString wrong = testing::listMisreads(f.List1);
+        if (!wrong.isEmpty()) misread << which + QStringLiteral(": ") + wrong;
+    };
     auto checkList = [&](FrmListeDpl& f, int level, const QString& sql) {
         testing::click(f.LabOptDpl[level]);
         QVERIFY2(!Program::ending(), qPrintable(Program::failures().join(u'\n')));
         QCOMPARE(f.List1->listCount(), count(sql));
+        readsRight(f, sql);
     };
     // By type, both levels, and the common and rare CAP.
     {
@@ -943,7 +950,9 @@ void TestCalvex::suiteData() {
         QVERIFY(f.List1->listCount() > 0);
         testing::click(f.CmdCourants);
         const int courants = f.List1->listCount();
+        readsRight(f, QStringLiteral("CAP courants"));
         testing::click(f.CmdRares);
+        readsRight(f, QStringLiteral("CAP rares"));
         QCOMPARE(courants + f.List1->listCount(), count(QStringLiteral("SELECT * FROM DPL_CAP")));
         checkList(f, 1, QStringLiteral("SELECT * FROM DPL_BPRO"));
         QVERIFY(f.List1->listCount() > 0);
@@ -960,6 +969,7 @@ void TestCalvex::suiteData() {
             f.show();
             testing::click(f.LabOptDpl[level]);
             byFamily += f.List1->listCount();
+            readsRight(f, table + QLatin1Char(' ') + Module1.CodeFamille);
             f.unload();
         }
         for (const auto& sec : refdb::codes::sectors) {
@@ -968,12 +978,14 @@ void TestCalvex::suiteData() {
             f.show();
             testing::click(f.LabOptDpl[level]);
             bySector += f.List1->listCount();
+            readsRight(f, table + QLatin1Char(' ') + Module1.CodeSecteur);
             f.unload();
         }
         const int all = count(QStringLiteral("SELECT * FROM ") + table);
         QVERIFY2(byFamily == all, qPrintable(QStringLiteral("%1: %2 of %3 by family").arg(table).arg(byFamily).arg(all)));
         QVERIFY2(bySector == all, qPrintable(QStringLiteral("%1: %2 of %3 by sector").arg(table).arg(bySector).arg(all)));
     }
+    QVERIFY2(misread.isEmpty(), qPrintable(misread.join(u'\n')));
     // Every sheet of both levels: every tab readable, every locker known.
     for (int level = 0; level < 2; ++level) {
         auto& f = Forms::get<FrmChxDpl>();

@@ -953,6 +953,8 @@ void TestTorlin::suiteData() {
             auto& d = Forms::get<FrmDico>();
             testing::click(d.LabChx[i]);
             if (items(d.ListMetier) != want) mismatches << QStringLiteral("lettre ") + letter;
+            const QString misread = testing::listMisreads(d.ListMetier);
+            if (!misread.isEmpty()) mismatches << QStringLiteral("lettre ") + letter + QStringLiteral(": ") + misread;
         };
         for (const QString& title : QSet<QString>{want.value(0), want.value(want.size() - 1)}) {
             if (title.isEmpty()) continue;
@@ -985,6 +987,8 @@ void TestTorlin::suiteData() {
             steps << [&, code, want] {
                 auto& s = Forms::get<FrmSecteur>();
                 if (items(s.ListMetier) != want) mismatches << code;
+                const QString misread = testing::listMisreads(s.ListMetier);
+                if (!misread.isEmpty()) mismatches << code + QStringLiteral(": ") + misread;
                 testing::click(s.CmdRetour);
             };
             steps << [way] {

@@ -10,7 +10,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyledItemDelegate>
 #include <QTextLayout>
+
+#include <cmath>
 
 namespace forms {
 
@@ -427,10 +430,107 @@ void Shape::paintEvent(QPaintEvent*) {
 
 // ---- ListBox ----
 
+namespace {
+
+// A title that is wider than its list goes on over as many lines as it
+// needs, never cut: the lines after the first start indented under it, so
+// that a second line cannot be read as a title of its own, and the rows
+// are set apart by a small gap.
+struct TitleLayout {
+    int margin = 3;  // between the row's edges and its text
+    int pad = 1;     // above and below the text of each row
+    int indent = 0;  // of every line after a title's first
+};
+
+TitleLayout titleLayout(const QFontMetrics& fm) {
+    TitleLayout t;
+    t.pad = qMax(1, fm.height() / 8);
+    t.indent = fm.height();
+    return t;
+}
+
+// The lines of `text` laid out in `width` pixels; y from the text's top.
+QList<ListBox::TitleLine> layTitle(const QString& text, const QFont& font, int width) {
+    const QFontMetrics fm(font);
+    const TitleLayout t = titleLayout(fm);
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QList<ListBox::TitleLine> lines;
+    layout.beginLayout();
+    int y = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        const int x = lines.isEmpty() ? 0 : t.indent;
+        line.setLineWidth(qMax(1, width - x));
+        lines.push_back({text.mid(line.textStart(), line.textLength()), QPoint(x, y),
+                         int(std::ceil(line.naturalTextWidth()))});
+        y += fm.lineSpacing();
+    }
+    layout.endLayout();
+    if (lines.isEmpty()) lines.push_back({QString(), QPoint(0, 0), 0});
+    return lines;
+}
+
+class TitleDelegate : public QStyledItemDelegate {
+public:
+    explicit TitleDelegate(ListBox* list) : QStyledItemDelegate(list), m_list(list) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const QFontMetrics fm(option.font);
+        const TitleLayout t = titleLayout(fm);
+        const auto lines = layTitle(index.data(Qt::DisplayRole).toString(), option.font, textWidth(t));
+        return QSize(m_list->viewport()->width(), int(lines.size()) * fm.lineSpacing() + 2 * t.pad);
+    }
+
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const QFontMetrics fm(option.font);
+        const TitleLayout t = titleLayout(fm);
+        const bool selected = option.state & QStyle::State_Selected;
+        const QPalette::ColorGroup group =
+            (option.state & QStyle::State_Enabled) ? QPalette::Active : QPalette::Disabled;
+        const QPalette& pal = m_list->palette();
+        p->save();
+        if (selected) p->fillRect(option.rect, pal.color(group, QPalette::Highlight));
+        p->setPen(pal.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+        p->setFont(option.font);
+        const QPoint origin = option.rect.topLeft() + QPoint(t.margin, t.pad);
+        for (const auto& line : layTitle(index.data(Qt::DisplayRole).toString(), option.font, textWidth(t)))
+            p->drawText(QRect(origin + line.at, QSize(option.rect.width(), fm.lineSpacing())),
+                        Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, line.text);
+        if (option.state & QStyle::State_HasFocus) {
+            p->setPen(QPen(pal.color(group, selected ? QPalette::HighlightedText : QPalette::Text), 1, Qt::DotLine));
+            p->setBrush(Qt::NoBrush);
+            p->drawRect(option.rect.adjusted(0, 0, -1, -1));
+        }
+        p->restore();
+    }
+
+    int textWidth(const TitleLayout& t) const { return qMax(20, m_list->viewport()->width() - 2 * t.margin); }
+
+private:
+    ListBox* m_list;
+};
+
+} // namespace
+
+QList<ListBox::TitleLine> ListBox::titleLines(int row) const {
+    const QFontMetrics fm(font());
+    const TitleLayout t = titleLayout(fm);
+    auto lines = layTitle(list(row), font(), qMax(20, viewport()->width() - 2 * t.margin));
+    for (auto& line : lines) line.at += QPoint(t.margin, t.pad);
+    return lines;
+}
+
 ListBox::ListBox(QWidget* parent) : QListWidget(parent), Control(this, true) {
     setFont(parent ? parent->font() : defaultFont());
     setSelectionMode(QAbstractItemView::SingleSelection);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setWordWrap(true);
+    setTextElideMode(Qt::ElideNone);
+    setUniformItemSizes(false);
+    setResizeMode(QListView::Adjust);  // rows laid out again at the list's new width
+    setItemDelegate(new TitleDelegate(this));
     setFrameShape(QFrame::StyledPanel);
     setFrameShadow(QFrame::Sunken);
     QObject::connect(this, &QListWidget::currentRowChanged, this, [this](int row) {

@@ -325,6 +325,16 @@ public:
     void setBackColor(const QColor& c);
     void setForeColor(const QColor& c);
     void setSelectionColors(const QColor& back, const QColor& fore);
+    // A title wider than the list goes on over as many lines as it needs,
+    // never cut; its lines after the first start indented under it, and the
+    // rows are set apart by a small gap, so that each title reads as one.
+    // The lines of a row as drawn, each with its top-left in the row.
+    struct TitleLine {
+        QString text;
+        QPoint at;
+        int width = 0;
+    };
+    QList<TitleLine> titleLines(int row) const;
 
 protected:
     // The move is the list's own: the window under it does not see it.

@@ -160,6 +160,7 @@ private slots:
     void endUnwindsEveryModalShow();
     void listAndTextBoxes();
     void refilledListShowsItsFirstRow();
+    void wrappedTitleReadsAsOne();
     void graphicalButtonCaptionInsideFocusFrame_data();
     void graphicalButtonCaptionInsideFocusFrame();
     void labelsAutoSizeAndWrap();
@@ -622,6 +623,72 @@ void TestForms::refilledListShowsItsFirstRow() {
     QApplication::processEvents();
     QCOMPARE(w.List1->indexAt(topRow).row(), 0);
     QCOMPARE(w.List1->verticalScrollBar()->value(), 0);
+}
+
+// A title wider than the list reads as one title: its second line starts
+// indented under its first, and more space lies between two titles than
+// between two lines of one title (measured on the pixels shown).
+void TestForms::wrappedTitleReadsAsOne() {
+    class W : public Form {
+    public:
+        ListBox* List1 = nullptr;
+    protected:
+        void design() override {
+            build(*this, {listBox("List1").at(0, 0, 2700, 4500).back(0x000000).fore(0x00FFFF)
+                              .font(kArial, 12, Bold).to(List1)});
+        }
+    };
+    auto& w = Forms::get<W>();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QStringList titles = {QString::fromUtf8("Mécanicien de maintenance industrielle"), QStringLiteral("Peintre"),
+                                QString::fromUtf8("Commercialisation et services en hôtel-café-restaurant")};
+    for (const QString& t : titles) w.List1->addItem(t);
+    QTest::qWait(50);  // the rows laid out and painted
+    QVERIFY2(testing::listMisreads(w.List1).isEmpty(), qPrintable(testing::listMisreads(w.List1)));
+    const QImage shown = testing::shownPixels(&w);
+    QWidget* view = w.List1->viewport();
+    const QPoint origin = view->mapTo(&w, QPoint(0, 0));
+    // The bands of text (yellow on black) of each row: first ink column
+    // and top and bottom lines.
+    struct Band {
+        int left = 100000, top = -1, bottom = -1;
+    };
+    QList<QList<Band>> rows(titles.size());
+    for (int row = 0; row < titles.size(); ++row) {
+        const QRect r = w.List1->visualItemRect(w.List1->item(row)).translated(origin);
+        bool inBand = false;
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            int left = -1;
+            for (int x = r.left(); x <= r.right() && left < 0; ++x) {
+                const QColor c = shown.pixelColor(x, y);
+                if (c.red() > 128 && c.green() > 128) left = x - r.left();
+            }
+            if (left >= 0 && !inBand) rows[row].push_back(Band{});
+            if (left >= 0) {
+                Band& b = rows[row].back();
+                b.left = qMin(b.left, left);
+                if (b.top < 0) b.top = y;
+                b.bottom = y;
+            }
+            inBand = left >= 0;
+        }
+    }
+    QVERIFY(rows[0].size() >= 2);
+    QCOMPARE(rows[1].size(), 1);
+    QVERIFY(rows[2].size() >= 2);
+    for (int row : {0, 2}) {
+        const QList<Band>& b = rows[row];
+        for (int i = 1; i < b.size(); ++i)
+            QVERIFY2(b[i].left >= b[0].left + 8,
+                     qPrintable(QStringLiteral("row %1, line %2 starts at %3, the first at %4")
+                                    .arg(row).arg(i + 1).arg(b[i].left).arg(b[0].left)));
+    }
+    const int withinTitle = rows[0][1].top - rows[0][0].bottom;
+    const int betweenTitles = rows[1][0].top - rows[0].back().bottom;
+    QVERIFY2(betweenTitles >= withinTitle + 4,
+             qPrintable(QStringLiteral("%1 px between two titles, %2 between two lines of one")
+                            .arg(betweenTitles).arg(withinTitle)));
 }
 
 void TestForms::graphicalButtonCaptionInsideFocusFrame_data() {

@@ -109,6 +109,8 @@ private slots:
     void hostileText();
     void longTitlesShownWhole_data();
     void longTitlesShownWhole();
+    void everyListReadsAsOne_data();
+    void everyListReadsAsOne();
     void wrongAnswersCountAndKeepTheClue();
     void rightAnswerShowsNextClue();
     void refillRaisesNoClick();
@@ -387,6 +389,43 @@ void TestPellor::longTitlesShownWhole() {
         twoLines = twoLines || lines > 1;
     }
     QVERIFY(twoLines);
+}
+
+// Every list the pupil can call up on the suite's data, letter by letter:
+// every title whole, its later lines indented under its first, no two rows
+// alike; the options of one diploma each read to their end.
+void TestPellor::everyListReadsAsOne_data() {
+    QTest::addColumn<bool>("jobs");
+    QTest::newRow("jobs") << true;
+    QTest::newRow("diplomas") << false;
+}
+
+void TestPellor::everyListReadsAsOne() {
+    QFETCH(bool, jobs);
+    useDatabase(QString());
+    testing::FakeServices fake;
+    ClueWindow& f = jobs ? static_cast<ClueWindow&>(Forms::get<FrmMain>()) : Forms::get<FrmMain2>();
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QStringList wrong;
+    int titles = 0, wrapped = 0;
+    for (char letter = 'a'; letter <= 'z'; ++letter) {
+        typeChar(f, QChar::fromLatin1(letter));
+        const QString misreads = testing::listMisreads(f.List);
+        if (!misreads.isEmpty()) wrong << QString(QLatin1Char(letter)) + QStringLiteral(": ") + misreads;
+        titles += f.List->listCount();
+        for (int row = 0; row < f.List->listCount(); ++row) wrapped += f.List->titleLines(row).size() > 1;
+        if (!jobs && letter == 'm') {
+            const QStringList shown = items(f.List);
+            for (const char* option : {"Maintenance des véhicules option A voitures particulières",
+                                       "Maintenance des véhicules option B véhicules de transport routier",
+                                       "Maintenance des véhicules option C motocycles"})
+                if (!shown.contains(QString::fromUtf8(option))) wrong << QString::fromUtf8(option) + QStringLiteral(" not listed");
+        }
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+    QVERIFY(titles >= 20);  // at least the answers of the twenty clues
+    QVERIFY(wrapped > 0);
 }
 
 // ---- Judging ----
