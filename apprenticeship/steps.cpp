@@ -79,7 +79,12 @@ void FrmTest3::design() {
                            .font(kArial, 8.25).dragged(pics::dragCard()).pointer(pics::handPointer()).in(LabEtiq));
     for (int i = 0; i < 9; ++i)
         rows.push_back(label("LabDepose").index(i).at(L::stepSlot(i)).transparent().fore(0x0000FF)
-                           .font(kMsSansSerif, 8.25, Bold).centred().wrap().in(LabDepose));
+                           .font(kMsSansSerif, 8.25, Bold).centred().wrap()
+                           .then<Label>([](Label* l) {
+                               const int in = L::kSlotCaptionInside;
+                               l->setInset(QMargins(in, in, in, in));
+                           })
+                           .in(LabDepose));
     for (int i = 0; i < 9; ++i)
         rows.push_back(image("ImaLab").index(i)
                            .at(L::kStepMarkLeft[i], L::kStepMarkTop, L::kStepMarkSize, L::kStepMarkSize)

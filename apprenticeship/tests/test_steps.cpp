@@ -46,6 +46,27 @@ MarkColours shownMark(FrmTest3& w, int slot) {
     return c;
 }
 
+// The room between a slot's caption, as the pupil sees it, and the green
+// outline of its box: the fewest pixels from any red pixel of the caption
+// to any green one of the outline (1 when they touch).
+int captionRoom(FrmTest3& w, int slot) {
+    const QImage img = testing::shownPixels(&w);
+    QWidget* label = w.LabDepose[slot];
+    const QRect r = QRect(label->mapTo(&w, QPoint(0, 0)), label->size()).adjusted(-6, -6, 6, 6) & img.rect();
+    QList<QPoint> red, green;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QColor p = img.pixelColor(x, y);
+            if (p.red() > 150 && p.red() - p.green() > 80 && p.red() - p.blue() > 80) red << QPoint(x, y);
+            else if (p.green() - p.red() > 40 && p.green() - p.blue() > 40) green << QPoint(x, y);
+        }
+    if (red.isEmpty() || green.isEmpty()) return -1;
+    int room = 1000;
+    for (const QPoint& a : red)
+        for (const QPoint& b : green) room = qMin(room, qMax(qAbs(a.x() - b.x()), qAbs(a.y() - b.y())));
+    return room;
+}
+
 } // namespace
 
 class TestSteps : public QObject {
@@ -61,6 +82,8 @@ private slots:
     void pairsInEitherOrder();
     void eachSlotAcceptsItsCaptionsOnly_data();
     void eachSlotAcceptsItsCaptionsOnly();
+    void captionsClearOfTheirBoxes_data();
+    void captionsClearOfTheirBoxes();
     void resultByErrors_data();
     void resultByErrors();
     void filledSlotTurnsBackEveryDrop_data();
@@ -285,6 +308,31 @@ void TestSteps::eachSlotAcceptsItsCaptionsOnly() {
     taken.sort();
     accepted.sort();
     QCOMPARE(taken.join(QStringLiteral(" | ")), accepted.join(QStringLiteral(" | ")));
+}
+
+// Every caption, in every slot that takes it, keeps clear of its box's
+// green outline: at least two pixels of the box between them.
+void TestSteps::captionsClearOfTheirBoxes_data() {
+    QTest::addColumn<int>("label");
+    QTest::addColumn<int>("slot");
+    for (int slot = 0; slot < 9; ++slot)
+        for (const QString& caption : apprenti::acceptedCaptions(slot)) {
+            int label = 0;
+            while (apprenti::stepCaption(label) != caption) ++label;
+            QTest::addRow("slot %d, %s", slot, qPrintable(caption)) << label << slot;
+        }
+}
+
+void TestSteps::captionsClearOfTheirBoxes() {
+    QFETCH(int, label);
+    QFETCH(int, slot);
+    testing::FakeServices fake;
+    FrmTest3& w = openBoard();
+    drop(w, label, slot);
+    QCOMPARE(w.LabDepose[slot]->caption(), apprenti::stepCaption(label));
+    QTest::qWait(20);  // the caption painted
+    const int room = captionRoom(w, slot);
+    QVERIFY2(room >= 3, qPrintable(QStringLiteral("%1 px from the caption to the outline").arg(room)));
 }
 
 void TestSteps::resultByErrors_data() {

@@ -52,6 +52,9 @@ inline QRect stepSlot(int i) {
                                     {7560, 975, 1455}, {8640, 1095, 1335}, {9840, 975, 1455}};
     return {r[i][0], 4200, r[i][1], r[i][2]};
 }
+// Each slot's box is drawn this many pixels outside the slot, and its
+// caption kept this many inside: the caption stays clear of the outline.
+constexpr int kSlotBoxOutside = 2, kSlotCaptionInside = 2;
 constexpr int kStepMarkTop = 4440, kStepMarkSize = 240;
 constexpr int kStepMarkLeft[9] = {600, 1920, 3120, 4560, 5640, 6840, 7920, 9000, 10200};
 inline QRect stepPool() { return {1440, 6120, 7935, 1335}; }

@@ -304,7 +304,8 @@ QImage steps() {
     p.drawText(instr, Qt::AlignCenter, text);
     // The nine boxes, each joined to its point of the time line.
     for (int i = 0; i < 9; ++i) {
-        const QRect box = pics::tw(L::stepSlot(i));
+        const int out = L::kSlotBoxOutside;
+        const QRect box = pics::tw(L::stepSlot(i)).adjusted(-out, -out, out, out);
         p.setPen(QPen(QColor(0x1E, 0x8B, 0x2A), 2));
         p.setBrush(QColor(0xF4, 0xFB, 0xEE));
         p.drawRoundedRect(QRectF(box).adjusted(1, 1, -1, -1), 5, 5);

@@ -128,8 +128,11 @@ public:
     void setUseMnemonic(bool m) { m_mnemonic = m; update(); }
     // The caption as shown, with line breaks.
     QString displayText() const;
-    // Where the caption is laid out: inside the border when there is one.
-    QRect textRect() const { return m_border ? rect().adjusted(1, 1, -1, -1) : rect(); }
+    // Room kept between the label's edges and its caption (none by default).
+    void setInset(const QMargins& m) { m_inset = m; update(); }
+    // Where the caption is laid out: inside the border when there is one,
+    // and inside the inset.
+    QRect textRect() const { return (m_border ? rect().adjusted(1, 1, -1, -1) : rect()) - m_inset; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -146,6 +149,7 @@ protected:
 private:
     void autoSizeNow();
     QString m_caption;
+    QMargins m_inset;
     Align m_align = Align::Left;
     bool m_transparent = false, m_border = false, m_wrap = false, m_autoSize = false, m_mnemonic = true;
     QColor m_fore = Qt::black;
