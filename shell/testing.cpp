@@ -161,7 +161,13 @@ forms::Control* control(QWidget* window, const QString& name, int index) {
     return nullptr;
 }
 
-QRect twipsRect(const forms::Control* c) { return QRect(c->left(), c->top(), c->width(), c->height()); }
+QRect twipsRect(const forms::Control* c) {
+    if (auto* l = dynamic_cast<const forms::Line*>(c)) {
+        const QLine e = l->points();
+        return QRect(qMin(e.x1(), e.x2()), qMin(e.y1(), e.y2()), std::abs(e.dx()), std::abs(e.dy()));
+    }
+    return QRect(c->left(), c->top(), c->width(), c->height());
+}
 
 QString captionOf(const forms::Control* c) {
     if (auto* l = dynamic_cast<const forms::Label*>(c)) return l->caption();

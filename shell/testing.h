@@ -90,7 +90,8 @@ QImage shownPixels(QWidget* window);
 
 // A window's controls as its control table gives them: the control named
 // `name` (with `index` in its array; -1 when alone), null when there is
-// none; its place in twips (left, top, width, height) inside its container;
+// none; its place in twips (left, top, width, height) inside its container,
+// for a line the box of its end points (a vertical line is 0 wide);
 // its caption (labels, buttons, frames); its look, written as look() writes
 // a table's: "Arial 15px bold #000080" (family, size in pixels, bold,
 // italic, and for labels and frames the text colour, 24-bit BGR).

@@ -5,6 +5,7 @@
 #include "apprenticeship/quiz.h"
 #include "apprenticeship/steps.h"
 #include "fixture.h"
+#include "shell/forms/design.h"
 #include "shell/forms/program.h"
 #include "shell/testing.h"
 
@@ -72,6 +73,8 @@ class TestQuiz : public QObject {
 private slots:
     void init() { testing::resetProgram(); }
 
+    void controlTable_data();
+    void controlTable();
     void loadState_data();
     void loadState();
     void judging_data();
@@ -93,6 +96,74 @@ private slots:
     void unreadableWageStopsBeforeThirdQuiz();
     void gallery();
 };
+
+// The control table of the three quizzes: the shared design with what each
+// window changes.
+void TestQuiz::controlTable_data() {
+    testing::controlColumns();
+    using testing::controlRow;
+    const QString bar = testing::look(kMsSansSerif, 13.5, Bold, 0xC00000);
+    const QString answer = testing::look(kArial, 12, Bold, 0xC00000);
+    const QString error = testing::look(kArial, 12, Bold, 0x00FFFF);
+    const QString comment = testing::look(kMsSansSerif, 8.25, Regular, 0xFFFFFF);
+    const QString hint = testing::look(kMsSansSerif, 9.75, Bold, 0x000000);
+    const char* design =
+        "Sur un mois, le temps passé au CFA (à l'école) est à peu près d'une semaine, pour 3 semaines en entreprise.";
+    struct Twin {
+        const char* window;
+        int barWidth;
+        const char* barCaption;
+        int trackWidth, pointerLeft;
+        QPoint reponse, quit, door;
+    };
+    const Twin twins[3] = {
+        {"FrmTest0", 855, "", 8895, 600, {2400, 4320}, {8280, 5760}, {9600, 5800}},
+        {"FrmTest1", 4215, "Ecole", 8415, 3960, {2520, 4080}, {7800, 5760}, {9120, 5800}},
+        {"FrmTest2", 735, "", 8895, 480, {2400, 4320}, {9000, 5640}, {10320, 5640}},
+    };
+    for (const Twin& t : twins) {
+        const char* w = t.window;
+        controlRow(w, "LabCtrl1", -1, QRect(840, 3285, t.barWidth, 735), t.barCaption, bar);
+        controlRow(w, "PicPointeur", -1, QRect(840, 4320, t.trackWidth, 1095), nullptr);
+        controlRow(w, "ImaPointeur", -1, QRect(t.pointerLeft, 0, 345, 1200), nullptr);
+        controlRow(w, "CmdConfirm", -1, QRect(4200, 5520, 1695, 375), "Je confirme");
+        controlRow(w, "CmdQuit", -1, QRect(t.quit, QSize(1935, 615)), "Quitter");
+        // The door's top of 5800 lies between two pixels: the window puts it
+        // on the nearest one, as every place goes through the one conversion.
+        const QPoint door(forms::twips(forms::px(t.door.x())), forms::twips(forms::px(t.door.y())));
+        controlRow(w, "Picture1", -1, QRect(door, QSize(495, 495)), nullptr);
+        controlRow(w, "LabConsi", -1, QRect(840, 5640, 2655, 495), "Attrape le crayon-curseur avec la souris", hint);
+        controlRow(w, "Image1", -1, QRect(240, 5640, -1, -1), nullptr);
+        controlRow(w, "FraReponse", -1, QRect(t.reponse, QSize(5535, 1215)), "");
+        controlRow(w, "LabBien", -1, QRect(120, 240, 1935, 375), "TRES BIEN", answer);
+        controlRow(w, "LabErreur", -1, QRect(1560, 360, 2295, 375), "ERREUR", error);
+        controlRow(w, "LabComm", -1, QRect(2280, 240, 3135, 735), design, comment);
+        controlRow(w, "CmdContinue", -1, QRect(360, 720, 1575, 375), "Continuer");
+    }
+    // The marks of the first and third quizzes: vertical lines from 3000 to 4080.
+    for (const char* w : {"FrmTest0", "FrmTest2"}) {
+        const int marks[4] = {2880, 4980, 7110, 9160};
+        for (int i = 0; i < 4; ++i) controlRow(w, "Line1", i, QRect(marks[i], 3000, 0, 1080), nullptr);
+    }
+    controlRow("FrmTest1", "LabCtrl2", -1, QRect(5040, 3285, 4095, 735), "Entreprise",
+               testing::look(kMsSansSerif, 13.5, Bold, 0x00FFFF));
+    // The live pay display of the third.
+    const QString info = testing::look(kArial, 9.75, Bold, 0x800080);
+    controlRow("FrmTest2", "LabInfo", 0, QRect(9960, 3240, 735, 255), "soit", info);
+    controlRow("FrmTest2", "LabCout", -1, QRect(9600, 3480, 1455, 375), "0", testing::look(kArial, 14.25, Regular, 0x0000C0));
+    controlRow("FrmTest2", "LabInfo", 1, QRect(9840, 3840, 855, 495), "euros par mois", info);
+    controlRow("FrmTest2", "LabFranc", -1, QRect(9840, 4440, 1095, 255), nullptr,
+               testing::look(kMsSansSerif, 8.25, Regular, 0x400040));
+}
+
+void TestQuiz::controlTable() {
+    QFETCH(QString, window);
+    testing::FakeServices fake;
+    fixture::SmicFolder db({QStringLiteral("1343.77")});
+    QuizWindow& w = openQuiz(QStringList{"FrmTest0", "FrmTest1", "FrmTest2"}.indexOf(window));
+    const QString wrong = testing::controlDiffers(&w);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+}
 
 void TestQuiz::loadState_data() {
     QTest::addColumn<int>("number");
