@@ -94,7 +94,7 @@ void FrmService1::startGame() {
     CmdQuit->setEnabled(true);
     PicScore->setVisible(false);
     LabScore->setVisible(false);
-    NbBon = 0;
+    ModDromel.NbBon = 0;
     NumBesoin = 0;
     m_items = InitBesoins();
     LabBesoin->setCaption(m_items[0].Besoin);
@@ -110,7 +110,7 @@ void FrmService1::LabRecept_Click(int index) {
     const Item& item = m_items[NumBesoin];
     Image* face = ImaMauvais;
     if (index == item.Reponse1 || index == item.Reponse2) {
-        ++NbBon;
+        ++ModDromel.NbBon;
         face = ImaBon;
     }
     shell::holdShown(face, 2);
@@ -124,7 +124,7 @@ void FrmService1::LabRecept_Click(int index) {
     }
     if (NumBesoin < kItemCount) return;
 
-    LabScore->setCaption(QString::number(NbBon) + QStringLiteral(" / 20"));
+    LabScore->setCaption(QString::number(ModDromel.NbBon) + QStringLiteral(" / 20"));
     PicScore->setVisible(true);
     LabScore->setVisible(true);
     CmdQuit->setEnabled(false);

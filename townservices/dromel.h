@@ -11,6 +11,13 @@ namespace dromel {
 
 constexpr int kItemCount = 20;
 
+// The code module ModDromel.
+struct ProgramState {
+    int NbBon = 0;  // right answers in the current game
+    void reset() { *this = ProgramState(); }
+};
+inline ProgramState& ModDromel = shell::sharedState<ProgramState>();
+
 // One item: its text and the one or two places that answer it.
 struct Item {
     QString Besoin;
@@ -38,7 +45,6 @@ public:
     forms::CommandButton* CmdQuit = nullptr;
 
     int NumBesoin = 0;  // the current item; kItemCount once the last is answered
-    int NbBon = 0;      // right answers in the current game
 
 protected:
     void design() override;

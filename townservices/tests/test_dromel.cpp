@@ -9,6 +9,7 @@
 
 using namespace forms;
 using dromel::FrmService1;
+using dromel::ModDromel;
 
 namespace {
 
@@ -144,6 +145,7 @@ private slots:
     void windowAtLoad();
     void mapNamesOverTheirZones();
     void wholeGameAllRight();
+    void scoreIsTheModulesCount();
     void allWrongScoresZero();
     void judging_data();
     void judging();
@@ -248,7 +250,7 @@ void TestDromel::wholeGameAllRight() {
         QCOMPARE(f.ImaTitre2->visible(), i >= 10);
         QCOMPARE(f.LabBesoin->backColor(), bgr(i >= 10 ? 0x004080 : 0x800080));
         testing::click(f.LabRecept[kItems[i].right1]);
-        QCOMPARE(f.NbBon, i + 1);
+        QCOMPARE(ModDromel.NbBon, i + 1);
     }
     QCOMPARE(fake.pauses.size(), 21);
     QCOMPARE(fake.pauses.last(), 3.0f);
@@ -258,6 +260,24 @@ void TestDromel::wholeGameAllRight() {
     QVERIFY(fake.messages[0].buttons == MsgButtons::YesNo);
     QVERIFY(fake.messages[0].icon == MsgIcon::None);
     QCOMPARE(fake.beeps, 0);
+}
+
+// The count of right answers is the code module's: a window that opens
+// starts it from zero whatever an earlier run left there, and a test's
+// reset clears it.
+void TestDromel::scoreIsTheModulesCount() {
+    testing::FakeServices fake;
+    ModDromel.NbBon = 7;
+    auto& f = Forms::get<FrmService1>();
+    f.show();
+    QCOMPARE(ModDromel.NbBon, 0);
+    testing::click(f.LabRecept[kItems[0].right1]);
+    testing::click(f.LabRecept[kItems[1].right1]);
+    QCOMPARE(ModDromel.NbBon, 2);
+    f.unload();
+    QCOMPARE(ModDromel.NbBon, 2);
+    testing::resetProgram();
+    QCOMPARE(ModDromel.NbBon, 0);
 }
 
 void TestDromel::allWrongScoresZero() {
@@ -304,7 +324,7 @@ void TestDromel::judging() {
     QCOMPARE(f.LabBesoin->caption(), kItems[item].text);
     testing::click(f.LabRecept[zone]);
     if (item < 19) {
-        QCOMPARE(f.NbBon, item + (right ? 1 : 0));
+        QCOMPARE(ModDromel.NbBon, item + (right ? 1 : 0));
         QCOMPARE(f.NumBesoin, item + 1);
         QCOMPARE(f.LabBesoin->caption(), kItems[item + 1].text);
     } else {
@@ -391,7 +411,7 @@ void TestDromel::scoreHeldThenRestart() {
     QCOMPARE(fake.messages.size(), 1);
     // Yes (the fake's answer): a new game.
     QCOMPARE(f.NumBesoin, 0);
-    QCOMPARE(f.NbBon, 0);
+    QCOMPARE(ModDromel.NbBon, 0);
     QCOMPARE(f.LabBesoin->caption(), kItems[0].text);
     QCOMPARE(f.LabBesoin->backColor(), bgr(0x800080));
     QCOMPARE(f.LabItem->caption(), QStringLiteral("1"));
@@ -441,7 +461,7 @@ void TestDromel::clicksQueuedAfterLastItemAreDropped() {
     QCOMPARE(score, QStringLiteral("20 / 20"));
     QCOMPARE(fake.messages.size(), 1);
     QCOMPARE(f.NumBesoin, 0);
-    QCOMPARE(f.NbBon, 0);
+    QCOMPARE(ModDromel.NbBon, 0);
     QCOMPARE(fake.pauses.size(), 21);
     QCOMPARE(f.LabBesoin->caption(), kItems[0].text);
 }
@@ -479,7 +499,7 @@ void TestDromel::quitAsksFirst() {
     QVERIFY(fake.messages[0].icon == MsgIcon::None);
     QVERIFY(f.isVisible());
     QCOMPARE(f.NumBesoin, 1);
-    QCOMPARE(f.NbBon, 1);
+    QCOMPARE(ModDromel.NbBon, 1);
     testing::click(f.CmdQuit);  // Yes
     QVERIFY(!Forms::exists<FrmService1>() || !Forms::get<FrmService1>().isLoaded());
 }
