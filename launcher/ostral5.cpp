@@ -8,6 +8,7 @@
 #include "shell/forms/services.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
@@ -140,7 +141,7 @@ void FrmMenu::LabZone_Click(int index) {
 
 // ---- Activity menus ----
 
-ActivityMenu::ActivityMenu(const WindowSpec& spec, QList<Option> options, const QRect& retour, double fontPoints)
+ActivityMenu::ActivityMenu(const WindowSpec& spec, QList<MenuOption> options, const QRect& retour, double fontPoints)
     : Form(spec), m_options(std::move(options)), m_retour(retour), m_fontPoints(fontPoints) {
     CmdOption.Click = [this](int i) { CmdOption_Click(i); };
 }
@@ -159,16 +160,23 @@ Rows ActivityMenu::buttonRows() {
     return rows;
 }
 
-Row ActivityMenu::iconBox(const QString& name, int index, const QRect& box, const QString& program) {
-    // The 32 x 32 icon in the middle of its box.
-    const QPixmap icon = pics::programIcon(program);
-    QPixmap face(px(box.width()), px(box.height()));
-    face.fill(sysColor(SysColor::ButtonFace));
-    {
-        QPainter p(&face);
-        p.drawPixmap((face.width() - icon.width()) / 2, (face.height() - icon.height()) / 2, icon);
+Rows ActivityMenu::iconRows(const QString& name, ControlArray<PictureBox>& boxes) {
+    // Made in the order of the boxes' indexes.
+    QList<MenuOption> byIndex = m_options;
+    std::ranges::stable_sort(byIndex, {}, &MenuOption::iconIndex);
+    Rows rows;
+    for (const MenuOption& o : byIndex) {
+        // The 32 x 32 icon in the middle of its box.
+        const QPixmap icon = pics::programIcon(o.program);
+        QPixmap face(px(o.icon.width()), px(o.icon.height()));
+        face.fill(sysColor(SysColor::ButtonFace));
+        {
+            QPainter p(&face);
+            p.drawPixmap((face.width() - icon.width()) / 2, (face.height() - icon.height()) / 2, icon);
+        }
+        rows.push_back(pictureBox(name).index(o.iconIndex).at(o.icon).noBorder().picture(face).in(boxes));
     }
-    return pictureBox(name).index(index).at(box).noBorder().picture(face);
+    return rows;
 }
 
 void ActivityMenu::CmdOption_Click(int index) {
@@ -182,18 +190,11 @@ FrmMenuMetier::FrmMenuMetier()
                     .border = BorderStyle::Sizable,
                     .client = {kJobsWidth, kJobsHeight},
                     .picture = pictures::jobsMenu()},
-                   {{QStringLiteral("    Le Torlin"), QStringLiteral("Torlin"), jobsOptionRect(0)},
-                    {QStringLiteral("             Les métiers du collège"), QStringLiteral("Varnok"), jobsOptionRect(1)},
-                    {QStringLiteral("          Quel métier ? Quel diplôme ?  "), QStringLiteral("Pellor"),
-                     jobsOptionRect(2)},
-                    {QStringLiteral("             L'organigramme"), QStringLiteral("Organigramme"), jobsOptionRect(3)},
-                    {QStringLiteral("            Services en ville"), QStringLiteral("Dromel"), jobsOptionRect(4)}},
-                   jobsRetourRect(), 9.75) {}
+                   jobsOptions(), jobsRetourRect(), 9.75) {}
 
 void FrmMenuMetier::design() {
     Rows rows = buttonRows();
-    for (int i = 0; i < 5; ++i)
-        rows.push_back(iconBox("PictOption", i, jobsIconRect(i), programOf(jobsIconOption(i))).in(PictOption));
+    for (Row& r : iconRows(QStringLiteral("PictOption"), PictOption)) rows.push_back(std::move(r));
     build(*this, rows);
 }
 
@@ -202,18 +203,11 @@ FrmMenuEcole::FrmMenuEcole()
                     .border = BorderStyle::Sizable,
                     .client = {kSchoolWidth, kSchoolHeight},
                     .picture = pictures::schoolMenu()},
-                   {{QStringLiteral("          Après la 3ème"), QStringLiteral("Mirtal"), schoolOptionRect(0)},
-                    {QStringLiteral("            La boite à diplôme"), QStringLiteral("Calvex"), schoolOptionRect(1)},
-                    {QStringLiteral("            Le classement de la doc"), QStringLiteral("Sibrat"),
-                     schoolOptionRect(2)},
-                    {QStringLiteral("            Le jeu des sigles"), QStringLiteral("Sigles"), schoolOptionRect(3)},
-                    {QStringLiteral("            L'apprentissage"), QStringLiteral("Apprenti"), schoolOptionRect(4)},
-                    {QStringLiteral("            Les tests d'aptitudes"), QStringLiteral("Tests"), schoolOptionRect(5)}},
-                   schoolRetourRect(), 0) {}
+                   schoolOptions(), schoolRetourRect(), 0) {}
 
 void FrmMenuEcole::design() {
     Rows rows = buttonRows();
-    for (int i = 0; i < 6; ++i) rows.push_back(iconBox("PicOption", i, schoolIconRect(i), programOf(i)).in(PicOption));
+    for (Row& r : iconRows(QStringLiteral("PicOption"), PicOption)) rows.push_back(std::move(r));
     build(*this, rows);
 }
 

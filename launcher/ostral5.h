@@ -3,6 +3,7 @@
 // product information window.
 #pragma once
 
+#include "assets/launcher/layout.h"
 #include "launcher/program.h"
 #include "shell/activity.h"
 #include "shell/forms/design.h"
@@ -66,14 +67,9 @@ private:
 
 // The two activity menus: option buttons with the icon of the program each
 // starts laid over their left end, and "Retour". Each menu is its table of
-// options.
+// options (assets/launcher/layout.h): one button and one icon box a row.
 class ActivityMenu : public forms::Form {
 public:
-    struct Option {
-        QString caption;
-        QString program;
-        QRect button;   // twips
-    };
     forms::ControlArray<forms::CommandButton> CmdOption;
     forms::CommandButton* CmdRetour = nullptr;
     // The program started by option i; empty for any other index.
@@ -81,15 +77,16 @@ public:
 
 protected:
     // `fontPoints`: the buttons' MS Sans Serif size; 0 for the default font.
-    ActivityMenu(const forms::WindowSpec& spec, QList<Option> options, const QRect& retour, double fontPoints);
+    ActivityMenu(const forms::WindowSpec& spec, QList<MenuOption> options, const QRect& retour, double fontPoints);
     // The option buttons and "Retour", in the order of the menu's table.
     forms::Rows buttonRows();
-    // The borderless box `box` (twips) holding the icon of `program`.
-    static forms::Row iconBox(const QString& name, int index, const QRect& box, const QString& program);
+    // The borderless icon boxes `name` of the table's rows, each holding its
+    // program's icon.
+    forms::Rows iconRows(const QString& name, forms::ControlArray<forms::PictureBox>& boxes);
 
 private:
     void CmdOption_Click(int index);
-    QList<Option> m_options;
+    QList<MenuOption> m_options;
     QRect m_retour;
     double m_fontPoints;
 };

@@ -276,10 +276,8 @@ QPixmap jobsMenu() {
     pics::arcText(p, arcCentre, radius, 124, 56, title, pics::pxFont(kComic, 46, true), QColor(0x12, 0x3A, 0x8C));
     shipWheel(p, wheel, 90);
 
-    // Five coloured frames: top left, lower left, bottom centre, lower right, top right.
-    const QColor colours[5] = {QColor(0xD6, 0x2A, 0x2A), QColor(0xF0, 0x8A, 0x10), QColor(0x2C, 0x9A, 0x3C),
-                               QColor(0x1E, 0x64, 0xD0), QColor(0x8E, 0x3C, 0xB8)};
-    for (int i = 0; i < 5; ++i) colourFrame(p, pics::tw(jobsOptionRect(i)), colours[i]);
+    // A coloured frame around each option's button.
+    for (const MenuOption& o : jobsOptions()) colourFrame(p, pics::tw(o.button), QColor(o.frame));
     p.end();
     cached = QPixmap::fromImage(img);
     return cached;

@@ -123,6 +123,7 @@ private slots:
     void menuOption_data();
     void menuOption();
     void iconBoxesStartNothingAndShowTheirProgram();
+    void menuIsItsTable();
     void submenuCloseBoxAndRetourLeaveMainMenuAsItWas();
     void missingProgramKeepsLauncherRunning();
     void realProcessesStartInCurrentFolderWithoutArguments();
@@ -368,14 +369,69 @@ void TestOstral5::iconBoxesStartNothingAndShowTheirProgram() {
         QVERIFY(compared);
         testing::click(box);
     };
-    for (int i = 0; i < 5; ++i) check(jobs, jobs.PictOption[i], launcher::jobsIconOption(i));
-    for (int i = 0; i < 6; ++i) check(school, school.PicOption[i], i);
+    // One box a button, each over its own.
+    auto checkAll = [&](launcher::ActivityMenu& menu, const ControlArray<PictureBox>& boxes) {
+        QCOMPARE(boxes.count(), menu.CmdOption.count());
+        for (int option : menu.CmdOption.indexes()) {
+            PictureBox* over = nullptr;
+            for (PictureBox* box : boxes.items())
+                if (menu.CmdOption[option]->widget()->geometry().contains(box->widget()->geometry().center()))
+                    over = box;
+            QVERIFY(over);
+            check(menu, over, option);
+        }
+    };
+    checkAll(jobs, jobs.PictOption);
+    checkAll(school, school.PicOption);
     QVERIFY(fake.started.isEmpty());
     QVERIFY(fake.messages.isEmpty());
     // Clicks on the bare pictures start nothing either.
     testing::click(&jobs, QPoint(380, 330));
     testing::click(&school, QPoint(400, 400));
     QVERIFY(fake.started.isEmpty());
+}
+
+namespace {
+// A menu of seven options, its icon boxes numbered backwards.
+QList<launcher::MenuOption> sevenOptions() {
+    const QStringList programs = {"Torlin", "Mirtal", "Dromel", "Quest", "Calvex", "Tests", "Sigles"};
+    QList<launcher::MenuOption> options;
+    for (int i = 0; i < 7; ++i)
+        options << launcher::MenuOption{QStringLiteral("Option %1").arg(i), programs[i],
+                                        QRect(120, 120 + 600 * i, 2295, 495), QRect(240, 120 + 600 * i, 480, 480),
+                                        6 - i};
+    return options;
+}
+class SevenMenu : public launcher::ActivityMenu {
+public:
+    SevenMenu() : ActivityMenu({.client = {4000, 4560}}, sevenOptions(), QRect(2520, 3720, 1215, 495), 0) {}
+    forms::ControlArray<PictureBox> PicOption;
+
+protected:
+    void design() override {
+        Rows rows = buttonRows();
+        for (Row& r : iconRows(QStringLiteral("PicOption"), PicOption)) rows.push_back(std::move(r));
+        build(*this, rows);
+    }
+};
+} // namespace
+
+// A menu is its table: a button and an icon box a row, whatever the number
+// of rows, each box with its row's index and place.
+void TestOstral5::menuIsItsTable() {
+    testing::FakeServices fake;
+    SuiteFolder suite;
+    auto& menu = Forms::get<SevenMenu>();
+    menu.show();
+    QCOMPARE(menu.CmdOption.indexes(), (QList<int>{0, 1, 2, 3, 4, 5, 6}));
+    QCOMPARE(menu.PicOption.indexes(), (QList<int>{0, 1, 2, 3, 4, 5, 6}));
+    for (int i = 0; i < 7; ++i) {
+        QCOMPARE(menu.CmdOption[i]->caption(), QStringLiteral("Option %1").arg(i));
+        QCOMPARE(menu.PicOption[6 - i]->widget()->geometry(), pxRect(240, 120 + 600 * i, 480, 480));
+    }
+    testing::click(menu.CmdOption[6]);
+    QCOMPARE(fake.started, QStringList{suite.path(QStringLiteral("Sigles")) + QLatin1Char('|') + QDir::currentPath()});
+    menu.unload();
 }
 
 void TestOstral5::submenuCloseBoxAndRetourLeaveMainMenuAsItWas() {
