@@ -3,6 +3,8 @@
 #include "common/pictures.h"
 #include "lockers/pictures.h"
 
+#include <stdexcept>
+
 namespace pics {
 
 // The shared groups, then each program's group.
@@ -15,6 +17,26 @@ const Catalogue& everything() {
         return c;
     }();
     return all;
+}
+
+QList<shell::ProgramRecord> checkedRecords(const QList<AddedProgram>& added) {
+    QList<shell::ProgramRecord> records;
+    for (const AddedProgram& p : added) {
+        const QString where = QStringLiteral("The program ") + p.executable + QStringLiteral(" of ") + p.folder;
+        if (p.kProgram != p.executable)
+            throw std::logic_error((where + QStringLiteral(" names itself ") + p.kProgram +
+                                    QStringLiteral(" in its program.h (kProgram)")).toStdString());
+        if (p.record.name != p.executable)
+            throw std::logic_error((where + QStringLiteral(" has a record named ") + p.record.name).toStdString());
+        // A record whose group is not its folder would draw its pictures
+        // under another group's name.
+        if (p.record.group != p.folder)
+            throw std::logic_error((QStringLiteral("The record of ") + p.record.name + QStringLiteral(" names the group ") +
+                                    p.record.group + QStringLiteral(", not its folder ") + p.folder)
+                                       .toStdString());
+        records.append(p.record);
+    }
+    return records;
 }
 
 } // namespace pics

@@ -37,6 +37,20 @@ const Catalogue& everything();
 const QList<shell::ProgramRecord>& programs();
 Catalogue programGroups();
 
+// A program as ostral_add_program() adds it: its folder, the name the build
+// gives its executable, and its program.h's kProgram and kRecord.
+struct AddedProgram {
+    QString folder;
+    QString executable;
+    QString kProgram;
+    shell::ProgramRecord record;
+};
+// Their records, once each is checked: its executable, its kProgram and its
+// record's name are one name, and its record's group is its folder. Any
+// other throws std::logic_error naming the program (the build's drawing
+// stops on it).
+QList<shell::ProgramRecord> checkedRecords(const QList<AddedProgram>& added);
+
 // The named window picture, as built (ostral_assets). An unknown name
 // throws std::logic_error naming the picture and the file; a missing or
 // damaged file, std::runtime_error naming it (pack.h).

@@ -46,9 +46,4 @@ void paintBackdrop(QPainter& p) {
 QCursor handPointer() { return QCursor(handPointerPixmap(), 13, 1); }
 QCursor dragCard() { return QCursor(dragCardPixmap(), 16, 10); }
 
-QPixmap programIcon(const QString& program) {
-    const QString name = QStringLiteral("common/icon-") + program;
-    return picture(pack::has(name) ? name : QStringLiteral("common/icon-Ostral5"));
-}
-
 } // namespace pics

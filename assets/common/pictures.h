@@ -43,8 +43,8 @@ QCursor dragCard();      // hand holding a card, while dragging
 inline QPixmap handPointerPixmap() { return picture(QStringLiteral("common/hand-pointer")); }
 inline QPixmap dragCardPixmap() { return picture(QStringLiteral("common/drag-card")); }
 
-// The 32 x 32 icon of a program, by its name (its record's kProgram); the
-// launcher's for a name the suite does not know.
-QPixmap programIcon(const QString& program);
+// The 32 x 32 icon of a program, by its name (its record's kProgram). A name
+// the suite does not know throws, as any unknown picture does.
+inline QPixmap programIcon(const QString& program) { return picture(QStringLiteral("common/icon-") + program); }
 
 } // namespace pics

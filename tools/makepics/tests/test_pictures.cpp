@@ -1,5 +1,6 @@
 // The catalogue of pictures and what the build made of it.
 #include "assets/catalogue.h"
+#include "assets/common/pictures.h"
 #include "assets/pack.h"
 #include "shell/activity.h"
 #include "shell/forms/twips.h"
@@ -20,6 +21,8 @@ private slots:
     void sizesTheWindowsShow();
     void introPicturesHaveTheirDialogsSize();
     void unknownPictureIsAnError();
+    void programsAreCheckedAgainstTheirBuild_data();
+    void programsAreCheckedAgainstTheirBuild();
 
 private:
     QImage drawn(const QString& name);
@@ -142,6 +145,46 @@ void TestPictures::introPicturesHaveTheirDialogsSize() {
 void TestPictures::unknownPictureIsAnError() {
     QVERIFY_THROWS_EXCEPTION(std::logic_error, pics::picture(QStringLiteral("common/no-such-picture")));
     QVERIFY(pics::pack::find(QStringLiteral("Images/no-such-file.jpg")).isNull());
+}
+
+// A program whose name differs between its build line, its kProgram and its
+// record, or whose record names another folder, stops the build's drawing
+// with its name; a name the suite does not know has no icon.
+void TestPictures::programsAreCheckedAgainstTheirBuild_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("executable");
+    QTest::addColumn<QString>("kProgram");
+    QTest::addColumn<QString>("recordName");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("one name") << "townservices" << "Dromel" << "Dromel" << "Dromel" << "townservices" << "";
+    QTest::newRow("kProgram differs") << "townservices" << "Dromel" << "Dromell" << "Dromel" << "townservices"
+                                      << "The program Dromel of townservices names itself Dromell in its program.h (kProgram)";
+    QTest::newRow("record differs") << "townservices" << "Dromel" << "Dromel" << "Dromell" << "townservices"
+                                    << "The program Dromel of townservices has a record named Dromell";
+    QTest::newRow("another group") << "townservices" << "Dromel" << "Dromel" << "Dromel" << "after3e"
+                                   << "The record of Dromel names the group after3e, not its folder townservices";
+}
+
+void TestPictures::programsAreCheckedAgainstTheirBuild() {
+    QFETCH(QString, folder);
+    QFETCH(QString, executable);
+    QFETCH(QString, kProgram);
+    QFETCH(QString, recordName);
+    QFETCH(QString, group);
+    QFETCH(QString, error);
+    const pics::AddedProgram launcher = {QStringLiteral("launcher"), QStringLiteral("Ostral5"), QStringLiteral("Ostral5"),
+                                         {.name = QStringLiteral("Ostral5"), .group = QStringLiteral("launcher")}};
+    const pics::AddedProgram added = {folder, executable, kProgram, {.name = recordName, .group = group}};
+    try {
+        const QList<shell::ProgramRecord> records = pics::checkedRecords({launcher, added});
+        QVERIFY2(error.isEmpty(), "accepted");
+        QCOMPARE(records.size(), 2);
+        QCOMPARE(records[1].name, executable);
+    } catch (const std::logic_error& e) {
+        QCOMPARE(QString::fromUtf8(e.what()), error);
+    }
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, pics::programIcon(QStringLiteral("Dromell")));
 }
 
 QTEST_MAIN(TestPictures)
