@@ -646,4 +646,4 @@ void TestQuiz::gallery() {
 }
 
 QTEST_MAIN(TestQuiz)
-#include "test_quiz.moc"
+#include "test_apprenti_quiz.moc"

@@ -565,4 +565,4 @@ void TestSteps::gallery() {
 }
 
 QTEST_MAIN(TestSteps)
-#include "test_steps.moc"
+#include "test_apprenti_steps.moc"
