@@ -92,6 +92,20 @@ void resetProgram() {
     QApplication::processEvents();
 }
 
+QString databaseFolder(const QString& name) {
+    if (name.isEmpty()) return qEnvironmentVariable("OSTRAL_SUITE_DIR");
+    return qEnvironmentVariable("OSTRAL_TEST_DB_DIR") + QLatin1Char('/') + name;
+}
+
+QString useDatabase(const QString& name) {
+    const QString dir = databaseFolder(name);
+    const QString file = dir + QStringLiteral("/BASEOSTRAL5.MDB");
+    QTest::qVerify(QFileInfo::exists(file), "QFileInfo::exists(file)", qPrintable(QStringLiteral("no database ") + file),
+                   __FILE__, __LINE__);
+    QDir::setCurrent(dir);
+    return dir;
+}
+
 bool runScript(const std::function<void()>& blocking, const QList<std::function<void()>>& steps, int watchdogMs) {
     auto queue = std::make_shared<QList<std::function<void()>>>(steps);
     auto next = std::make_shared<std::function<void()>>();

@@ -66,6 +66,15 @@ void useBuiltPictures();
 // program's shared state (shell::sharedState).
 void resetProgram();
 
+// The folder of the program's test database <name>, which its FIXTURES built
+// from tests/fixtures/<name>/*.tsv (see ostral_add_program); the suite
+// folder, with the suite's own database, for an empty name.
+QString databaseFolder(const QString& name = QString());
+// That folder made the current one, as a program's folder is, once its
+// BASEOSTRAL5.MDB is found there (the test fails otherwise); returns it, for
+// the program's Chemin.
+QString useDatabase(const QString& name = QString());
+
 // Posts a click (press and release) or a key press and release to the
 // event queue, as input given during a pause would wait there.
 void postClick(QWidget* w, QPoint at = QPoint(-1, -1));

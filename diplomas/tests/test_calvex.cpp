@@ -19,7 +19,6 @@ using namespace calvex;
 
 namespace {
 
-const QString kTestDir = QStringLiteral(CALVEX_TEST_DIR);
 
 QStringList items(const ListBox* l) {
     QStringList out;
@@ -104,9 +103,7 @@ private slots:
 
 void TestCalvex::init() {
     testing::resetProgram();
-    QVERIFY(QFileInfo::exists(kTestDir + QStringLiteral("/BASEOSTRAL5.MDB")));
-    QDir::setCurrent(kTestDir);
-    Module1.Chemin = kTestDir;
+    Module1.Chemin = testing::useDatabase(QStringLiteral("base"));
 }
 
 void TestCalvex::cleanup() { testing::resetProgram(); }

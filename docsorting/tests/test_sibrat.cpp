@@ -19,7 +19,6 @@ using namespace sibrat;
 
 namespace {
 
-const QString kTestDir = QStringLiteral(SIBRAT_TEST_DIR);
 
 // The drawer codes of the sorting set, zone by zone, as the window's
 // description gives them.
@@ -28,13 +27,6 @@ const QStringList kZoneCodes = {"AGRI", "ART",  "BATI", "BOIS", "ELEC", "HABI", 
 const QList<QPoint> kZoneAt = {{960, 3960},  {960, 4560},  {960, 5280},  {960, 5880},  {960, 6600},
                                {4300, 3960}, {4300, 4560}, {4300, 5280}, {4300, 5880}, {4300, 6600},
                                {7500, 3960}, {7500, 4560}, {7500, 5280}, {7500, 5880}, {7500, 6600}};
-
-void useDatabase(const QString& name) {
-    const QString dir = name.isEmpty() ? qEnvironmentVariable("OSTRAL_SUITE_DIR") : kTestDir + QLatin1Char('/') + name;
-    QVERIFY(QFileInfo::exists(dir + QStringLiteral("/BASEOSTRAL5.MDB")));
-    QDir::setCurrent(dir);
-    ModuSibrat.Chemin = dir;
-}
 
 int zoneOf(const QString& code) { return int(kZoneCodes.indexOf(code)); }
 
@@ -130,7 +122,7 @@ private slots:
 
 void TestSibrat::init() {
     testing::resetProgram();
-    useDatabase(QStringLiteral("game"));
+    ModuSibrat.Chemin = testing::useDatabase(QStringLiteral("game"));
 }
 
 // The sorting window's control table, at load.
@@ -563,7 +555,7 @@ void TestSibrat::incompleteTableStopsAtLoad_data() {
 void TestSibrat::incompleteTableStopsAtLoad() {
     QFETCH(QString, database);
     QFETCH(QString, named);
-    useDatabase(database);
+    ModuSibrat.Chemin = testing::useDatabase(database);
     testing::FakeServices fake;
     Program::guard([] { Forms::get<FrmRange>().show(); });
     QVERIFY(Program::ending());
@@ -587,7 +579,7 @@ void TestSibrat::checkNamesEveryFault() {
         refdb::Connection cn(qEnvironmentVariable("OSTRAL_SUITE_DIR") + QStringLiteral("/BASEOSTRAL5.MDB"));
         QCOMPARE(cardTableProblems(cn), QStringList());
     }
-    refdb::Connection cn(kTestDir + QStringLiteral("/badcheck/BASEOSTRAL5.MDB"));
+    refdb::Connection cn(testing::databaseFolder(QStringLiteral("badcheck")) + QStringLiteral("/BASEOSTRAL5.MDB"));
     const QString all = cardTableProblems(cn).join(QLatin1Char('\n'));
     for (const char* expected : {"« Titre absent de la table des CAP » n'est pas un CAP de DPL_CAP",
                                  "« Fiche 3 » : Secteur n'est pas un casier",
@@ -607,14 +599,14 @@ void TestSibrat::checkNamesEveryFault() {
     // agricole ..." in their studies) is the card's.
     for (const char* accepted : {"« Fiche 2 » : second casier", "« Fiche 16 » : second casier"})
         QVERIFY2(!all.contains(QString::fromUtf8(accepted)), qPrintable(all));
-    refdb::Connection shortDb(kTestDir + QStringLiteral("/short/BASEOSTRAL5.MDB"));
+    refdb::Connection shortDb(testing::databaseFolder(QStringLiteral("short")) + QStringLiteral("/BASEOSTRAL5.MDB"));
     QVERIFY(cardTableProblems(shortDb).join(QLatin1Char('\n')).contains(QStringLiteral("19 fiches")));
 }
 
 void TestSibrat::suiteData() {
     for (double r : {0.0, 0.4, 0.8}) {
         testing::resetProgram();
-        useDatabase(QString());
+        ModuSibrat.Chemin = testing::useDatabase(QString());
         testing::FakeServices fake;
         fake.randomValue = r;
         auto& f = Forms::get<FrmRange>();
@@ -639,7 +631,7 @@ void TestSibrat::suiteData() {
 }
 
 void TestSibrat::gallery() {
-    useDatabase(QString());
+    ModuSibrat.Chemin = testing::useDatabase(QString());
     testing::FakeServices fake;
     auto& f = Forms::get<FrmRange>();
     f.show();

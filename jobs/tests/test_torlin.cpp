@@ -21,7 +21,6 @@ using namespace torlin;
 
 namespace {
 
-const QString kTestDir = QStringLiteral(TORLIN_TEST_DIR);
 
 QStringList items(const ListBox* l) {
     QStringList out;
@@ -133,12 +132,11 @@ private:
 void TestTorlin::initTestCase() {
     forms::installFonts();
     m_startDir = QDir::currentPath();
-    QVERIFY2(QFileInfo::exists(kTestDir + QStringLiteral("/BASEOSTRAL5.MDB")), qPrintable(kTestDir));
 }
 
 void TestTorlin::init() {
     testing::resetProgram();
-    QDir::setCurrent(kTestDir);
+    testing::useDatabase(QStringLiteral("base"));
 }
 
 void TestTorlin::cleanup() {
@@ -215,7 +213,7 @@ void TestTorlin::lists() {
     steps << [&] {
         auto& m = Forms::get<FrmMenu>();
         QVERIFY(m.isVisible());
-        QCOMPARE(Module1.Chemin, QDir(kTestDir).absolutePath());
+        QCOMPARE(Module1.Chemin, QDir(testing::databaseFolder(QStringLiteral("base"))).absolutePath());
         testing::click(m.LabOption[way]);
     };
     if (way == 1) steps << [&] { testing::click(Forms::get<FrmChxSecteur>().LabSecteur[index]); };

@@ -20,15 +20,7 @@ using namespace pellor;
 
 namespace {
 
-const QString kTestDir = QStringLiteral(PELLOR_TEST_DIR);
 const QString kTitle = QString::fromUtf8("Quel métier ? Quel diplôme ?");
-
-void useDatabase(const QString& name) {
-    const QString dir = name.isEmpty() ? qEnvironmentVariable("OSTRAL_SUITE_DIR") : kTestDir + QLatin1Char('/') + name;
-    QVERIFY(QFileInfo::exists(dir + QStringLiteral("/BASEOSTRAL5.MDB")));
-    QDir::setCurrent(dir);
-    Module1.Chemin = dir;
-}
 
 QStringList items(const ListBox* l) {
     QStringList out;
@@ -138,7 +130,7 @@ private slots:
 
 void TestPellor::init() {
     testing::resetProgram();
-    useDatabase(QStringLiteral("game"));
+    Module1.Chemin = testing::useDatabase(QStringLiteral("game"));
 }
 
 // ---- The two windows as they open ----
@@ -372,7 +364,7 @@ void TestPellor::longTitlesShownWhole_data() {
 void TestPellor::longTitlesShownWhole() {
     QFETCH(bool, jobs);
     QFETCH(QString, letter);
-    useDatabase(QString());
+    Module1.Chemin = testing::useDatabase(QString());
     testing::FakeServices fake;
     ClueWindow& f = jobs ? static_cast<ClueWindow&>(Forms::get<FrmMain>()) : Forms::get<FrmMain2>();
     f.show();
@@ -502,7 +494,7 @@ void TestPellor::refillRaisesNoClick() {
 }
 
 void TestPellor::newLetterShowsTheFirstTitles() {
-    useDatabase(QString());
+    Module1.Chemin = testing::useDatabase(QString());
     testing::FakeServices fake;
     auto& f = Forms::get<FrmMain>();
     f.show();
@@ -764,7 +756,7 @@ void TestPellor::shortOrIncompleteTableStopsAtStart_data() {
 
 void TestPellor::shortOrIncompleteTableStopsAtStart() {
     QFETCH(QString, database);
-    useDatabase(database);
+    Module1.Chemin = testing::useDatabase(database);
     testing::FakeServices fake;
     Program::guard([] { Forms::get<FrmMain>().show(); });
     QVERIFY(Program::ending());
@@ -790,10 +782,10 @@ void TestPellor::introText() {
 
 void TestPellor::checkAcceptsGoodTablesAndNamesEveryFault() {
     {
-        refdb::Connection cn(kTestDir + QStringLiteral("/game/BASEOSTRAL5.MDB"));
+        refdb::Connection cn(testing::databaseFolder(QStringLiteral("game")) + QStringLiteral("/BASEOSTRAL5.MDB"));
         QCOMPARE(clueTableProblems(cn), QStringList());
     }
-    refdb::Connection cn(kTestDir + QStringLiteral("/badcheck/BASEOSTRAL5.MDB"));
+    refdb::Connection cn(testing::databaseFolder(QStringLiteral("badcheck")) + QStringLiteral("/BASEOSTRAL5.MDB"));
     const QString all = clueTableProblems(cn).join(QLatin1Char('\n'));
     for (const char* expected : {"Metiers_Pellor : Tri1 et Tri4 donnent le même ordre",
                                  "Metiers_Pellor : la réponse « Bibliothécaire » n'est pas dans la liste",
@@ -809,7 +801,7 @@ void TestPellor::checkAcceptsGoodTablesAndNamesEveryFault() {
         QVERIFY2(all.contains(QString::fromUtf8(expected)), expected);
     // "boulangerie" is a word of its own, not the title "Boulanger".
     QVERIFY2(!all.contains(QString::fromUtf8("Metiers_Pellor : l'indice de « Boulanger » nomme")), qPrintable(all));
-    refdb::Connection shortDb(kTestDir + QStringLiteral("/short/BASEOSTRAL5.MDB"));
+    refdb::Connection shortDb(testing::databaseFolder(QStringLiteral("short")) + QStringLiteral("/BASEOSTRAL5.MDB"));
     QVERIFY(clueTableProblems(shortDb).join(QLatin1Char('\n')).contains(QStringLiteral("Metiers_Pellor : 12 lignes")));
 }
 
@@ -836,7 +828,7 @@ void TestPellor::checkWarnsOfTitlesSharingAClueWord() {
 void TestPellor::suiteData() {
     for (double r : {0.0, 0.3, 0.6, 0.9}) {
         testing::resetProgram();
-        useDatabase(QString());
+        Module1.Chemin = testing::useDatabase(QString());
         testing::FakeServices fake;
         fake.randomValue = r;
         auto& f = Forms::get<FrmMain>();
@@ -867,7 +859,7 @@ void TestPellor::nearMissesJudgedWrong_data() {
 
 void TestPellor::nearMissesJudgedWrong() {
     QFETCH(bool, jobs);
-    useDatabase(QString());
+    Module1.Chemin = testing::useDatabase(QString());
     testing::FakeServices fake;
     ClueWindow& f = jobs ? static_cast<ClueWindow&>(Forms::get<FrmMain>()) : Forms::get<FrmMain2>();
     f.show();
@@ -903,7 +895,7 @@ void TestPellor::nearMissesJudgedWrong() {
 }
 
 void TestPellor::gallery() {
-    useDatabase(QString());
+    Module1.Chemin = testing::useDatabase(QString());
     testing::FakeServices fake;
     auto& f = Forms::get<FrmMain>();
     f.show();
