@@ -98,6 +98,14 @@ QList<int> fingersShown(FrmMenu& m) {
 
 QList<bool> framesShown(FrmMenu& m) { return {m.Shape1->visible(), m.Shape2->visible(), m.Shape3->visible()}; }
 
+// The button of `menu` that starts `program` (the tests name options by
+// their program, so a menu that loses a row keeps its other tests).
+CommandButton* optionFor(launcher::ActivityMenu& menu, const QString& program) {
+    for (int i : menu.CmdOption.indexes())
+        if (menu.programOf(i) == program) return menu.CmdOption[i];
+    qFatal("no option starts %s", qPrintable(program));
+}
+
 const QString kInvitation = QStringLiteral("\r\n\r\nDirige la souris vers une option");
 // A point of the main menu's picture away from every control.
 const QPoint kBackground(330, 60);
@@ -477,7 +485,10 @@ void TestOstral5::submenuCloseBoxAndRetourLeaveMainMenuAsItWas() {
 
 void TestOstral5::missingProgramKeepsLauncherRunning() {
     testing::FakeServices fake;
-    SuiteFolder suite(QStringList{"Mirtal"});
+    // Two programs of the school menu: one there, one not.
+    const QString present = launcher::schoolOptions()[0].program;
+    const QString absent = launcher::schoolOptions()[1].program;
+    SuiteFolder suite(QStringList{present});
     fake.missingPrograms << QStringLiteral("Quest");
     auto& m = Forms::get<FrmMenu>();
     m.show();
@@ -494,16 +505,16 @@ void TestOstral5::missingProgramKeepsLauncherRunning() {
     const bool ok = testing::runScript([&] { testing::click(m.LabZone[1]); },
         {[&] {
              auto& e = Forms::get<FrmMenuEcole>();
-             testing::click(e.CmdOption[1]);  // Calvex, not in the folder
+             testing::click(optionFor(e, absent));
              menuStayed = e.isVisible();
-             testing::click(e.CmdOption[0]);  // Mirtal
+             testing::click(optionFor(e, present));
              testing::click(e.CmdRetour);
          }});
     QVERIFY(ok);
     QVERIFY(menuStayed);
     QCOMPARE(fake.messages.size(), 2);
-    QVERIFY(fake.messages[1].text.contains(QStringLiteral("« Calvex »")));
-    QCOMPARE(fake.started, QStringList{suite.path(QStringLiteral("Mirtal")) + QLatin1Char('|') + QDir::currentPath()});
+    QVERIFY(fake.messages[1].text.contains(QStringLiteral("« ") + absent + QStringLiteral(" »")));
+    QCOMPARE(fake.started, QStringList{suite.path(present) + QLatin1Char('|') + QDir::currentPath()});
     QVERIFY(!Program::ending());
     QVERIFY(Program::failures().isEmpty());
 }
@@ -512,8 +523,11 @@ void TestOstral5::realProcessesStartInCurrentFolderWithoutArguments() {
     QList<forms::MessageRequest> messages;
     RealServices real(messages);
     SuiteFolder suite;
-    // A program that takes its time: the launcher does not wait for it.
-    suite.add(QStringLiteral("Dromel"), QStringLiteral("sleep 1\n"));
+    // Two programs of the jobs menu, the first taking its time: the
+    // launcher does not wait for it.
+    const QString slow = launcher::jobsOptions().last().program;
+    const QString other = launcher::jobsOptions().first().program;
+    suite.add(slow, QStringLiteral("sleep 1\n"));
     QTemporaryDir elsewhere;
     CurrentFolder cd(elsewhere.path());
     const QString here = QDir::currentPath();
@@ -527,25 +541,27 @@ void TestOstral5::realProcessesStartInCurrentFolderWithoutArguments() {
              auto& j = Forms::get<FrmMenuMetier>();
              QElapsedTimer t;
              t.start();
-             testing::click(j.CmdOption[4]);
+             testing::click(optionFor(j, slow));
              QVERIFY(t.elapsed() < 900);
-             testing::click(j.CmdOption[3]);
+             testing::click(optionFor(j, other));
              testing::click(j.CmdRetour);
          }});
     QVERIFY(ok);
     QTRY_COMPARE_WITH_TIMEOUT(suite.lines().size(), 4, 10000);
     QStringList lines = suite.lines();
     lines.sort();
-    QCOMPARE(lines, (QStringList{"Dromel|" + here + "|0", "Organigramme|" + here + "|0", "Quest|" + here + "|0",
-                                 "Quest|" + here + "|0"}));
+    QStringList expected = {slow + "|" + here + "|0", other + "|" + here + "|0", "Quest|" + here + "|0",
+                            "Quest|" + here + "|0"};
+    expected.sort();
+    QCOMPARE(lines, expected);
     QVERIFY(messages.isEmpty());
 
     // A file that is there but cannot run: the message names it, the
     // launcher goes on.
-    QFile::setPermissions(suite.path(QStringLiteral("Tests")), QFile::ReadOwner | QFile::WriteOwner);
-    QVERIFY(!launcher::startProgram(QStringLiteral("Tests")));
+    QFile::setPermissions(suite.path(other), QFile::ReadOwner | QFile::WriteOwner);
+    QVERIFY(!launcher::startProgram(other));
     QCOMPARE(messages.size(), 1);
-    QVERIFY(messages[0].text.contains(QStringLiteral("« Tests »")));
+    QVERIFY(messages[0].text.contains(QStringLiteral("« ") + other + QStringLiteral(" »")));
     QVERIFY(!Program::ending());
 }
 
