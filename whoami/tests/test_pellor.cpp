@@ -394,7 +394,7 @@ void TestPellor::everyListReadsAsOne_data() {
 
 void TestPellor::everyListReadsAsOne() {
     QFETCH(bool, jobs);
-    useDatabase(QString());
+    Module1.Chemin = testing::useDatabase(QString());
     testing::FakeServices fake;
     ClueWindow& f = jobs ? static_cast<ClueWindow&>(Forms::get<FrmMain>()) : Forms::get<FrmMain2>();
     f.show();
@@ -806,7 +806,7 @@ void TestPellor::checkAcceptsGoodTablesAndNamesEveryFault() {
 }
 
 void TestPellor::checkWarnsOfTitlesSharingAClueWord() {
-    refdb::Connection cn(kTestDir + QStringLiteral("/badcheck/BASEOSTRAL5.MDB"));
+    refdb::Connection cn(testing::databaseFolder(QStringLiteral("badcheck")) + QStringLiteral("/BASEOSTRAL5.MDB"));
     const QStringList warnings = clueNeighbourWarnings(cn);
     const QString all = warnings.join(QLatin1Char('\n'));
     for (const char* expected : {// The stem of a trade word ("tôles" for Tôlier), a title's whole word.
@@ -819,7 +819,7 @@ void TestPellor::checkWarnsOfTitlesSharingAClueWord() {
     QVERIFY2(!all.contains(QString::fromUtf8("« Bottier » (")), qPrintable(all));
     QVERIFY2(!all.contains(QString::fromUtf8("« Boulanger » a des mots de « Boulanger »")), qPrintable(all));
     // The game's fixture shares no key word.
-    refdb::Connection game(kTestDir + QStringLiteral("/game/BASEOSTRAL5.MDB"));
+    refdb::Connection game(testing::databaseFolder(QStringLiteral("game")) + QStringLiteral("/BASEOSTRAL5.MDB"));
     QCOMPARE(clueNeighbourWarnings(game), QStringList());
 }
 
