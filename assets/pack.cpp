@@ -16,6 +16,10 @@
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace pics::pack {
 
 namespace {
@@ -36,6 +40,21 @@ qint64 lineLength(int width) { return qint64(width) * 4; }
 
 quint32 crc(const char* data, qint64 size) {
     return quint32(crc32_z(crc32_z(0, nullptr, 0), reinterpret_cast<const Bytef*>(data), size_t(size)));
+}
+
+// Opens `path` to read when it is a file, through links: a named pipe (opened
+// without waiting for a writer), a device or a folder is refused, where
+// reading would wait for ever or never end.
+bool openRegularFile(QFile& file, const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+        ::close(fd);
+        return false;
+    }
+    return file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle);
 }
 
 QString quoted(const QString& s) { return QStringLiteral("« ") + s + QStringLiteral(" »"); }
@@ -156,10 +175,11 @@ QByteArray encode(const QList<Entry>& pictures) {
 }
 
 File::File(const QString& path) : m_path(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())) {
-    m_file.setFileName(path);
-    if (!QFileInfo(path).isFile())
+    // Missing (or a link to nothing): "introuvable". There but not a file
+    // that can be read (no right to it, a folder, a pipe, a device): "illisible".
+    if (!QFileInfo::exists(path))
         throw std::runtime_error((QStringLiteral("Fichier d'images introuvable : ") + quoted(m_path)).toStdString());
-    if (!m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    if (!openRegularFile(m_file, path))
         throw std::runtime_error((QStringLiteral("Fichier d'images illisible : ") + quoted(m_path)).toStdString());
     const qint64 size = m_file.size();
     uchar header[kHeaderSize];

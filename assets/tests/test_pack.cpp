@@ -10,11 +10,14 @@
 #include "shell/forms/form.h"
 #include "shell/forms/program.h"
 #include "shell/testing.h"
+#include "tests/support/bounded.h"
 #include "tests/support/unprivileged.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 using pics::pack::File;
 
@@ -80,6 +83,8 @@ private slots:
     void otherFormatsAndSizesNotWritten();
     void missingFileNamed();
     void unreadableFileNamed();
+    void notAFileNamed_data();
+    void notAFileNamed();
     void unknownPictureNamed();
     void damagedPictureNamedWhenRead();
     void programStartedWithoutItsPictures_data();
@@ -142,6 +147,47 @@ void TestPack::unreadableFileNamed() {
     QVERIFY2(testsupport::runUnprivileged([&] { return thrown([&] { File f(path); }).toUtf8(); }, &said),
              "the child could not leave root");
     QCOMPARE(QString::fromUtf8(said), QStringLiteral("Fichier d'images illisible : « ") + path + QStringLiteral(" »"));
+}
+
+void TestPack::notAFileNamed_data() {
+    QTest::addColumn<QString>("made"); // "named pipe", "folder", "link to <path>"
+    QTest::addColumn<QString>("message"); // %1: the path given
+    const QString illisible = QStringLiteral("Fichier d'images illisible : « %1 »");
+    QTest::newRow("named pipe") << "named pipe" << illisible;
+    QTest::newRow("link to /dev/zero") << "link to /dev/zero" << illisible;
+    QTest::newRow("link to /dev/null") << "link to /dev/null" << illisible;
+    QTest::newRow("folder") << "folder" << illisible;
+    QTest::newRow("link to nothing") << "link to /nonexistent/pictures.pack"
+                                     << QStringLiteral("Fichier d'images introuvable : « %1 »");
+    QTest::newRow("link to the built file") << "link to " + builtFile() << QString();
+}
+
+// Something there that is not a file is unreadable, not missing, and is
+// refused at once: a pipe is never waited on, a device never read without
+// end. The attempt runs in a child process stopped if it waits or grows.
+void TestPack::notAFileNamed() {
+    QFETCH(QString, made);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("pictures.pack"));
+    if (made == QStringLiteral("named pipe"))
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+    else if (made == QStringLiteral("folder"))
+        QVERIFY(QDir().mkdir(path));
+    else
+        QVERIFY(QFile::link(made.mid(QStringLiteral("link to ").size()), path));
+    QByteArray said;
+    const testsupport::Bounded outcome = testsupport::runBounded(
+        [&] {
+            return thrown([&] {
+                       File f(path);
+                       if (f.read(QStringLiteral("common/tick")).isNull()) throw std::runtime_error("no tick");
+                   })
+                .toUtf8();
+        },
+        &said, 10000);
+    QVERIFY2(outcome == testsupport::Bounded::Returned, testsupport::describe(outcome));
+    QCOMPARE(QString::fromUtf8(said), message.isEmpty() ? QString() : message.arg(path));
 }
 
 void TestPack::unknownPictureNamed() {

@@ -21,6 +21,10 @@
 #include <QTime>
 #include <QTimer>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace forms {
 
 namespace {
@@ -189,12 +193,31 @@ bool printImage(const QImage& page, const QString& documentName, QString* error)
     return ok;
 }
 
+namespace {
+// Opens `path` to read when it is a file, through links: a named pipe (opened
+// without waiting for a writer), a device or a folder is refused, where
+// reading would wait for ever or never end.
+bool openRegularFile(QFile& file, const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+        ::close(fd);
+        return false;
+    }
+    return file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+}
+} // namespace
+
 QPixmap pictureFile(const QString& chemin, const QString& file) {
     const QDir images(QDir(chemin).filePath(QStringLiteral("Images")));
     QString path = images.filePath(file);
     if (!QFileInfo::exists(path)) {
-        // A folder copied from a system whose file names ignore case.
-        for (const QString& entry : images.entryList(QDir::Files)) {
+        // A folder copied from a system whose file names ignore case. Any
+        // entry of that name is taken: one that is not a file is refused
+        // below as unreadable, not passed over as missing.
+        for (const QString& entry : images.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
             if (entry.compare(file, Qt::CaseInsensitive) == 0) {
                 path = images.filePath(entry);
                 break;
@@ -204,15 +227,22 @@ QPixmap pictureFile(const QString& chemin, const QString& file) {
     if (!QFileInfo::exists(path))
         throw Failure(QStringLiteral("Fichier image introuvable : %1").arg(QDir::toNativeSeparators(images.filePath(file))).toStdString());
     // Read whole, checked, then decoded: a picture cut short or damaged is
-    // refused, not shown with a part filled in by the reader.
-    QFile f(path);
+    // refused, not shown with a part filled in by the reader. Only a file
+    // is read, as long as it was when opened, and no longer than the reader
+    // would decode.
+    QFile f;
     QByteArray bytes;
-    if (f.open(QIODevice::ReadOnly)) bytes = f.readAll();
+    bool read = openRegularFile(f, path);
+    if (read) {
+        const qint64 size = f.size();
+        const qint64 limit = qint64(QImageReader::allocationLimit()) << 20;
+        read = (limit <= 0 || size <= limit) && (bytes = f.read(size)).size() == size;
+    }
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     QImage image;
-    if (f.error() != QFileDevice::NoError || !pictureBytesWhole(bytes) || (image = reader.read()).isNull())
+    if (!read || !pictureBytesWhole(bytes) || (image = reader.read()).isNull())
         throw Failure(QStringLiteral("Fichier image illisible : %1").arg(QDir::toNativeSeparators(path)).toStdString());
     return QPixmap::fromImage(std::move(image));
 }

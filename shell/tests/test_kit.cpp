@@ -9,12 +9,15 @@
 #include "shell/forms/program.h"
 #include "shell/kit.h"
 #include "shell/testing.h"
+#include "tests/support/bounded.h"
 
 #include <QBuffer>
 #include <QProcess>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 using namespace forms;
 
@@ -448,12 +451,16 @@ QByteArray overwritten(QByteArray b) {
 
 // A picture file cut short, emptied or damaged stops the program as a
 // file that is not a picture does ("illisible"), whatever its format; a
-// sound file is read at its own size, from a name in another case too.
+// sound file is read at its own size, from a name in another case too, and
+// through a link. Something there that is not a file (a named pipe, a
+// device, a folder) is refused at once as unreadable: never waited on, never
+// read without end.
 void TestKit::damagedPictureFiles_data() {
     QTest::addColumn<QString>("stored"); // name of the file in Images/
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("asked"); // name the table gives
     QTest::addColumn<QString>("failure"); // start of the message, or empty
+    QTest::addColumn<QString>("made"); // "file", "link to a file", "named pipe", "folder", "link to <path>"
     const QByteArray intrus = suitePicture(QStringLiteral("Intrus1.jpg"));
     const QByteArray job = suitePicture(QStringLiteral("agriculteur_g.jpg"));
     QVERIFY(!intrus.isEmpty() && !job.isEmpty());
@@ -461,7 +468,9 @@ void TestKit::damagedPictureFiles_data() {
     const QString illisible = QStringLiteral("Fichier image illisible : ");
     const QString introuvable = QStringLiteral("Fichier image introuvable : ");
     auto row = [](const char* name, const QString& stored, const QByteArray& bytes, const QString& asked,
-                  const QString& failure) { QTest::newRow(name) << stored << bytes << asked << failure; };
+                  const QString& failure, const QString& made = QStringLiteral("file")) {
+        QTest::newRow(name) << stored << bytes << asked << failure << made;
+    };
     const QString i1 = QStringLiteral("Intrus1.jpg"), a = QStringLiteral("agriculteur_g.jpg");
     row("JPEG whole", i1, intrus, i1, QString());
     row("JPEG in capitals, asked in small letters", QStringLiteral("INTRUS1.JPG"), intrus, i1, QString());
@@ -484,6 +493,14 @@ void TestKit::damagedPictureFiles_data() {
     row("GIF whole", a, kGif, a, QString());
     row("GIF without its trailer", a, cut(kGif, kGif.size() - 1), a, illisible);
     row("GIF cut in its image", a, cut(kGif, kGif.size() - 5), a, illisible);
+    row("link to a whole JPEG", a, job, a, QString(), QStringLiteral("link to a file"));
+    row("link to nothing", a, QByteArray(), a, introuvable, QStringLiteral("link to /nonexistent/picture.jpg"));
+    row("named pipe", a, QByteArray(), a, illisible, QStringLiteral("named pipe"));
+    row("named pipe in capitals", QStringLiteral("INTRUS1.JPG"), QByteArray(), i1, illisible,
+        QStringLiteral("named pipe"));
+    row("link to /dev/zero", a, QByteArray(), a, illisible, QStringLiteral("link to /dev/zero"));
+    row("link to /dev/null", a, QByteArray(), a, illisible, QStringLiteral("link to /dev/null"));
+    row("folder", a, QByteArray(), a, illisible, QStringLiteral("folder"));
 }
 
 void TestKit::damagedPictureFiles() {
@@ -491,24 +508,54 @@ void TestKit::damagedPictureFiles() {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, asked);
     QFETCH(QString, failure);
+    QFETCH(QString, made);
     QTemporaryDir chemin;
     QVERIFY(QDir(chemin.path()).mkdir(QStringLiteral("Images")));
     const QString path = chemin.filePath(QStringLiteral("Images/") + stored);
-    {
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        QCOMPARE(f.write(bytes), bytes.size());
+    const auto write = [&](const QString& to) {
+        QFile f(to);
+        return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+    };
+    if (made == QStringLiteral("file")) {
+        QVERIFY(write(path));
+    } else if (made == QStringLiteral("link to a file")) {
+        QVERIFY(write(chemin.filePath(QStringLiteral("elsewhere.jpg"))));
+        QVERIFY(QFile::link(chemin.filePath(QStringLiteral("elsewhere.jpg")), path));
+    } else if (made == QStringLiteral("named pipe")) {
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+    } else if (made == QStringLiteral("folder")) {
+        QVERIFY(QDir().mkdir(path));
+    } else {
+        QVERIFY(QFile::link(made.mid(QStringLiteral("link to ").size()), path));
     }
-    try {
-        const QPixmap pm = pictureFile(chemin.path(), asked);
+    // Read in a child process that is stopped if it waits or grows: a
+    // program that did either would hang or swamp this test.
+    QByteArray said;
+    const testsupport::Bounded outcome = testsupport::runBounded(
+        [&]() -> QByteArray {
+            try {
+                QByteArray png;
+                QBuffer buffer(&png);
+                buffer.open(QIODevice::WriteOnly);
+                pictureFile(chemin.path(), asked).toImage().save(&buffer, "PNG");
+                return "picture " + png;
+            } catch (const Failure& f) {
+                return QByteArray("failure ") + f.what();
+            }
+        },
+        &said, 10000);
+    QVERIFY2(outcome == testsupport::Bounded::Returned, testsupport::describe(outcome));
+    if (said.startsWith("picture ")) {
         QVERIFY2(failure.isEmpty(), "a damaged picture file was read");
-        QCOMPARE(pm.size(), QImage::fromData(bytes).size());
-        QCOMPARE(pm.toImage(), QImage::fromData(bytes).convertToFormat(pm.toImage().format()));
-    } catch (const Failure& f) {
+        const QImage shown = QImage::fromData(said.mid(8), "PNG");
+        QCOMPARE(shown.size(), QImage::fromData(bytes).size());
+        QCOMPARE(shown, QImage::fromData(bytes).convertToFormat(shown.format()));
+    } else {
+        QVERIFY2(said.startsWith("failure "), said.constData());
         const QString named = failure == QStringLiteral("Fichier image introuvable : ")
                                   ? chemin.filePath(QStringLiteral("Images/") + asked)
                                   : path;
-        QCOMPARE(QString::fromStdString(f.what()), failure + QDir::toNativeSeparators(named));
+        QCOMPARE(QString::fromUtf8(said.mid(8)), failure + QDir::toNativeSeparators(named));
     }
 }
 
