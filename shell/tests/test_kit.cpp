@@ -5,6 +5,7 @@
 #include "shell/forms/design.h"
 #include "shell/forms/dragdrop.h"
 #include "shell/forms/pause.h"
+#include "shell/forms/picturecheck.h"
 #include "shell/forms/printing.h"
 #include "shell/forms/program.h"
 #include "shell/kit.h"
@@ -17,7 +18,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstring>
+#include <sys/mman.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace forms;
 
@@ -440,6 +444,31 @@ const QByteArray kGif = QByteArray::fromHex("474946383961010001008000000000" "00
                                             "0001000100000202440100" "3b");
 
 QByteArray cut(const QByteArray& b, qsizetype size) { return b.left(size); }
+
+// A copy of some bytes at the very end of a page, the next page closed to
+// reading: a check that reads past them stops the process, with or without
+// a memory checker.
+class Fenced {
+public:
+    explicit Fenced(const QByteArray& b) : m_size(b.size()) {
+        const qsizetype page = sysconf(_SC_PAGESIZE);
+        m_length = ((m_size + page - 1) / page + 1) * page;
+        m_base = static_cast<char*>(mmap(nullptr, size_t(m_length), PROT_READ | PROT_WRITE,
+                                         MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+        if (m_base == MAP_FAILED || mprotect(m_base + m_length - page, size_t(page), PROT_NONE) != 0) qFatal("mmap");
+        m_start = m_base + m_length - page - m_size;
+        std::memcpy(m_start, b.constData(), size_t(m_size));
+    }
+    ~Fenced() { munmap(m_base, size_t(m_length)); }
+    Fenced(const Fenced&) = delete;
+    Fenced& operator=(const Fenced&) = delete;
+    QByteArray bytes() const { return QByteArray::fromRawData(m_start, m_size); }
+
+private:
+    qsizetype m_size, m_length = 0;
+    char* m_base = nullptr;
+    char* m_start = nullptr;
+};
 // A run of text written over the middle of the file.
 QByteArray overwritten(QByteArray b) {
     const QByteArray text = QByteArray("ceci n'est pas une image ").repeated(40);
@@ -487,6 +516,13 @@ void TestKit::damagedPictureFiles_data() {
     row("PNG whole", a, png, a, QString());
     row("PNG cut at half", a, cut(png, png.size() / 2), a, illisible);
     row("PNG without the end of its last chunk", a, cut(png, png.size() - 1), a, illisible);
+    // Cut inside a chunk's CRC: the check must stop at the file's end.
+    row("PNG without 2 bytes of its last chunk", a, cut(png, png.size() - 2), a, illisible);
+    row("PNG without 3 bytes of its last chunk", a, cut(png, png.size() - 3), a, illisible);
+    // Without IEND, its image data's chunk last, cut in its CRC.
+    row("PNG ending 1 byte short in its image data's CRC", a, cut(png, png.size() - 12 - 1), a, illisible);
+    row("PNG ending 2 bytes short in its image data's CRC", a, cut(png, png.size() - 12 - 2), a, illisible);
+    row("PNG ending 3 bytes short in its image data's CRC", a, cut(png, png.size() - 12 - 3), a, illisible);
     row("PNG with text over its middle", a, overwritten(png), a, illisible);
     row("BMP whole", a, bmp, a, QString());
     row("BMP cut at half", a, cut(bmp, bmp.size() / 2), a, illisible);
@@ -529,10 +565,13 @@ void TestKit::damagedPictureFiles() {
         QVERIFY(QFile::link(made.mid(QStringLiteral("link to ").size()), path));
     }
     // Read in a child process that is stopped if it waits or grows: a
-    // program that did either would hang or swamp this test.
+    // program that did either would hang or swamp this test. The check
+    // first sees the bytes fenced: reading past them kills the child.
     QByteArray said;
     const testsupport::Bounded outcome = testsupport::runBounded(
         [&]() -> QByteArray {
+            if (!pictureBytesWhole(Fenced(bytes).bytes()) && made == QStringLiteral("file") && failure.isEmpty())
+                return "fenced bytes found damaged";
             try {
                 QByteArray png;
                 QBuffer buffer(&png);
