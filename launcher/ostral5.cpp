@@ -239,21 +239,16 @@ void FrmInfo::design() {
 void FrmInfo::Form_Load() {
     // The data version and date of the table Version, read from the file
     // named without a folder (so found in the current folder). A database
-    // that cannot be read closes this window only: the launcher goes on.
-    try {
-        refdb::Connection cn(refdb::Connection::formC());
-        refdb::Recordset rs;
-        rs.open(QStringLiteral("Version"), cn, refdb::Cursor::Static);
-        LabVersion->setCaption(rs.field(QStringLiteral("Version")).text(QStringLiteral("Version.Version")));
-        LabDateMaj->setCaption(rs.field(QStringLiteral("Date MAJ")).shortDate(QStringLiteral("Version.Date MAJ")));
-        rs.close();
-        cn.close();
-    } catch (const std::exception& e) {
-        msgBox(QStringLiteral("Les informations sur les données ne peuvent pas être lues.") + kBr + kBr +
-                   QString::fromUtf8(e.what()),
-               MsgButtons::OK, kProgram, MsgIcon::Exclamation);
-        unload();
-    }
+    // that cannot be read (missing, damaged, the table empty, a Null field)
+    // is a failure of the launcher: its message names what failed and the
+    // launcher ends, as every program of the suite does.
+    refdb::Connection cn(refdb::Connection::formC());
+    refdb::Recordset rs;
+    rs.open(QStringLiteral("Version"), cn, refdb::Cursor::Static);
+    LabVersion->setCaption(rs.field(QStringLiteral("Version")).text(QStringLiteral("Version.Version")));
+    LabDateMaj->setCaption(rs.field(QStringLiteral("Date MAJ")).shortDate(QStringLiteral("Version.Date MAJ")));
+    rs.close();
+    cn.close();
 }
 
 // ---- Run ----

@@ -139,8 +139,8 @@ private slots:
     void infoControls_data();
     void infoControls();
     void infoShowsVersionAndReadsAgain();
-    void infoFailureClosesOnlyInfo_data();
-    void infoFailureClosesOnlyInfo();
+    void infoFailureStopsLauncher_data();
+    void infoFailureStopsLauncher();
     void closeBoxEndsLikeQuitter_data();
     void closeBoxEndsLikeQuitter();
     void programIconsAreDistinct();
@@ -652,38 +652,63 @@ void TestOstral5::infoShowsVersionAndReadsAgain() {
     QVERIFY(!Program::ending());
 }
 
-void TestOstral5::infoFailureClosesOnlyInfo_data() {
-    QTest::addColumn<QStringList>("rows");  // empty list with noFile: no database at all
-    QTest::addColumn<bool>("noFile");
-    QTest::addColumn<QString>("named");
-    QTest::newRow("no database in the current folder") << QStringList() << true << "BASEOSTRAL5.MDB";
-    QTest::newRow("empty table") << QStringList() << false << "Version";
-    QTest::newRow("Null date") << QStringList{QStringLiteral("5.2\t\\N")} << false << "Date MAJ";
-    QTest::newRow("Null version") << QStringList{QStringLiteral("\\N\t2005-03-15")} << false << "Version";
+void TestOstral5::infoFailureStopsLauncher_data() {
+    // "none"; "text": a text file; "damaged": the pages after the first
+    // overwritten; "rows": a Version table of `rows`.
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QString>("message"); // %1: the database's full path
+    QTest::newRow("no database in the current folder") << "none" << QStringList() << "Fichier introuvable : %1";
+    QTest::newRow("not a database") << "text" << QStringList()
+                                    << "Ce fichier n'est ni une base SQLite ni une base Access : « %1 »";
+    QTest::newRow("damaged database") << "damaged" << QStringList() << "Base de données endommagée : « %1 »";
+    QTest::newRow("empty table") << "rows" << QStringList()
+                                 << "Aucun enregistrement courant (fin du jeu d'enregistrements) : lecture du champ "
+                                    "« Version.Version » dans « Version »";
+    QTest::newRow("Null date") << "rows" << QStringList{QStringLiteral("5.2\t\\N")}
+                               << "Valeur Null dans le champ « Version.Date MAJ » (lu comme date)";
+    QTest::newRow("Null version") << "rows" << QStringList{QStringLiteral("\\N\t2005-03-15")}
+                                  << "Valeur Null dans le champ « Version.Version » (lu comme texte)";
 }
 
-void TestOstral5::infoFailureClosesOnlyInfo() {
+// A database the information window cannot read stops the launcher: the
+// message names what failed, as a failure's message, and the launcher
+// ends with status 1 without showing the window.
+void TestOstral5::infoFailureStopsLauncher() {
+    QFETCH(QString, file);
     QFETCH(QStringList, rows);
-    QFETCH(bool, noFile);
-    QFETCH(QString, named);
+    QFETCH(QString, message);
     testing::FakeServices fake;
     QTemporaryDir folder;
-    if (!noFile) writeVersionDb(folder.path(), rows);
+    const QString db = folder.filePath(QStringLiteral("BASEOSTRAL5.MDB"));
+    if (file == QStringLiteral("rows")) writeVersionDb(folder.path(), rows);
+    if (file == QStringLiteral("text")) {
+        QFile f(db);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("pas une base de données ").repeated(200));
+    }
+    if (file == QStringLiteral("damaged")) {
+        writeVersionDb(folder.path(), {QStringLiteral("5.2\t2005-03-15")});
+        QFile f(db);
+        QVERIFY(f.open(QIODevice::ReadWrite) && f.size() > 4096 && f.seek(4096));
+        f.write(QByteArray("pas une page ").repeated((f.size() - 4096) / 13));
+    }
     CurrentFolder cd(folder.path());
-    auto& m = Forms::get<FrmMenu>();
-    m.show();
-    // The info window closes by itself: the modal show returns at once.
-    const bool ok = testing::runScript([&] { testing::click(m.CmdInfo); }, {});
-    QVERIFY(ok);
+    // A launcher that went on would reach the second step.
+    bool wentOn = false;
+    testing::runScript(launcher::run, {[&] { testing::click(Forms::get<FrmMenu>().CmdInfo); },
+                                       [&] {
+                                           wentOn = true;
+                                           testing::click(Forms::get<FrmMenu>().CmdQuit);
+                                       }});
+    QVERIFY(!wentOn);
+    QVERIFY(Program::ending());
+    QCOMPARE(Program::exitCode(), 1);
     QCOMPARE(fake.messages.size(), 1);
-    QVERIFY2(fake.messages[0].text.contains(named), qPrintable(fake.messages[0].text));
-    QVERIFY(!Forms::exists<FrmInfo>() || !Forms::get<FrmInfo>().isLoaded());
-    QVERIFY(!Program::ending());
-    QVERIFY(m.isVisible());
-    QVERIFY(m.CmdInfo->isEnabled());
-    // The launcher still works: the finger goes on and the menus open.
-    m.Timer1->fire();
-    QCOMPARE(fingersShown(m), QList<int>{2});
+    QCOMPARE(fake.messages[0].text, message.arg(QDir::toNativeSeparators(db)));
+    QVERIFY(fake.messages[0].icon == MsgIcon::Critical);
+    QVERIFY(!Forms::exists<FrmInfo>() || !Forms::get<FrmInfo>().isVisible());
+    QVERIFY(fake.started.isEmpty());
 }
 
 void TestOstral5::closeBoxEndsLikeQuitter_data() {
