@@ -243,8 +243,10 @@ QString controlDiffers(QWidget* window) {
     const int got[4] = {at.left(), at.top(), at.width(), at.height()};
     const int want[4] = {place.left(), place.top(), place.width(), place.height()};
     const char* what[4] = {"left", "top", "width", "height"};
+    // Compared in whole pixels: a table's place between two pixels is laid
+    // out at the nearer one.
     for (int k = 0; k < 4; ++k)
-        if (want[k] >= 0 && got[k] != want[k])
+        if (want[k] >= 0 && forms::px(got[k]) != forms::px(want[k]))
             wrong << QStringLiteral("%1 %2, not %3").arg(QLatin1String(what[k])).arg(got[k]).arg(want[k]);
     if (captionChecked && captionOf(c) != caption)
         wrong << QStringLiteral("caption \"%1\", not \"%2\"").arg(captionOf(c), caption);

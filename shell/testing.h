@@ -114,7 +114,8 @@ QString look(const QString& family, double points, int style, int bgr = -1);  //
 // controlRow() per control in the _data function; in the test, the window
 // named by the row's "window" shown, controlDiffers(window) says what
 // differs from the row (empty when nothing does). A part of `place` below 0
-// is not checked, nor a null caption (nullptr), nor an empty look.
+// is not checked, nor a null caption (nullptr), nor an empty look; a place
+// is compared in the whole pixels it is laid out at.
 void controlColumns();
 void controlRow(const char* window, const char* name, int index, const QRect& place, const char* caption,
                 const QString& look = QString());

@@ -136,6 +136,8 @@ private slots:
     void missingProgramKeepsLauncherRunning();
     void realProcessesStartInCurrentFolderWithoutArguments();
     void realStartIgnoresSearchPath();
+    void menuControls_data();
+    void menuControls();
     void infoControls_data();
     void infoControls();
     void infoShowsVersionAndReadsAgain();
@@ -581,6 +583,68 @@ void TestOstral5::realStartIgnoresSearchPath() {
     QVERIFY(messages[0].text.contains(QStringLiteral("« Quest »")));
     QTest::qWait(300);
     QVERIFY(onPath.lines().isEmpty());
+}
+
+// The control tables of the main menu and the two activity menus: every
+// control's place (twips), caption and, where the table gives it, font.
+void TestOstral5::menuControls_data() {
+    testing::controlColumns();
+    using testing::controlRow;
+    // The main menu, as it is once loaded (the hint in red).
+    controlRow("FrmMenu", "LabZone", 0, QRect(1080, 4560, 1935, 975), "");
+    controlRow("FrmMenu", "LabZone", 1, QRect(1200, 2520, 2895, 975), "");
+    controlRow("FrmMenu", "LabZone", 2, QRect(4320, 600, 4575, 855), "");
+    controlRow("FrmMenu", "LabZone", 3, QRect(5520, 1320, 2055, 615), "");
+    controlRow("FrmMenu", "Shape1", -1, QRect(960, 4440, 2055, 1095), nullptr);
+    controlRow("FrmMenu", "Shape2", -1, QRect(1200, 2400, 2895, 1215), nullptr);
+    controlRow("FrmMenu", "Shape3", -1, QRect(4320, 480, 4695, 1455), nullptr);
+    controlRow("FrmMenu", "ImaDoigt", 2, QRect(3720, 4560, 1005, 540), nullptr);
+    controlRow("FrmMenu", "ImaDoigt", 1, QRect(4080, 3000, 915, 630), nullptr);
+    controlRow("FrmMenu", "ImaDoigt", 0, QRect(6480, 1920, 495, 870), nullptr);
+    controlRow("FrmMenu", "LabInfo", -1, QRect(5520, 3480, 3375, 2055), "\r\n\r\nDirige la souris vers une option",
+               testing::look(QStringLiteral("Arial"), 14.25, Regular, 0x0000FF));
+    controlRow("FrmMenu", "CmdInfo", -1, QRect(480, 6480, 2175, 375), "Informations sur le produit");
+    controlRow("FrmMenu", "CmdQuit", -1, QRect(8520, 6000, 1575, 855), "Quitter");
+    // The jobs menu: its buttons in MS Sans Serif 9.75 pt.
+    const QString jobs = testing::look(QStringLiteral("MS Sans Serif"), 9.75, Regular);
+    controlRow("FrmMenuMetier", "CmdOption", 0, QRect(560, 3380, 2775, 720), "    Le Torlin", jobs);
+    controlRow("FrmMenuMetier", "CmdOption", 1, QRect(760, 5540, 2775, 720), "             Les métiers du collège",
+               jobs);
+    controlRow("FrmMenuMetier", "CmdOption", 2, QRect(4410, 7120, 2775, 720),
+               "          Quel métier ? Quel diplôme ?  ", jobs);
+    controlRow("FrmMenuMetier", "CmdOption", 3, QRect(7920, 5400, 2775, 720), "             L'organigramme", jobs);
+    controlRow("FrmMenuMetier", "CmdOption", 4, QRect(7800, 3140, 2775, 720), "            Services en ville", jobs);
+    controlRow("FrmMenuMetier", "CmdRetour", -1, QRect(9120, 7440, 1815, 735), "Retour", jobs);
+    controlRow("FrmMenuMetier", "PictOption", 0, QRect(840, 3480, 495, 495), nullptr);
+    controlRow("FrmMenuMetier", "PictOption", 1, QRect(4560, 7200, 495, 495), nullptr);
+    controlRow("FrmMenuMetier", "PictOption", 2, QRect(840, 5640, 495, 495), nullptr);
+    controlRow("FrmMenuMetier", "PictOption", 3, QRect(8040, 5520, 495, 495), nullptr);
+    controlRow("FrmMenuMetier", "PictOption", 4, QRect(7920, 3240, 495, 495), nullptr);
+    // The school menu: its buttons in the default font.
+    controlRow("FrmMenuEcole", "CmdOption", 0, QRect(600, 3600, 2295, 735), "          Après la 3ème");
+    controlRow("FrmMenuEcole", "CmdOption", 1, QRect(1320, 2280, 2295, 735), "            La boite à diplôme");
+    controlRow("FrmMenuEcole", "CmdOption", 2, QRect(3120, 1200, 2295, 735), "            Le classement de la doc");
+    controlRow("FrmMenuEcole", "CmdOption", 3, QRect(6120, 1200, 2295, 735), "            Le jeu des sigles");
+    controlRow("FrmMenuEcole", "CmdOption", 4, QRect(8640, 2280, 2295, 735), "            L'apprentissage");
+    controlRow("FrmMenuEcole", "CmdOption", 5, QRect(9120, 3600, 2295, 735), "            Les tests d'aptitudes");
+    controlRow("FrmMenuEcole", "CmdRetour", -1, QRect(9720, 6360, 1815, 735), "Retour");
+    controlRow("FrmMenuEcole", "PicOption", 0, QRect(720, 3720, 480, 480), nullptr);
+    controlRow("FrmMenuEcole", "PicOption", 1, QRect(1440, 2400, 480, 480), nullptr);
+    controlRow("FrmMenuEcole", "PicOption", 2, QRect(3240, 1320, 480, 480), nullptr);
+    controlRow("FrmMenuEcole", "PicOption", 3, QRect(6240, 1320, 480, 480), nullptr);
+    controlRow("FrmMenuEcole", "PicOption", 4, QRect(8760, 2400, 480, 480), nullptr);
+    controlRow("FrmMenuEcole", "PicOption", 5, QRect(9240, 3720, 480, 480), nullptr);
+}
+
+void TestOstral5::menuControls() {
+    QFETCH(QString, window);
+    testing::FakeServices fake;
+    Form* shown = window == QStringLiteral("FrmMenu")         ? static_cast<Form*>(&Forms::get<FrmMenu>())
+                  : window == QStringLiteral("FrmMenuMetier") ? static_cast<Form*>(&Forms::get<FrmMenuMetier>())
+                                                              : static_cast<Form*>(&Forms::get<FrmMenuEcole>());
+    shown->show();
+    const QString differs = testing::controlDiffers(shown);
+    QVERIFY2(differs.isEmpty(), qPrintable(differs));
 }
 
 // The information window's control table.
