@@ -3,7 +3,8 @@
 # (cmake --install BUILD --prefix FOLDER) and checks that the folder stands
 # alone: the same files as the build's suite folder, programs stripped and
 # free of any path into the source or build tree, and every program starts
-# from there (smoke.sh), with no variable pointing elsewhere.
+# from there (smoke.sh), with no variable pointing elsewhere. A build made
+# with OSTRAL_SANITIZE=ON is not installed: the check is that it is refused.
 #   install.sh <cmake> <build folder> <build's suite folder> <source folder> <program>...
 set -u
 cmake="$1" build="$2" suite="$3" source="$4"
@@ -13,6 +14,21 @@ dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 failed=0
 fail() { echo "FAILED: $*"; failed=$((failed + 1)); }
+
+# A sanitizer build is not a suite to install: its install is refused, with
+# its reason, before anything is copied.
+if grep -q '^OSTRAL_SANITIZE:BOOL=ON$' "$build/CMakeCache.txt"; then
+  if "$cmake" --install "$build" --prefix "$dir" >"$dir.log" 2>&1; then
+    fail "a sanitizer build was installed"
+  elif ! tr -s '[:space:]' ' ' <"$dir.log" | grep -q 'a sanitizer build is for developers and is not installed'; then
+    fail "a sanitizer build's install failed without saying why:"
+    cat "$dir.log"
+  fi
+  [ -z "$(ls -A "$dir")" ] || fail "a refused install copied files: $(ls -A "$dir")"
+  rm -f "$dir.log"
+  [ $failed -eq 0 ] && echo "sanitizer build: its install is refused, as it should be"
+  exit $failed
+fi
 
 "$cmake" --install "$build" --prefix "$dir" >"$dir.log" 2>&1 || { cat "$dir.log"; rm -f "$dir.log"; exit 1; }
 rm -f "$dir.log"
