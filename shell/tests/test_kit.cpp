@@ -13,6 +13,7 @@
 #include "tests/support/bounded.h"
 
 #include <QBuffer>
+#include <QImageReader>
 #include <QProcess>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -489,7 +490,9 @@ void TestKit::damagedPictureFiles_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("asked"); // name the table gives
     QTest::addColumn<QString>("failure"); // start of the message, or empty
-    QTest::addColumn<QString>("made"); // "file", "link to a file", "named pipe", "folder", "link to <path>"
+    // "file", "file over a 1 MB limit", "link to a file", "named pipe",
+    // "folder", "link to <path>"
+    QTest::addColumn<QString>("made");
     const QByteArray intrus = suitePicture(QStringLiteral("Intrus1.jpg"));
     const QByteArray job = suitePicture(QStringLiteral("agriculteur_g.jpg"));
     QVERIFY(!intrus.isEmpty() && !job.isEmpty());
@@ -537,6 +540,9 @@ void TestKit::damagedPictureFiles_data() {
     row("link to /dev/zero", a, QByteArray(), a, illisible, QStringLiteral("link to /dev/zero"));
     row("link to /dev/null", a, QByteArray(), a, illisible, QStringLiteral("link to /dev/null"));
     row("folder", a, QByteArray(), a, illisible, QStringLiteral("folder"));
+    // Larger than the reader's limit (lowered to 1 MB): never read in.
+    row("file over the reader's limit", a, job + QByteArray(2 << 20, '\0'), a, illisible,
+        QStringLiteral("file over a 1 MB limit"));
 }
 
 void TestKit::damagedPictureFiles() {
@@ -552,7 +558,7 @@ void TestKit::damagedPictureFiles() {
         QFile f(to);
         return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
     };
-    if (made == QStringLiteral("file")) {
+    if (made == QStringLiteral("file") || made == QStringLiteral("file over a 1 MB limit")) {
         QVERIFY(write(path));
     } else if (made == QStringLiteral("link to a file")) {
         QVERIFY(write(chemin.filePath(QStringLiteral("elsewhere.jpg"))));
@@ -572,6 +578,7 @@ void TestKit::damagedPictureFiles() {
         [&]() -> QByteArray {
             if (!pictureBytesWhole(Fenced(bytes).bytes()) && made == QStringLiteral("file") && failure.isEmpty())
                 return "fenced bytes found damaged";
+            if (made == QStringLiteral("file over a 1 MB limit")) QImageReader::setAllocationLimit(1);
             try {
                 QByteArray png;
                 QBuffer buffer(&png);
