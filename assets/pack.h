@@ -51,7 +51,9 @@ QByteArray encode(const QList<Entry>& pictures);
 // the message the pupil sees (in French, naming the file and the picture).
 class File {
 public:
-    // Opens the file and checks its whole index.
+    // Opens the file and checks its whole index. A path to nothing is
+    // "introuvable"; to something that is not a file the user may read (a
+    // named pipe, a device, a folder: never waited on nor read) "illisible".
     explicit File(const QString& path);
 
     QString path() const { return m_path; }

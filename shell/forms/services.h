@@ -63,7 +63,9 @@ bool printImage(const QImage& page, const QString& documentName, QString* error 
 // gives: <chemin>/Images/<file>, or the same name in another case (a folder
 // copied from another system). A missing file throws forms::Failure
 // "Fichier image introuvable : <path>"; a file that is no picture, is empty,
-// cut short or damaged (picturecheck.h) "Fichier image illisible : <path>".
+// cut short or damaged (picturecheck.h), larger than the image reader
+// decodes, or something that is not a file (a named pipe, a device, a
+// folder: never waited on nor read) "Fichier image illisible : <path>".
 QPixmap pictureFile(const QString& chemin, const QString& file);
 
 // The end of a stage or a game, after the pause that ends it: delivers the
