@@ -1,5 +1,7 @@
 #include "pack.h"
 
+#include "shell/forms/regularfile.h"
+
 #include <lz4.h>
 #include <lz4hc.h>
 #include <zlib.h>
@@ -15,10 +17,6 @@
 #include <stdexcept>
 #include <thread>
 #include <vector>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace pics::pack {
 
@@ -42,20 +40,6 @@ quint32 crc(const char* data, qint64 size) {
     return quint32(crc32_z(crc32_z(0, nullptr, 0), reinterpret_cast<const Bytef*>(data), size_t(size)));
 }
 
-// Opens `path` to read when it is a file, through links: a named pipe (opened
-// without waiting for a writer), a device or a folder is refused, where
-// reading would wait for ever or never end.
-bool openRegularFile(QFile& file, const QString& path) {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return false;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
-        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
-        ::close(fd);
-        return false;
-    }
-    return file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle);
-}
 
 QString quoted(const QString& s) { return QStringLiteral("« ") + s + QStringLiteral(" »"); }
 
@@ -179,7 +163,7 @@ File::File(const QString& path) : m_path(QDir::toNativeSeparators(QFileInfo(path
     // that can be read (no right to it, a folder, a pipe, a device): "illisible".
     if (!QFileInfo::exists(path))
         throw std::runtime_error((QStringLiteral("Fichier d'images introuvable : ") + quoted(m_path)).toStdString());
-    if (!openRegularFile(m_file, path))
+    if (!forms::openRegularFile(m_file, path, QIODevice::ReadOnly | QIODevice::Unbuffered))
         throw std::runtime_error((QStringLiteral("Fichier d'images illisible : ") + quoted(m_path)).toStdString());
     const qint64 size = m_file.size();
     uchar header[kHeaderSize];

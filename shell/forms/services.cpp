@@ -3,6 +3,7 @@
 #include "picturecheck.h"
 #include "printing.h"
 #include "program.h"
+#include "regularfile.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -20,10 +21,6 @@
 #include <QThread>
 #include <QTime>
 #include <QTimer>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace forms {
 
@@ -193,22 +190,6 @@ bool printImage(const QImage& page, const QString& documentName, QString* error)
     return ok;
 }
 
-namespace {
-// Opens `path` to read when it is a file, through links: a named pipe (opened
-// without waiting for a writer), a device or a folder is refused, where
-// reading would wait for ever or never end.
-bool openRegularFile(QFile& file, const QString& path) {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return false;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
-        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
-        ::close(fd);
-        return false;
-    }
-    return file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
-}
-} // namespace
 
 QPixmap pictureFile(const QString& chemin, const QString& file) {
     const QDir images(QDir(chemin).filePath(QStringLiteral("Images")));
