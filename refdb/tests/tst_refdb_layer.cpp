@@ -5,6 +5,7 @@
 #include "refdb/detail.h"
 #include "refdb/refdb.h"
 #include "refdb/tests/codetables.h"
+#include "tests/support/bounded.h"
 #include "tests/support/unprivileged.h"
 
 #include <QCollator>
@@ -17,11 +18,8 @@
 
 #include <functional>
 
-#include <poll.h>
-#include <signal.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 using refdb::Connection;
@@ -69,44 +67,6 @@ void readEverything(const QString& path, const QString& source) {
         for (int i = 0; i < rs.fieldNames().size(); ++i) rs.field(i).textOrEmpty();
 }
 
-// Runs `attempt` in a child process and puts what it returned in `said`;
-// a child that has not answered within `seconds` is stopped (the test
-// itself never waits for ever). False when the child was stopped or could
-// not report.
-bool runInChild(const std::function<QByteArray()>& attempt, QByteArray* said, int seconds = 10) {
-    int fds[2];
-    if (pipe(fds) != 0) return false;
-    const pid_t pid = fork();
-    if (pid < 0) return false;
-    if (pid == 0) {
-        ::close(fds[0]);
-        const QByteArray out = attempt();
-        _exit(::write(fds[1], out.constData(), size_t(out.size())) == out.size() ? 0 : 1);
-    }
-    ::close(fds[1]);
-    said->clear();
-    QElapsedTimer clock;
-    clock.start();
-    bool finished = false;
-    for (;;) {
-        const qint64 left = seconds * 1000 - clock.elapsed();
-        if (left <= 0) break;
-        pollfd p{fds[0], POLLIN, 0};
-        if (poll(&p, 1, int(left)) <= 0) continue;
-        char buffer[512];
-        const ssize_t n = ::read(fds[0], buffer, sizeof buffer);
-        if (n <= 0) {
-            finished = n == 0;
-            break;
-        }
-        said->append(buffer, n);
-    }
-    ::close(fds[0]);
-    if (!finished) kill(pid, SIGKILL);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return finished && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
 
 // An SQLite file of `rows` rows of about 1 KB each in table T(n, t): `mark`
 // begins each text, so that two files tell their rows apart.
@@ -530,7 +490,7 @@ private slots:
         if (kind == QStringLiteral("tty")) QVERIFY(QFile::link(QStringLiteral("/dev/tty"), path));
         if (kind == QStringLiteral("folder")) QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("BASEOSTRAL5.MDB")));
         QByteArray said;
-        const bool answered = runInChild(
+        const testsupport::Bounded outcome = testsupport::runBounded(
             [&] {
                 try {
                     Connection cn(path);
@@ -540,7 +500,7 @@ private slots:
                 return QByteArray("opened");
             },
             &said);
-        QVERIFY2(answered, "the opening did not end");
+        QVERIFY2(outcome == testsupport::Bounded::Returned, testsupport::describe(outcome));
         QCOMPARE(QString::fromUtf8(said), message.arg(path));
     }
 
