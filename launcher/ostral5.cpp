@@ -23,18 +23,16 @@ const QString kBr = QStringLiteral("\r\n");
 
 // ---- Program start ----
 
-bool startProgram(const QString& name) {
+void startProgram(const QString& name) {
     const QDir folder(state.programsFolder());
     QString path = folder.absoluteFilePath(name);
 #ifdef Q_OS_WIN
     if (!QFileInfo::exists(path)) path += QStringLiteral(".exe");
 #endif
     QString error;
-    if (services().startProgram(path, QDir::currentPath(), &error)) return true;
+    if (services().startProgram(path, QDir::currentPath(), &error)) return;
     if (error.isEmpty()) error = QStringLiteral("Le programme n'a pas pu démarrer.");
-    msgBox(QStringLiteral("Impossible de lancer le programme « %1 ».").arg(name) + kBr + kBr + error, MsgButtons::OK,
-           kProgram, MsgIcon::Exclamation);
-    return false;
+    throw Failure((QStringLiteral("Impossible de lancer le programme « %1 ».").arg(name) + kBr + kBr + error).toStdString());
 }
 
 // ---- FrmMenu ----

@@ -26,9 +26,11 @@ inline ProgramState& state = shell::sharedState<ProgramState>();
 
 // Starts the activity program `name` (a bare file name) from the programs'
 // folder as a separate process, with no argument, in the current folder,
-// without waiting for it. When it cannot be started, a message box names the
-// program and the reason, and the launcher goes on. True when started.
-bool startProgram(const QString& name);
+// without waiting for it. When it cannot be started (missing from the
+// folder, or not a program that runs), the launcher stops: the failure's
+// message names the program and the reason (forms::Failure, shown by
+// Program::guard); the programs it started before keep running.
+void startProgram(const QString& name);
 
 class FrmMenu : public forms::Form {
 public:

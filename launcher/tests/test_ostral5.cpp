@@ -133,7 +133,8 @@ private slots:
     void iconBoxesStartNothingAndShowTheirProgram();
     void menuIsItsTable();
     void submenuCloseBoxAndRetourLeaveMainMenuAsItWas();
-    void missingProgramKeepsLauncherRunning();
+    void missingProgramStopsLauncher_data();
+    void missingProgramStopsLauncher();
     void realProcessesStartInCurrentFolderWithoutArguments();
     void realStartIgnoresSearchPath();
     void menuControls_data();
@@ -485,40 +486,49 @@ void TestOstral5::submenuCloseBoxAndRetourLeaveMainMenuAsItWas() {
     QVERIFY(fake.started.isEmpty());
 }
 
-void TestOstral5::missingProgramKeepsLauncherRunning() {
+// A program missing from the launcher's folder stops the launcher with the
+// failure's message naming it; what it started before keeps running.
+void TestOstral5::missingProgramStopsLauncher_data() {
+    QTest::addColumn<bool>("fromSchoolMenu");
+    QTest::newRow("main menu, Quest") << false;
+    QTest::newRow("school menu") << true;
+}
+
+void TestOstral5::missingProgramStopsLauncher() {
+    QFETCH(bool, fromSchoolMenu);
     testing::FakeServices fake;
-    // Two programs of the school menu: one there, one not.
+    // Two programs of the school menu: one there, one not (and no Quest).
     const QString present = launcher::schoolOptions()[0].program;
-    const QString absent = launcher::schoolOptions()[1].program;
+    const QString absent = fromSchoolMenu ? launcher::schoolOptions()[1].program : QStringLiteral("Quest");
     SuiteFolder suite(QStringList{present});
-    fake.missingPrograms << QStringLiteral("Quest");
-    auto& m = Forms::get<FrmMenu>();
-    m.show();
-    testing::click(m.LabZone[0]);
-    QCOMPARE(fake.messages.size(), 1);
-    QVERIFY(fake.messages[0].text.contains(QStringLiteral("« Quest »")));
-    QVERIFY(fake.messages[0].text.contains(QStringLiteral("introuvable")));
-    QCOMPARE(fake.messages[0].title, QStringLiteral("Ostral5"));
-    QVERIFY(!Program::ending());
-    QVERIFY(m.isVisible());
-    // From a submenu: the program absent from the folder; the menu stays,
-    // and a program that is there still starts afterwards.
-    bool menuStayed = false;
-    const bool ok = testing::runScript([&] { testing::click(m.LabZone[1]); },
-        {[&] {
+    bool wentOn = false;
+    testing::runScript(launcher::run,
+        {[&] { testing::click(Forms::get<FrmMenu>().LabZone[1]); },
+         [&] {
+             // One program started first, from the school menu.
              auto& e = Forms::get<FrmMenuEcole>();
-             testing::click(optionFor(e, absent));
-             menuStayed = e.isVisible();
              testing::click(optionFor(e, present));
-             testing::click(e.CmdRetour);
+             if (fromSchoolMenu) {
+                 testing::click(optionFor(e, absent));
+             } else {
+                 testing::click(e.CmdRetour);
+                 testing::click(Forms::get<FrmMenu>().LabZone[0]);
+             }
+         },
+         [&] {
+             // A launcher that went on would reach this step.
+             wentOn = true;
+             Program::end();
          }});
-    QVERIFY(ok);
-    QVERIFY(menuStayed);
-    QCOMPARE(fake.messages.size(), 2);
-    QVERIFY(fake.messages[1].text.contains(QStringLiteral("« ") + absent + QStringLiteral(" »")));
+    QVERIFY(!wentOn);
+    QVERIFY(Program::ending());
+    QCOMPARE(Program::exitCode(), 1);
+    QCOMPARE(fake.messages.size(), 1);
+    QCOMPARE(fake.messages[0].text, QStringLiteral("Impossible de lancer le programme « ") + absent +
+                                        QStringLiteral(" ».\r\n\r\nLe fichier du programme est introuvable : ") +
+                                        suite.path(absent));
+    QVERIFY(fake.messages[0].icon == MsgIcon::Critical);
     QCOMPARE(fake.started, QStringList{suite.path(present) + QLatin1Char('|') + QDir::currentPath()});
-    QVERIFY(!Program::ending());
-    QVERIFY(Program::failures().isEmpty());
 }
 
 void TestOstral5::realProcessesStartInCurrentFolderWithoutArguments() {
@@ -558,13 +568,16 @@ void TestOstral5::realProcessesStartInCurrentFolderWithoutArguments() {
     QCOMPARE(lines, expected);
     QVERIFY(messages.isEmpty());
 
-    // A file that is there but cannot run: the message names it, the
-    // launcher goes on.
+    // A file that is there but cannot run: the failure names it.
     QFile::setPermissions(suite.path(other), QFile::ReadOwner | QFile::WriteOwner);
-    QVERIFY(!launcher::startProgram(other));
-    QCOMPARE(messages.size(), 1);
-    QVERIFY(messages[0].text.contains(QStringLiteral("« ") + other + QStringLiteral(" »")));
-    QVERIFY(!Program::ending());
+    try {
+        launcher::startProgram(other);
+        QFAIL("a program that cannot run was started");
+    } catch (const Failure& f) {
+        QVERIFY2(QString::fromUtf8(f.what()).startsWith(QStringLiteral("Impossible de lancer le programme « ") + other +
+                                                        QStringLiteral(" ».")),
+                 f.what());
+    }
 }
 
 void TestOstral5::realStartIgnoresSearchPath() {
@@ -576,11 +589,15 @@ void TestOstral5::realStartIgnoresSearchPath() {
     launcher::state.programsFolder = [&] { return suite.dir.path(); };
     const QByteArray savedPath = qgetenv("PATH");
     qputenv("PATH", onPath.dir.path().toUtf8() + ':' + savedPath);
-    const bool started = launcher::startProgram(QStringLiteral("Quest"));
+    bool started = true;
+    try {
+        launcher::startProgram(QStringLiteral("Quest"));
+    } catch (const Failure& f) {
+        started = false;
+        QVERIFY2(QString::fromUtf8(f.what()).contains(QStringLiteral("« Quest »")), f.what());
+    }
     qputenv("PATH", savedPath);
     QVERIFY(!started);
-    QCOMPARE(messages.size(), 1);
-    QVERIFY(messages[0].text.contains(QStringLiteral("« Quest »")));
     QTest::qWait(300);
     QVERIFY(onPath.lines().isEmpty());
 }
