@@ -1629,6 +1629,101 @@ void paintCheckoutLane(QPainter& p, const QSizeF& s) {
     p.drawRect(QRectF(w * 0.645, top - h * 0.10, w * 0.025, h * 0.025));
 }
 
+// The cashier behind the counter: where the head is drawn, the shoulders
+// in the shop's red polo under it (the counter, drawn next, hides the
+// rest), and the left hand passing a box over the scanner's glass.
+QRectF cashierHead(const QSizeF& s, double size, int margin) {
+    return {margin + s.width() * 0.03, s.height() * 0.08, size, size};
+}
+
+const QColor kPolo = rgb(0xD63A2F), kPoloShade = rgb(0xA82A22), kSkin = rgb(0xFFDC5D), kSkinShade = rgb(0xF9CA55),
+             kSkinLine = rgb(0xEF9645);
+
+void paintCashierBody(QPainter& p, const QSizeF& s, const QRectF& head) {
+    const double hs = head.width(), cx = head.center().x(), top = head.top();
+    p.setPen(Qt::NoPen);
+    // The shoulders and the chest, the name badge on it.
+    p.setBrush(kPolo);
+    p.drawRoundedRect(QRectF(cx - 0.62 * hs, top + 0.97 * hs, 1.24 * hs, s.height() - top - 0.97 * hs), 0.28 * hs,
+                      0.28 * hs);
+    p.setBrush(rgb(0xFDFEFE));
+    const QRectF badge(cx + 0.20 * hs, top + 1.20 * hs, 0.24 * hs, 0.11 * hs);
+    p.drawRoundedRect(badge, 0.02 * hs, 0.02 * hs);
+    p.setBrush(rgb(0x2E86C1));
+    p.drawRect(QRectF(badge.left(), badge.top(), badge.width(), badge.height() * 0.35));
+    // The neck, shaded under the chin, and the open collar.
+    p.setBrush(kSkinShade);
+    p.drawRect(QRectF(cx - 0.13 * hs, top + 0.80 * hs, 0.26 * hs, 0.24 * hs));
+    p.setBrush(kSkin);
+    p.drawPolygon(QPolygonF({QPointF(cx - 0.13 * hs, top + 1.03 * hs), QPointF(cx + 0.13 * hs, top + 1.03 * hs),
+                             QPointF(cx, top + 1.19 * hs)}));
+    p.setBrush(kPoloShade);
+    for (const double side : {-1.0, 1.0})
+        p.drawPolygon(QPolygonF({QPointF(cx + side * 0.17 * hs, top + 0.96 * hs),
+                                 QPointF(cx + side * 0.01 * hs, top + 1.19 * hs),
+                                 QPointF(cx + side * 0.24 * hs, top + 1.14 * hs)}));
+    p.setPen(QPen(kPoloShade, qMax(1.0, 0.03 * hs)));
+    p.drawLine(QPointF(cx, top + 1.19 * hs), QPointF(cx, top + 1.36 * hs));
+    p.setPen(Qt::NoPen);
+    p.setBrush(rgb(0xFDFEFE));
+    for (const double y : {1.25, 1.32}) p.drawEllipse(QPointF(cx + 0.035 * hs, top + y * hs), 0.018 * hs, 0.018 * hs);
+}
+
+// Drawn over the counter: the arm down from the shoulder, the hand holding
+// a box of cereal by its side, its barcode over the scanner's red light.
+void paintCashierHand(QPainter& p, const QSizeF& s, const QRectF& head) {
+    const double w = s.width(), h = s.height(), hs = head.width(), cx = head.center().x(), top = head.top();
+    const double counter = checkoutTop(s).top();
+    const QRectF box(w * 0.425, counter - h * 0.14, w * 0.07, h * 0.13);
+    const QPointF shoulder(cx + 0.48 * hs, top + 1.06 * hs), elbow(cx + 0.62 * hs, top + 1.36 * hs),
+        hand(box.left() - w * 0.004, box.center().y() + h * 0.015);
+    // The light from the glass up to the barcode.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xFF, 0x30, 0x30, 90));
+    p.drawPolygon(QPolygonF({QPointF(w * 0.43, counter + h * 0.02), QPointF(w * 0.465, counter + h * 0.02),
+                             QPointF(box.right() - w * 0.002, box.bottom() - h * 0.03),
+                             QPointF(box.left() + w * 0.02, box.bottom() - h * 0.03)}));
+    // The forearm, then the short sleeve over it.
+    p.setPen(QPen(kSkin, 0.17 * hs, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(elbow, hand);
+    p.setPen(QPen(kPolo, 0.26 * hs, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(shoulder, elbow - (elbow - shoulder) * 0.25);
+    p.setPen(QPen(kPoloShade, 0.05 * hs, Qt::SolidLine, Qt::FlatCap));
+    const QPointF hem = elbow - (elbow - shoulder) * 0.25, across(0.11 * hs, -0.05 * hs);
+    p.drawLine(hem - across, hem + across);
+    // The box and its barcode.
+    p.setPen(QPen(rgb(0xB9770E), qMax(1.0, 0.012 * hs)));
+    p.setBrush(rgb(0xF5B041));
+    p.drawRect(box);
+    p.setPen(Qt::NoPen);
+    p.setBrush(rgb(0xE74C3C));
+    p.drawRect(QRectF(box.left(), box.top() + box.height() * 0.12, box.width(), box.height() * 0.22));
+    const QRectF label(box.left() + box.width() * 0.35, box.bottom() - box.height() * 0.42, box.width() * 0.55,
+                       box.height() * 0.34);
+    p.setBrush(rgb(0xFDFEFE));
+    p.drawRect(label);
+    p.setBrush(rgb(0x17202A));
+    for (int i = 0; i < 6; ++i)
+        p.drawRect(QRectF(label.left() + label.width() * (0.10 + i * 0.14), label.top() + label.height() * 0.12,
+                          label.width() * (i % 2 ? 0.05 : 0.09), label.height() * 0.76));
+    // The hand round the box's side: the palm, the fingers across its front
+    // and the thumb on top.
+    p.setBrush(kSkin);
+    p.drawEllipse(hand, 0.085 * hs, 0.11 * hs);
+    const double fh = 0.055 * hs;
+    for (int i = 0; i < 3; ++i) {
+        const QRectF finger(hand.x() - 0.02 * hs, hand.y() - 0.07 * hs + i * fh * 1.02, 0.12 * hs, fh);
+        p.setBrush(kSkin);
+        p.drawRoundedRect(finger, fh / 2, fh / 2);
+        p.setPen(QPen(kSkinLine, qMax(0.8, 0.012 * hs)));
+        p.drawLine(QPointF(finger.left() + fh * 0.6, finger.bottom()),
+                   QPointF(finger.right() - fh * 0.4, finger.bottom()));
+        p.setPen(Qt::NoPen);
+    }
+    p.setBrush(kSkin);
+    p.drawRoundedRect(QRectF(hand.x() - 0.06 * hs, hand.y() - 0.14 * hs, 0.14 * hs, 0.06 * hs), 0.03 * hs, 0.03 * hs);
+}
+
 // A site manager's work: the plans on their board, and the team at work
 // on the building as told (the megaphone is drawn over the manager).
 void paintSiteTeam(QPainter& p, const QSizeF& s) {
@@ -1636,19 +1731,20 @@ void paintSiteTeam(QPainter& p, const QSizeF& s) {
     // The building: a concrete frame of two floors, its formwork.
     p.setPen(QPen(rgb(0x7B7D7D), 0.8 * u));
     p.setBrush(rgb(0xC8CCCF));
-    const double bl = w * 0.56, br = w * 0.99;
-    for (int f = 1; f <= 2; ++f) p.drawRect(QRectF(bl, g - h * 0.27 * f, br - bl, h * 0.035));
+    // Low enough for the helmet of the one on the upper floor to show whole.
+    const double bl = w * 0.56, br = w * 0.99, storey = h * 0.245, roof = g - 2 * storey;
+    for (int f = 1; f <= 2; ++f) p.drawRect(QRectF(bl, g - storey * f, br - bl, h * 0.035));
     for (int k = 0; k < 3; ++k) {
         const double cx = bl + w * 0.01 + k * (br - bl - w * 0.04) / 2;
-        p.drawRect(QRectF(cx, g - h * 0.54 + h * 0.035, w * 0.03, h * 0.54 - h * 0.035));
+        p.drawRect(QRectF(cx, roof + h * 0.035, w * 0.03, g - roof - h * 0.035));
     }
     p.setBrush(rgb(0xB9770E));
-    p.drawRect(QRectF(bl + w * 0.05, g - h * 0.62, w * 0.16, h * 0.08));
+    p.drawRect(QRectF(bl + w * 0.05, roof - h * 0.08, w * 0.16, h * 0.08));
     // The team: one on the upper floor, one on the lower floor, one on the
     // ground with a wheelbarrow's load of sand.
-    const int team = int(h * 0.24);
-    p.drawPixmap(QPointF(w * 0.78, g - h * 0.54 - team), pics::emoji(QStringLiteral("1f477-200d-2640-fe0f"), team));
-    p.drawPixmap(QPointF(w * 0.66, g - h * 0.27 - team), pics::emoji(QStringLiteral("1f477"), team));
+    const int team = int(h * 0.21);
+    p.drawPixmap(QPointF(w * 0.78, roof - team), pics::emoji(QStringLiteral("1f477-200d-2640-fe0f"), team));
+    p.drawPixmap(QPointF(w * 0.66, g - storey - team), pics::emoji(QStringLiteral("1f477"), team));
     p.drawPixmap(QPointF(w * 0.84, h - team - h * 0.03), pics::emoji(QStringLiteral("1f477-200d-2642-fe0f"), team));
     p.setPen(QPen(rgb(0x1C2833), 0.9 * u));
     p.setBrush(rgb(0x27AE60));
@@ -1681,20 +1777,44 @@ void paintSiteTeam(QPainter& p, const QSizeF& s) {
     for (const QPointF c : {board.topLeft(), board.topRight()}) p.drawEllipse(c + QPointF(c.x() < board.center().x() ? 3 * u : -3 * u, 3 * u), 1.5 * u, 1.5 * u);
 }
 
-// The site manager's megaphone, at the mouth, its calls going to the team.
+// The site manager's megaphone: its mouthpiece at the mouth, its bell
+// turned to the team, its calls going out of the bell; the hand holds it by
+// its grip, the arm in the orange jacket coming up from the chest.
 void paintMegaphone(QPainter& p, const QSizeF& s) {
     const double w = s.width(), h = s.height(), u = w / 143.0;
-    const double fs = h * 0.60, margin = qMax(4, int(h) / 40);
-    const int mega = int(fs * 0.36);
-    const QPointF mouth(margin + fs * 0.70, h - margin - fs * 0.42);
-    const QPixmap loud = pics::emoji(QStringLiteral("1f4e2"), mega).transformed(QTransform().scale(-1, 1));
-    p.drawPixmap(QPointF(mouth.x(), mouth.y() - mega * 0.5), loud);
+    const double fs = int(h * 0.60), margin = qMax(4, int(h) / 40);
+    const int mega = int(fs * 0.42);
+    // The mouth of both figures: in the middle, at 0.635 of their height.
+    const QPointF mouth(margin + fs * 0.50, h - margin - fs + fs * 0.635);
+    // The drawing's mouthpiece is at its left end, 0.41 of its height down.
+    const QPointF at(mouth.x() - mega * 0.15, mouth.y() - mega * 0.41);
+    const QPointF grip = at + QPointF(mega * 0.26, mega * 0.72);
+    // The arm first: the megaphone's grip and the hand go over it.
+    const QPointF elbow(margin + fs * 0.80, h - margin);
+    p.setPen(QPen(rgb(0xF2760F), 0.15 * fs, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(elbow, grip + QPointF(0, fs * 0.06));
+    p.setPen(QPen(rgb(0xFFF75F), 0.04 * fs, Qt::SolidLine, Qt::FlatCap));
+    const QPointF band = elbow + (grip - elbow) * 0.45, across(0.07 * fs, 0.03 * fs);
+    p.drawLine(band - across, band + across);
+    p.drawPixmap(at, pics::emoji(QStringLiteral("1f4e2"), mega));
+    // The fist round the grip: the knuckles towards the viewer.
+    p.setPen(Qt::NoPen);
+    p.setBrush(rgb(0xFFDC5D));
+    const QRectF fist(grip.x() - fs * 0.075, grip.y() - fs * 0.05, fs * 0.15, fs * 0.13);
+    p.drawRoundedRect(fist, fs * 0.04, fs * 0.04);
+    p.setPen(QPen(rgb(0xEF9645), qMax(0.8, 0.012 * fs), Qt::SolidLine, Qt::RoundCap));
+    for (int i = 1; i < 4; ++i) {
+        const double fx = fist.left() + fist.width() * i / 4.0;
+        p.drawLine(QPointF(fx, fist.top() + fist.height() * 0.12), QPointF(fx, fist.top() + fist.height() * 0.45));
+    }
+    p.drawLine(QPointF(fist.left() + fist.width() * 0.12, fist.top() + fist.height() * 0.55),
+               QPointF(fist.right() - fist.width() * 0.12, fist.top() + fist.height() * 0.55));
     p.setPen(QPen(rgb(0xC0392B), 1.3 * u, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
-    const QPointF bell(mouth.x() + mega * 0.9, mouth.y() - mega * 0.08);
+    const QPointF bell(at.x() + mega, at.y() + mega * 0.41);
     for (int i = 0; i < 3; ++i) {
-        const double r = w * (0.03 + 0.035 * i);
-        p.drawArc(QRectF(bell.x() - r, bell.y() - r, 2 * r, 2 * r), -10 * 16, 60 * 16);
+        const double r = w * (0.025 + 0.03 * i);
+        p.drawArc(QRectF(bell.x() - r, bell.y() - r, 2 * r, 2 * r), -35 * 16, 70 * 16);
     }
 }
 
@@ -1707,7 +1827,10 @@ QImage drawJob(const Job& job, bool girl, QSize s) {
     paintScene(p, s, job.scene);
     const int w = s.width(), h = s.height();
     const int margin = qMax(4, h / 40);
-    const QPixmap fig = pics::emoji(figureCode(job.figure, girl), job.worker == Worker::InCab ? int(h * 0.40) : job.worker == Worker::Behind ? int(h * 0.56) : int(h * 0.60));
+    const int figSize = job.worker == Worker::InCab    ? int(h * 0.40)
+                        : job.worker == Worker::Behind ? int(h * 0.42)
+                                                       : int(h * 0.60);
+    const QPixmap fig = pics::emoji(figureCode(job.figure, girl), figSize);
     const int fs = fig.width();
     // The worker, on the left, standing on the floor.
     auto standing = [&] {
@@ -1716,8 +1839,13 @@ QImage drawJob(const Job& job, bool girl, QSize s) {
         p.drawEllipse(QRectF(margin + fs * 0.12, h - margin - fs * 0.06, fs * 0.76, fs * 0.10));
         p.drawPixmap(margin, h - fs - margin, fig);
     };
-    // Behind a counter: the counter, drawn next, hides the shoulders.
-    if (job.worker == Worker::Behind) p.drawPixmap(QPointF(margin + w * 0.03, checkoutTop(s).top() + h * 0.03 - fs), fig);
+    // Behind a counter: the counter, drawn next, hides the waist; the hand
+    // comes over it afterwards.
+    const QRectF head = cashierHead(s, fs, margin);
+    if (job.worker == Worker::Behind) {
+        paintCashierBody(p, s, head);
+        p.drawPixmap(head.topLeft(), fig);
+    }
     // The works on the right, or across the picture.
     const QRectF right(w * 0.50, h * 0.30, w * 0.47, h * 0.68);
     switch (job.extra) {
@@ -1739,6 +1867,7 @@ QImage drawJob(const Job& job, bool girl, QSize s) {
     const double x0 = smalls.size() == 3 ? 0.30 : 0.38, dx = smalls.size() == 3 ? 0.22 : 0.24;
     for (int i = 0; i < smalls.size(); ++i)
         p.drawPixmap(int(w * (x0 + dx * i) - ss / 2.0), margin + (i % 2) * h / 30, pics::emoji(smalls[i], ss));
+    if (job.worker == Worker::Behind) paintCashierHand(p, s, head);
     if (job.worker == Worker::Front) standing();
     if (job.worker == Worker::InCab) {
         // Seated at the controls: head and shoulders through the cab's window.

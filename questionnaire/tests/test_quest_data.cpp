@@ -92,6 +92,9 @@ private slots:
     void everyImageIsDrawnAtItsSize();
     void girlAndBoyPicturesShowTheSameTrade();
     void noTwoJobPicturesLookAlike();
+    void noFigureIsCutByTheTopEdge();
+    void theCashierScansWithAHand();
+    void theSiteManagerSpeaksIntoTheMegaphone();
     void contactSheet();
 };
 
@@ -283,6 +286,75 @@ void TestQuestData::noTwoJobPicturesLookAlike() {
             const double d = meanDifference(pictures[a], pictures[b], s.width() / 2);
             QVERIFY2(d > 17,
                      qPrintable(QStringLiteral("%1 and %2 differ by %3").arg(keys[a], keys[b]).arg(d, 0, 'f', 1)));
+        }
+}
+
+void TestQuestData::noFigureIsCutByTheTopEdge() {
+    // Every worker shows whole: the row under the picture's frame holds no
+    // skin, helmet or hair of a figure (the emoji's yellows and orange).
+    const QList<QRgb> figure = {qRgb(0xFF, 0xDC, 0x5D), qRgb(0xFF, 0xF7, 0x5F), qRgb(0xFF, 0xAC, 0x33)};
+    for (const QString& key : questionnaire::jobKeys())
+        for (const QSize s : {questionnaire::kJobPictureSize, questionnaire::kChoicePictureSize})
+            for (const bool girl : {true, false}) {
+                const QImage img = questionnaire::jobPicture(key, girl, s).convertToFormat(QImage::Format_RGB32);
+                for (int x = 1; x < s.width() - 1; ++x) {
+                    const QRgb c = img.pixel(x, 1);
+                    for (const QRgb f : figure)
+                        QVERIFY2(std::abs(qRed(c) - qRed(f)) + std::abs(qGreen(c) - qGreen(f)) +
+                                         std::abs(qBlue(c) - qBlue(f)) > 24,
+                                 qPrintable(QStringLiteral("%1 (%2) at %3 x %4: a figure at x = %5")
+                                                .arg(key, girl ? "girl" : "boy")
+                                                .arg(s.width())
+                                                .arg(s.height())
+                                                .arg(x)));
+                }
+            }
+}
+
+void TestQuestData::theCashierScansWithAHand() {
+    // A hand (the figures' skin yellow) shows over the scanner, in the
+    // counter's left half, just above its top (two thirds of the height).
+    for (const QSize s : {questionnaire::kJobPictureSize, questionnaire::kChoicePictureSize})
+        for (const bool girl : {true, false}) {
+            const QImage img = questionnaire::jobPicture(QStringLiteral("caisse"), girl, s)
+                                   .convertToFormat(QImage::Format_RGB32);
+            int skin = 0;
+            for (int y = s.height() / 2; y < s.height() * 2 / 3; ++y)
+                for (int x = s.width() * 2 / 5; x < s.width() / 2; ++x) {
+                    const QRgb c = img.pixel(x, y);
+                    skin += std::abs(qRed(c) - 0xFF) + std::abs(qGreen(c) - 0xDC) + std::abs(qBlue(c) - 0x5D) <= 24;
+                }
+            QVERIFY2(skin >= s.width() * s.height() / 400,
+                     qPrintable(QStringLiteral("%1 at %2 x %3: %4 pixels of a hand")
+                                    .arg(girl ? "girl" : "boy")
+                                    .arg(s.width())
+                                    .arg(s.height())
+                                    .arg(skin)));
+        }
+}
+
+void TestQuestData::theSiteManagerSpeaksIntoTheMegaphone() {
+    // The manager stands at the lower left, 0.60 of the picture high, the
+    // mouth halfway across and 0.635 down the figure: the megaphone's red
+    // mouthpiece covers it.
+    for (const QSize s : {questionnaire::kJobPictureSize, questionnaire::kChoicePictureSize})
+        for (const bool girl : {true, false}) {
+            const QImage img = questionnaire::jobPicture(QStringLiteral("chefchantier"), girl, s)
+                                   .convertToFormat(QImage::Format_RGB32);
+            const int fs = int(s.height() * 0.60), margin = qMax(4, s.height() / 40);
+            const QPoint mouth(margin + fs / 2, s.height() - margin - fs + int(fs * 0.635));
+            int red = 0, all = 0;
+            for (int dy = -fs / 30; dy <= fs / 30; ++dy)
+                for (int dx = -fs / 30; dx <= fs / 30; ++dx, ++all) {
+                    const QRgb c = img.pixel(mouth + QPoint(dx, dy));
+                    red += std::abs(qRed(c) - 0xDD) + std::abs(qGreen(c) - 0x2E) + std::abs(qBlue(c) - 0x44) <= 24;
+                }
+            QVERIFY2(red * 10 >= all * 9, qPrintable(QStringLiteral("%1 at %2 x %3: %4 of %5 pixels red")
+                                                         .arg(girl ? "girl" : "boy")
+                                                         .arg(s.width())
+                                                         .arg(s.height())
+                                                         .arg(red)
+                                                         .arg(all)));
         }
 }
 
