@@ -295,6 +295,7 @@ void TestTests::controls_data() {
     }
 }
 
+// The window of the row, opened, against its rows.
 void TestTests::controls() {
     QFETCH(QString, window);
     testing::FakeServices fake;
@@ -336,14 +337,7 @@ void TestTests::reviewControls_data() {
     }
 }
 
-void TestTests::reviewControls() {
-    QFETCH(QString, window);
-    testing::FakeServices fake;
-    Form& f = opened(window);
-    f.show();
-    const QString differs = testing::controlDiffers(&f);
-    QVERIFY2(differs.isEmpty(), qPrintable(differs));
-}
+void TestTests::reviewControls() { controls(); }
 
 // The control table of the guided example FrmFigure0 and of its twins
 // FrmNum0 and FrmVerbal0, as they open; the numerical example's success
@@ -375,14 +369,7 @@ void TestTests::exampleControls_data() {
     }
 }
 
-void TestTests::exampleControls() {
-    QFETCH(QString, window);
-    testing::FakeServices fake;
-    Form& f = opened(window);
-    f.show();
-    const QString differs = testing::controlDiffers(&f);
-    QVERIFY2(differs.isEmpty(), qPrintable(differs));
-}
+void TestTests::exampleControls() { controls(); }
 
 // The menu as it opens: the window, and Chemin taken.
 void TestTests::menuAtLoad() {
