@@ -61,6 +61,23 @@ void tableRow(const char* window, const char* name, int index, const QRect& plac
                         caption, look);
 }
 
+// The six answer zones of every item (twips), the same in the trials, the
+// reviews and the examples.
+const QRect kZones[] = {{1470, 2520, 1335, 1335}, {2880, 2520, 1350, 1365}, {4320, 2520, 1395, 1365},
+                        {5790, 2520, 1395, 1365}, {7260, 2520, 1335, 1365}, {8715, 2520, 1380, 1365}};
+
+// The rows of the item area a trial and its review share: the item's
+// picture, the six zones, the counter and the clock.
+void itemAreaRows(const char* w) {
+    const QString darkBlue = testing::look(QStringLiteral("Arial"), 12, Bold, 0xC00000);
+    tableRow(w, "ImaItem", -1, QRect(795, 1995, -1, -1), nullptr);
+    for (int k = 0; k < 6; ++k) tableRow(w, "LabRecept", k, kZones[k], "");
+    tableRow(w, "LabCompteur", -1, QRect(600, 1560, 375, 255), "1", darkBlue);
+    tableRow(w, "LabNbrItem", -1, QRect(960, 1560, 495, 255), "/ 20", darkBlue);
+    tableRow(w, "LabChrono", -1, QRect(9120, 960, 1215, 375), "00:00",
+             testing::look(QStringLiteral("Arial"), 14.25, Regular, 0x00FFFF));
+}
+
 // A window of the program by its name.
 Form& opened(const QString& name) {
     const QStringList tests{QStringLiteral("Figure"), QStringLiteral("Num"), QStringLiteral("Verbal")};
@@ -274,17 +291,9 @@ void TestTests::controls_data() {
     } trials[] = {{"FrmFigure", "Clique sur l'image qui ne va pas avec la série"},
                   {"FrmNum", "Clique sur le nombre qui continue la suite"},
                   {"FrmVerbal", "Clique sur le mot qui ne va pas avec les autres"}};
-    const QRect zones[] = {{1470, 2520, 1335, 1335}, {2880, 2520, 1350, 1365}, {4320, 2520, 1395, 1365},
-                           {5790, 2520, 1395, 1365}, {7260, 2520, 1335, 1365}, {8715, 2520, 1380, 1365}};
-    const QString darkBlue = testing::look(QStringLiteral("Arial"), 12, Bold, 0xC00000);
     for (const auto& t : trials) {
         const char* w = t.window;
-        tableRow(w, "ImaItem", -1, QRect(795, 1995, -1, -1), nullptr);
-        for (int k = 0; k < 6; ++k) tableRow(w, "LabRecept", k, zones[k], "");
-        tableRow(w, "LabCompteur", -1, QRect(600, 1560, 375, 255), "1", darkBlue);
-        tableRow(w, "LabNbrItem", -1, QRect(960, 1560, 495, 255), "/ 20", darkBlue);
-        tableRow(w, "LabChrono", -1, QRect(9120, 960, 1215, 375), "00:00",
-                 testing::look(QStringLiteral("Arial"), 14.25, Regular, 0x00FFFF));
+        itemAreaRows(w);
         tableRow(w, "ImaBon", -1, QRect(5520, 1320, 480, 480), nullptr);
         tableRow(w, "ImaMauvais", -1, QRect(5520, 1320, 480, 480), nullptr);
         tableRow(w, "LabConsi", -1, QRect(1560, 4920, 5175, 495), t.consigne,
@@ -318,17 +327,9 @@ void TestTests::reviewControls_data() {
     } reviews[] = {{"FrmFigureRep", 5280, "Toutes les images sont des flèches sauf celle-ci."},
                    {"FrmNumRep", 3840, "On ajoute 2 à chaque fois : 10 + 2 = 12."},
                    {"FrmVerbalRep", 5280, "Tous sont des jours de la semaine sauf janvier, qui est un mois."}};
-    const QRect zones[] = {{1470, 2520, 1335, 1335}, {2880, 2520, 1350, 1365}, {4320, 2520, 1395, 1365},
-                           {5790, 2520, 1395, 1365}, {7260, 2520, 1335, 1365}, {8715, 2520, 1380, 1365}};
-    const QString darkBlue = testing::look(QStringLiteral("Arial"), 12, Bold, 0xC00000);
     for (const auto& r : reviews) {
         const char* w = r.window;
-        tableRow(w, "ImaItem", -1, QRect(795, 1995, -1, -1), nullptr);
-        for (int k = 0; k < 6; ++k) tableRow(w, "LabRecept", k, zones[k], "");
-        tableRow(w, "LabCompteur", -1, QRect(600, 1560, 375, 255), "1", darkBlue);
-        tableRow(w, "LabNbrItem", -1, QRect(960, 1560, 495, 255), "/ 20", darkBlue);
-        tableRow(w, "LabChrono", -1, QRect(9120, 960, 1215, 375), "00:00",
-                 testing::look(QStringLiteral("Arial"), 14.25, Regular, 0x00FFFF));
+        itemAreaRows(w);
         tableRow(w, "PictPointeur", -1, QRect(r.bubbleLeft, 3960, 2415, 1455), nullptr);
         tableRow(w, "LabRep", -1, QRect(120, 600, 2175, 735), r.why);
         tableRow(w, "CmdSuivant", -1, QRect(4680, 5520, 1935, 495), "Suivant >>>");
@@ -817,8 +818,7 @@ void TestTests::hoverFrameLiesOnTheCell() {
     const QImage bare = testing::shownPixels(&t).convertToFormat(QImage::Format_RGB32);
     // The item picture inside its border.
     const QRect item(795 / 15 + 1, 1995 / 15 + 1, 661, 164);
-    const QRect zones[] = {{1470, 2520, 1335, 1335}, {2880, 2520, 1350, 1365}, {4320, 2520, 1395, 1365},
-                           {5790, 2520, 1395, 1365}, {7260, 2520, 1335, 1365}, {8715, 2520, 1380, 1365}};
+    const auto& zones = kZones;
     const QRgb ground = qRgb(0xF6, 0xF8, 0xFB);
     for (int k = 0; k < 6; ++k) {
         // The zone's column of the item, from its top to its bottom.
@@ -1191,8 +1191,7 @@ void TestTests::suitePictures() {
     // The picture's first pixel inside its border, and the bubble's top.
     const QPoint inside(795 / 15 + 1, 1995 / 15 + 1);
     const int bubbleRow = 3960 / 15 - inside.y();
-    const QRect zones[] = {{1470, 2520, 1335, 1335}, {2880, 2520, 1350, 1365}, {4320, 2520, 1395, 1365},
-                           {5790, 2520, 1395, 1365}, {7260, 2520, 1335, 1365}, {8715, 2520, 1380, 1365}};
+    const auto& zones = kZones;
     auto near = [](QRgb c, QRgb to) {
         return qAbs(qRed(c) - qRed(to)) + qAbs(qGreen(c) - qGreen(to)) + qAbs(qBlue(c) - qBlue(to)) < 60;
     };
@@ -1225,8 +1224,7 @@ void TestTests::flagItemDiffersOnlyByItsStripes() {
     const QImage img = QImage(suite.filePath(QStringLiteral("Images/Intrus8.jpg"))).convertToFormat(QImage::Format_RGB32);
     QVERIFY(!img.isNull());
     const QPoint inside(795 / 15 + 1, 1995 / 15 + 1);
-    const QRect zones[] = {{1470, 2520, 1335, 1335}, {2880, 2520, 1350, 1365}, {4320, 2520, 1395, 1365},
-                           {5790, 2520, 1395, 1365}, {7260, 2520, 1335, 1365}, {8715, 2520, 1380, 1365}};
+    const auto& zones = kZones;
     // A stripe's colour: white, or one of the bright hues (the pole's brown,
     // the outlines and the cell's ground are none); -1 for none.
     auto colourOf = [](QRgb rgb) {
@@ -1277,8 +1275,7 @@ void TestTests::flagItemDiffersOnlyByItsStripes() {
 void TestTests::oddFigureAtTheKeysPosition() {
     const QList<int> key = figureKey();
     const QPoint inside(795 / 15 + 1, 1995 / 15 + 1);
-    const QRect zones[] = {{1470, 2520, 1335, 1335}, {2880, 2520, 1350, 1365}, {4320, 2520, 1395, 1365},
-                           {5790, 2520, 1395, 1365}, {7260, 2520, 1335, 1365}, {8715, 2520, 1380, 1365}};
+    const auto& zones = kZones;
     for (int n = 1; n <= 20; ++n) {
         const QImage item = pictures::intrus(n);
         QList<int> shown;
@@ -1305,8 +1302,7 @@ void TestTests::itemSixOnlyTheDiscStandsOut() {
     const QImage img = QImage(suite.filePath(QStringLiteral("Images/Intrus6.jpg"))).convertToFormat(QImage::Format_RGB32);
     QVERIFY(!img.isNull());
     const QPoint inside(795 / 15 + 1, 1995 / 15 + 1);
-    const QRect zones[] = {{1470, 2520, 1335, 1335}, {2880, 2520, 1350, 1365}, {4320, 2520, 1395, 1365},
-                           {5790, 2520, 1395, 1365}, {7260, 2520, 1335, 1365}, {8715, 2520, 1380, 1365}};
+    const auto& zones = kZones;
     struct Shape {
         QImage mask;   // the figure's pixels, from the top-left corner of its box
         int pixels = 0;
