@@ -5,9 +5,9 @@
 #include "assets/acronyms/layout.h"
 #include "assets/acronyms/pictures.h"
 #include "assets/common/pictures.h"
+#include "forms/design.h"
+#include "forms/services.h"
 #include "shell/activity.h"
-#include "shell/forms/design.h"
-#include "shell/forms/services.h"
 #include "shell/kit.h"
 
 using namespace forms;
@@ -22,10 +22,10 @@ const QString kQuitTitle = QStringLiteral("Le jeu des sigles");
 
 BoardWindow::BoardWindow(const BoardDescription& d)
     : Form({.caption = QStringLiteral("Ostral5"),
-            .icon = pics::programIcon(kProgram),
+            .icon = common::pictures::programIcon(kProgram),
             .border = BorderStyle::Sizable,
             .client = {d.clientWidth, d.clientHeight},
-            .picture = pictures::board(d.picture),
+            .picture = acronyms::pictures::board(d.picture),
             .releasedAtUnload = d.releasedAtUnload}),
       m_d(d) {
     setObjectName(QLatin1String(d.formName));
@@ -44,7 +44,7 @@ void BoardWindow::design() {
     }
     for (int k = 0; k < int(m_d.wordSlots.size()); ++k) {
         const Slot& s = m_d.wordSlots[k];
-        rows.push_back(image("ImaLab").index(k).at(s.markLeft, s.markTop, 240, 240).picture(pictures::point())
+        rows.push_back(image("ImaLab").index(k).at(s.markLeft, s.markTop, 240, 240).picture(acronyms::pictures::point())
                            .in(ImaLab));
     }
     for (int k = 0; k < int(m_d.wordSlots.size()); ++k) {
@@ -60,31 +60,31 @@ void BoardWindow::design() {
     }
     for (int r = 0; r < 4; ++r)
         rows.push_back(image("ImaInfo").index(r).at(acronyms::kInfoLeft, m_d.infoTops[r], 480, 480)
-                           .picture(pictures::info()).pointer(pics::handPointer())
+                           .picture(acronyms::pictures::info()).pointer(common::pictures::handPointer())
                            .hidden().in(ImaInfo));
     for (int i = 0; i < int(m_d.pool.size()); ++i) {
         const PoolWord& w = m_d.pool[i];
         rows.push_back(label("LabEtiq").index(i).at(w.left, w.top, w.width, 495).caption(QString::fromUtf8(w.caption))
                            .back(0x0080FF).fore(0x800000).border().centred().font(kArial, 14.25, Bold)
-                           .dragged(pics::dragCard()).pointer(pics::handPointer()).in(LabEtiq));
+                           .dragged(common::pictures::dragCard()).pointer(common::pictures::handPointer()).in(LabEtiq));
     }
     rows.insert(rows.end(), {
         shape("Shape1").at(acronyms::poolFrame()).borderColor(0xC00000).to(Shape1),
-        image("ImaPoint").picture(pictures::point()).hidden().to(ImaPoint),
-        image("ImaBon").picture(pictures::good()).hidden().to(ImaBon),
-        image("ImaMauvais").picture(pictures::bad()).hidden().to(ImaMauvais),
-        image("ImaSmile").picture(pictures::smile()).hidden().to(ImaSmile),
-        image("ImaInter").picture(pictures::info()).hidden().to(ImaInter),
+        image("ImaPoint").picture(acronyms::pictures::point()).hidden().to(ImaPoint),
+        image("ImaBon").picture(acronyms::pictures::good()).hidden().to(ImaBon),
+        image("ImaMauvais").picture(acronyms::pictures::bad()).hidden().to(ImaMauvais),
+        image("ImaSmile").picture(acronyms::pictures::smile()).hidden().to(ImaSmile),
+        image("ImaInter").picture(acronyms::pictures::info()).hidden().to(ImaInter),
         label("LabConsi").at(m_d.labConsi.left, m_d.labConsi.top, m_d.labConsi.width, m_d.labConsi.height)
             .caption(kConsigne).transparent().font(kMsSansSerif, 9.75, Bold).fore(0x000080).to(LabConsi),
-        image("Image1").at(m_d.image1Left, m_d.image1Top, 480, 480).picture(pics::mascot32()).to(Image1),
+        image("Image1").at(m_d.image1Left, m_d.image1Top, 480, 480).picture(common::pictures::mascot32()).to(Image1),
     });
     if (m_d.hasSuite)
         rows.push_back(button("CmdSuite").at(10080, 6360, 1215, 495).caption(QStringLiteral("Suite >>>"))
                            .onClick([this] { CmdSuite_Click(); }).to(CmdSuite));
     Row quit = button("CmdQuit").at(m_d.cmdQuit.left, m_d.cmdQuit.top, m_d.cmdQuit.width, m_d.cmdQuit.height)
                    .caption(QStringLiteral("Quitter")).onClick([this] { CmdQuit_Click(); });
-    if (m_d.quitArrow) quit.picture(pics::arrowLeft32());
+    if (m_d.quitArrow) quit.picture(common::pictures::arrowLeft32());
     else quit.then<CommandButton>([](CommandButton* b) { b->setGraphical(true); });
     rows.push_back(quit.to(CmdQuit));
     build(*this, rows);

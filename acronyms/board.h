@@ -7,8 +7,8 @@
 // BoardWindow holds all of the behaviour.
 #pragma once
 
-#include "shell/forms/controls.h"
-#include "shell/forms/form.h"
+#include "forms/controls.h"
+#include "forms/form.h"
 
 #include <QString>
 #include <vector>

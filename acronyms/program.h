@@ -1,17 +1,17 @@
-// The program Sigles as the suite lists it (see shell/program.h).
+// The program Sigles as the suite lists it (see assets/record.h).
 #pragma once
 
-#include "shell/program.h"
+#include "assets/record.h"
 
 namespace sigles {
 
 inline const QString kProgram = QStringLiteral("Sigles");
 
-inline const shell::ProgramRecord kRecord = {
+inline const pics::ProgramRecord kRecord = {
     .name = kProgram,
     .group = QStringLiteral("acronyms"),
     .icon = {.emoji = QStringLiteral("1f520")},  // acronyms: capital letters
-    .intro = shell::IntroLayout{
+    .intro = pics::IntroLayout{
         .title = QStringLiteral("Le jeu des sigles"),
         .picture = {607, 425},
         .client = {8415, 5610},

@@ -5,7 +5,7 @@
 #include "assets/acronyms/layout.h"
 #include "assets/acronyms/pictures.h"
 #include "assets/common/pictures.h"
-#include "shell/forms/design.h"
+#include "forms/design.h"
 
 using namespace forms;
 
@@ -15,10 +15,10 @@ void FrmEcran1::showNext() { Forms::get<FrmEcran2>().showModal(); }
 
 FrmInfo::FrmInfo()
     : Form({.caption = QStringLiteral("Ostral5"),
-            .icon = pics::programIcon(kProgram),
+            .icon = common::pictures::programIcon(kProgram),
             .border = BorderStyle::Sizable,
             .client = {acronyms::kPageWidth, acronyms::kPageHeight},
-            .picture = pictures::page()}) {}
+            .picture = acronyms::pictures::page()}) {}
 
 // The page's frame is taken to be like the board's, so that the page's
 // client area comes in the middle of the board's.

@@ -3,19 +3,21 @@
 #include "assets/after3e/layout.h"
 #include "assets/after3e/pictures.h"
 #include "assets/common/pictures.h"
-#include "shell/forms/design.h"
-#include "shell/forms/services.h"
+#include "forms/design.h"
+#include "forms/services.h"
 #include "shell/kit.h"
 
 using namespace forms;
 
 namespace mirtal {
 
+using namespace after3e;  // the board's layout, shared with its picture
+
 FrmMain::FrmMain()
     : Form({.caption = QStringLiteral("Ostral5"),
-            .icon = pics::programIcon(kProgram),
+            .icon = common::pictures::programIcon(kProgram),
             .client = {kClientWidth, kClientHeight},
-            .picture = pictures::board(),
+            .picture = after3e::pictures::board(),
             .releasedAtUnload = true}) {
     PicCible.DragDrop = [this](int index, Control* source, float, float) { PicCible_DragDrop(index, source); };
 }
@@ -39,16 +41,16 @@ void FrmMain::design() {
     for (int k = 1; k <= 5; ++k) {
         rows.push_back(pictureBox("PicSource").index(k)
                            .at(kSourceLeft, kSourceTop[k], kSourceWidth, kSourceHeight).autoSize()
-                           .picture(pictures::yearLabel(k)).pointer(pics::handPointer())
-                           .dragged(QCursor(pictures::yearLabel(k), 75, 20)).in(PicSource));
+                           .picture(after3e::pictures::yearLabel(k)).pointer(common::pictures::handPointer())
+                           .dragged(QCursor(after3e::pictures::yearLabel(k), 75, 20)).in(PicSource));
         rows.push_back(pictureBox("PicCible").index(k).at(slotRect(k)).noBorder()
-                           .back(toBgr(pictures::slotSurround())).picture(pictures::questionMark()).in(PicCible));
+                           .back(toBgr(after3e::pictures::slotSurround())).picture(after3e::pictures::questionMark()).in(PicCible));
     }
     rows.insert(rows.end(), {
-        pictureBox("PicPoint").autoSize().picture(pictures::questionMark()).hidden().to(PicPoint),
-        pictureBox("PicBon").autoSize().picture(pictures::smiling()).hidden().to(PicBon),
-        pictureBox("PicMauvais").autoSize().picture(pictures::sad()).hidden().to(PicMauvais),
-        pictureBox("PicSCore").at(scoreRect()).picture(pictures::scorePanel()).to(PicSCore),
+        pictureBox("PicPoint").autoSize().picture(after3e::pictures::questionMark()).hidden().to(PicPoint),
+        pictureBox("PicBon").autoSize().picture(after3e::pictures::smiling()).hidden().to(PicBon),
+        pictureBox("PicMauvais").autoSize().picture(after3e::pictures::sad()).hidden().to(PicMauvais),
+        pictureBox("PicSCore").at(scoreRect()).picture(after3e::pictures::scorePanel()).to(PicSCore),
         label("LabScore").inside("PicSCore").at(450, 300, 3240, 1290).back(0x800080).fore(0x00FFFF).border()
             .centred().wrap().font(kArial, 12, Bold).to(LabScore),
         button("CmdRecom").inside("PicSCore").at(375, 1800, 1740, 390).caption(QStringLiteral("Recommencer"))

@@ -1,17 +1,17 @@
-// The program Mirtal as the suite lists it (see shell/program.h).
+// The program Mirtal as the suite lists it (see assets/record.h).
 #pragma once
 
-#include "shell/program.h"
+#include "assets/record.h"
 
 namespace mirtal {
 
 inline const QString kProgram = QStringLiteral("Mirtal");
 
-inline const shell::ProgramRecord kRecord = {
+inline const pics::ProgramRecord kRecord = {
     .name = kProgram,
     .group = QStringLiteral("after3e"),
     .icon = {},  // drawn by its group ("after3e/icon"): the ways after the third year
-    .intro = shell::IntroLayout{
+    .intro = pics::IntroLayout{
         .title = QStringLiteral("Après la 3ème"),
         .picture = {607, 425},
         .client = {9150, 5610},

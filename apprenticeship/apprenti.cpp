@@ -1,11 +1,11 @@
 #include "apprenti.h"
 
 #include "assets/apprenticeship/layout.h"
-#include "assets/catalogue.h"
+#include "assets/apprenticeship/pictures.h"
 #include "assets/common/pictures.h"
+#include "forms/design.h"
 #include "quiz.h"
 #include "refdb/refdb.h"
-#include "shell/forms/design.h"
 #include "shell/kit.h"
 
 #include <QDir>
@@ -136,10 +136,10 @@ QString answer(int index, qint64 smic) {
 // ---- The menu ----
 
 FrmMenu::FrmMenu()
-    : Form({.icon = pics::programIcon(kProgram),
+    : Form({.icon = common::pictures::programIcon(kProgram),
             .border = BorderStyle::Sizable,
             .client = {L::kMenuClientW, L::kMenuClientH},
-            .picture = pics::picture(QStringLiteral("apprenticeship/menu")),
+            .picture = apprenticeship::pictures::menu(),
             .releasedAtUnload = true}) {
     CmdOption.Click = [this](int i) { CmdOption_Click(i); };
 }
@@ -164,10 +164,10 @@ void FrmMenu::CmdOption_Click(int index) {
 // ---- The information page ----
 
 FrmInfo::FrmInfo()
-    : Form({.icon = pics::programIcon(kProgram),
+    : Form({.icon = common::pictures::programIcon(kProgram),
             .border = BorderStyle::Sizable,
             .client = {L::kInfoClientW, L::kInfoClientH},
-            .picture = pics::picture(QStringLiteral("apprenticeship/info")),
+            .picture = apprenticeship::pictures::info(),
             .releasedAtUnload = true}) {
     CmdOption.Click = [this](int i) { CmdOption_Click(i); };
 }
@@ -182,7 +182,7 @@ void FrmInfo::design() {
         label("LabConsi").inside("FraConsi").at(240, 240, 2055, 855)
             .caption(QString::fromUtf8("Clique sur une question pour consulter la réponse"))
             .transparent().centred().wrap().fore(0xFFFFFF).font(kArial, 9.75, Bold).to(LabConsi),
-        image("Image1").inside("FraConsi").at(480, 1080).picture(pics::picture(QStringLiteral("apprenticeship/figure")))
+        image("Image1").inside("FraConsi").at(480, 1080).picture(apprenticeship::pictures::figure())
             .to(Image1),
         shell::retour(*this, QStringLiteral("CmdAnnul")).at(L::infoRetour()).to(CmdAnnul),
     });

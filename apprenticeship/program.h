@@ -1,17 +1,17 @@
-// The program Apprenti as the suite lists it (see shell/program.h).
+// The program Apprenti as the suite lists it (see assets/record.h).
 #pragma once
 
-#include "shell/program.h"
+#include "assets/record.h"
 
 namespace apprenti {
 
 inline const QString kProgram = QStringLiteral("Apprenti");
 
-inline const shell::ProgramRecord kRecord = {
+inline const pics::ProgramRecord kRecord = {
     .name = kProgram,
     .group = QStringLiteral("apprenticeship"),
     .icon = {.emoji = QStringLiteral("1f9d1-200d-1f527"), .badge = QStringLiteral("1f6e0")},  // apprenticeship: learning a trade at work
-    .intro = shell::IntroLayout{
+    .intro = pics::IntroLayout{
         .title = QStringLiteral("L'Apprentissage"),
         .picture = {607, 425},
         .client = {8580, 5610},

@@ -2,12 +2,12 @@
 
 #include "apprenti.h"
 #include "assets/apprenticeship/layout.h"
-#include "assets/catalogue.h"
+#include "assets/apprenticeship/pictures.h"
 #include "assets/common/pictures.h"
+#include "forms/design.h"
+#include "forms/pause.h"
+#include "forms/services.h"
 #include "shell/activity.h"
-#include "shell/forms/design.h"
-#include "shell/forms/pause.h"
-#include "shell/forms/services.h"
 #include "steps.h"
 
 #include <QApplication>
@@ -132,10 +132,10 @@ private:
 }  // namespace
 
 QuizWindow::QuizWindow(const QuizDescription& d)
-    : Form({.icon = pics::programIcon(kProgram),
+    : Form({.icon = common::pictures::programIcon(kProgram),
             .border = BorderStyle::Sizable,
             .client = {d.clientWidth, L::kQuizClientH},
-            .picture = pics::picture(QStringLiteral("apprenticeship/quiz%1").arg(d.number)),
+            .picture = apprenticeship::pictures::quiz(d.number),
             .releasedAtUnload = true}),
       m_d(d) {}
 
@@ -154,23 +154,23 @@ void QuizWindow::design() {
                                .borderWidth(2).then<Line>([](Line* l) { l->setColor(bgr(0x808000)); }).in(Line1));
     rows.insert(rows.end(), {
         pictureBox("PicPointeur").at(L::kTrackLeft, L::kTrackTop, m_d.trackWidth, L::kTrackHeight).noBorder()
-            .picture(pics::picture(QStringLiteral("apprenticeship/track")))
+            .picture(apprenticeship::pictures::track())
             .onDragOver([this](Control* src, float x, float, int) { if (src == ImaPointeur) PicPointeur_DragOver(x); })
             .onDragDrop([this](Control* src, float x, float) { if (src == ImaPointeur) PicPointeur_DragDrop(x); })
             .to(PicPointeur),
         image("ImaPointeur").inside("PicPointeur").at(m_d.pointerLeft, 0)
-            .picture(pics::picture(QStringLiteral("apprenticeship/pencil"))).pointer(pics::handPointer())
-            .then<Image>([](Image* i) { i->setDragIcon(pics::handPointer()); })
+            .picture(apprenticeship::pictures::pencil()).pointer(common::pictures::handPointer())
+            .then<Image>([](Image* i) { i->setDragIcon(common::pictures::handPointer()); })
             .onMouseDown([this](int, int, float x, float) { ImaPointeur_MouseDown(x); }).to(ImaPointeur),
         button("CmdConfirm").at(4200, 5520, 1695, 375).caption(QStringLiteral("Je confirme")).disabled()
             .onClick([this] { CmdConfirm_Click(); }).to(CmdConfirm),
         button("CmdQuit").at(m_d.quit.left, m_d.quit.top, 1935, 615).caption(QStringLiteral("Quitter"))
             .onClick([this] { CmdQuit_Click(); }).to(CmdQuit),
         pictureBox("Picture1").at(m_d.door.left, m_d.door.top, 495, 495).noBorder()
-            .picture(pics::picture(QStringLiteral("apprenticeship/door"))).to(Picture1),
+            .picture(apprenticeship::pictures::door()).to(Picture1),
         label("LabConsi").at(840, 5640, 2655, 495).caption(QStringLiteral("Attrape le crayon-curseur avec la souris"))
             .transparent().centred().font(kMsSansSerif, 9.75, Bold).to(LabConsi),
-        image("Image1").at(240, 5640).picture(pics::picture(QStringLiteral("apprenticeship/figure"))).to(Image1),
+        image("Image1").at(240, 5640).picture(apprenticeship::pictures::figure()).to(Image1),
         frame("FraReponse").at(m_d.reponse.left, m_d.reponse.top, 5535, 1215).back(0x808000).hidden().to(FraReponse),
         label("LabBien").inside("FraReponse").at(120, 240, 1935, 375).caption(QStringLiteral("TRES BIEN"))
             .back(0x00FF00).fore(0xC00000).border().centred().font(kArial, 12, Bold).to(LabBien),

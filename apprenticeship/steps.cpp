@@ -1,12 +1,12 @@
 #include "steps.h"
 
 #include "assets/apprenticeship/layout.h"
-#include "assets/catalogue.h"
+#include "assets/apprenticeship/pictures.h"
 #include "assets/common/pictures.h"
+#include "forms/design.h"
+#include "forms/pause.h"
+#include "forms/services.h"
 #include "shell/activity.h"
-#include "shell/forms/design.h"
-#include "shell/forms/pause.h"
-#include "shell/forms/services.h"
 #include "shell/kit.h"
 
 using namespace forms;
@@ -62,21 +62,21 @@ QString resultComment(int errors) {
 }
 
 FrmTest3::FrmTest3()
-    : Form({.icon = pics::programIcon(kProgram),
+    : Form({.icon = common::pictures::programIcon(kProgram),
             .border = BorderStyle::Sizable,
             .client = {L::kStepsClientW, L::kStepsClientH},
-            .picture = pics::picture(QStringLiteral("apprenticeship/steps")),
+            .picture = apprenticeship::pictures::steps(),
             .releasedAtUnload = true}) {
     LabDepose.DragDrop = [this](int i, Control* source, float, float) { LabDepose_DragDrop(i, source); };
 }
 
 void FrmTest3::design() {
-    const QPixmap point = pics::picture(QStringLiteral("apprenticeship/point"));
+    const QPixmap point = apprenticeship::pictures::point();
     Rows rows;
     for (int i = 0; i < 9; ++i)
         rows.push_back(label("LabEtiq").index(i).at(kSteps[i].left, kSteps[i].top, kSteps[i].width, kStepHeight)
                            .caption(stepCaption(i)).back(0x0080FF).fore(0x800000).border().centred().wrap()
-                           .font(kArial, 8.25).dragged(pics::dragCard()).pointer(pics::handPointer()).in(LabEtiq));
+                           .font(kArial, 8.25).dragged(common::pictures::dragCard()).pointer(common::pictures::handPointer()).in(LabEtiq));
     for (int i = 0; i < 9; ++i)
         rows.push_back(label("LabDepose").index(i).at(L::stepSlot(i)).transparent().fore(0x0000FF)
                            .font(kMsSansSerif, 8.25, Bold).centred().wrap()
@@ -90,16 +90,16 @@ void FrmTest3::design() {
                            .at(L::kStepMarkLeft[i], L::kStepMarkTop, L::kStepMarkSize, L::kStepMarkSize)
                            .picture(point).in(ImaLab));
     rows.insert(rows.end(), {
-        image("ImaBon").at(480, 1200, 225, 225).picture(pics::picture(QStringLiteral("apprenticeship/tick")))
+        image("ImaBon").at(480, 1200, 225, 225).picture(apprenticeship::pictures::tick())
             .hidden().to(ImaBon),
-        image("ImaMauvais").at(120, 1680, 225, 225).picture(pics::picture(QStringLiteral("apprenticeship/cross")))
+        image("ImaMauvais").at(120, 1680, 225, 225).picture(apprenticeship::pictures::cross())
             .hidden().to(ImaMauvais),
         image("ImaPoint").at(120, 1200, 240, 240).picture(point).hidden().to(ImaPoint),
         label("LabConsi").at(240, 5760, 8895, 255)
             .caption(QString::fromUtf8(
                 "Déplace les étiquettes à l'aide de la souris en maintenant le bouton gauche appuyé"))
             .transparent().fore(0x000080).font(kMsSansSerif, 9.75, Bold).to(LabConsi),
-        image("Image1").at(480, 6120).picture(pics::picture(QStringLiteral("apprenticeship/figure"))).to(Image1),
+        image("Image1").at(480, 6120).picture(apprenticeship::pictures::figure()).to(Image1),
         shape("Shape1").at(L::stepPool()).shape(Shape::Rectangle).borderColor(0xC00000).to(Shape1),
         frame("FraResult").at(1560, 6240, 7695, 1095).caption(QString::fromUtf8("Résultats")).back(0x808000)
             .hidden().to(FraResult),
@@ -113,7 +113,7 @@ void FrmTest3::design() {
             .onClick([this] { hide(); unload(); }).to(CmdContinue),
         button("CmdQuit").at(9960, 6840, 1215, 495).caption(QStringLiteral("Quitter"))
             .onClick([this] { CmdQuit_Click(); }).to(CmdQuit),
-        image("ImaInfo").at(L::stepsFace().x(), L::stepsFace().y()).picture(pics::smiling(32)).hidden().to(ImaInfo),
+        image("ImaInfo").at(L::stepsFace().x(), L::stepsFace().y()).picture(common::pictures::smiling(32)).hidden().to(ImaInfo),
     });
     build(*this, rows);
 }

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "apprenticeship/program.h"
-#include "shell/forms/controls.h"
-#include "shell/forms/form.h"
+#include "forms/controls.h"
+#include "forms/form.h"
 
 #include <QString>
 #include <QStringList>

@@ -6,8 +6,10 @@
 
 #include "assets/aptitude/items.h"
 #include "assets/aptitude/layout.h"
+#include "assets/aptitude/pictures.h"
 #include "assets/common/pictures.h"
-#include "shell/forms/services.h"
+#include "forms/services.h"
+#include "machine/picturefile.h"
 
 namespace aptitude {
 
@@ -38,7 +40,7 @@ template <class Items> std::array<QString, kItems> explanations(const Items& ite
 
 const TestDescription& figureTest() {
     static const TestDescription d{
-        .picture = QStringLiteral("aptitude/figure"),
+        .picture = pictures::figureTest,
         .consigne = QStringLiteral("Clique sur l'image qui ne va pas avec la série"),
         .minutes = 2,
         .startTitle = QString::fromUtf8("Test figurés"),
@@ -68,10 +70,10 @@ const TestDescription& figureTest() {
             QString::fromUtf8("Toutes les images évoquent la fête et la joie, sauf celle-ci qui évoque plutôt la tristesse."),
         },
         .item = [](int n) {
-            return forms::pictureFile(ModuTests.Chemin,
+            return machine::pictureFile(ModuTests.Chemin,
                                       QStringLiteral("Intrus") + QString::number(n) + QStringLiteral(".jpg"));
         },
-        .examplePicture = QStringLiteral("aptitude/figure0"),
+        .examplePicture = pictures::figureExample,
         .firstText = QStringLiteral("\r\n") +
                      QString::fromUtf8("Le principe de ce test est de trouver, dans une série d'images ") +
                      QString::fromUtf8("qui se ressemblent d'une certaine manière, une image qui est différente des autres.") +
@@ -90,15 +92,15 @@ const TestDescription& figureTest() {
 
 const TestDescription& numericalTest() {
     static const TestDescription d{
-        .picture = QStringLiteral("aptitude/num"),
+        .picture = pictures::numericalTest,
         .consigne = QString::fromUtf8("Clique sur le nombre qui continue la suite"),
         .minutes = 3,
         .startTitle = QString::fromUtf8("Test numérique"),
         .quitTitle = QString::fromUtf8("Test numérique"),
         .key = seriesKey(),
         .why = explanations(seriesItems()),
-        .item = [](int n) { return pics::picture(QStringLiteral("aptitude/num%1").arg(n)); },
-        .examplePicture = QStringLiteral("aptitude/num0"),
+        .item = pictures::numericalItem,
+        .examplePicture = pictures::numericalExample,
         .firstText = QStringLiteral("\r\n") +
                      QString::fromUtf8("Dans ce test, les nombres de chaque série suivent une règle. ") +
                      QString::fromUtf8("Regarde comment on passe d'un nombre aux suivants : on ajoute, on enlève ") +
@@ -119,15 +121,15 @@ const TestDescription& numericalTest() {
 
 const TestDescription& verbalTest() {
     static const TestDescription d{
-        .picture = QStringLiteral("aptitude/verbal"),
+        .picture = pictures::verbalTest,
         .consigne = QString::fromUtf8("Clique sur le mot qui ne va pas avec les autres"),
         .minutes = 2,
         .startTitle = QString::fromUtf8("Test verbal"),
         .quitTitle = QString::fromUtf8("Test verbal"),
         .key = wordsKey(),
         .why = explanations(wordsItems()),
-        .item = [](int n) { return pics::picture(QStringLiteral("aptitude/verbal%1").arg(n)); },
-        .examplePicture = QStringLiteral("aptitude/verbal0"),
+        .item = pictures::verbalItem,
+        .examplePicture = pictures::verbalExample,
         .firstText = QStringLiteral("\r\n") +
                      QString::fromUtf8("Le principe de ce test est de trouver, dans une série de mots ") +
                      QString::fromUtf8("qui se ressemblent d'une certaine manière, un mot qui est différent des autres.") +

@@ -4,9 +4,10 @@
 #include "tests.h"
 
 #include "assets/aptitude/layout.h"
+#include "assets/aptitude/pictures.h"
 #include "assets/common/pictures.h"
-#include "shell/forms/design.h"
-#include "shell/forms/services.h"
+#include "forms/design.h"
+#include "forms/services.h"
 #include "shell/kit.h"
 
 using namespace forms;
@@ -20,9 +21,9 @@ constexpr int kSecondSlideEnd = 4920;
 } // namespace
 
 ExampleWindow::ExampleWindow(const TestDescription& d)
-    : Form({.icon = pics::programIcon(kProgram),
+    : Form({.icon = common::pictures::programIcon(kProgram),
             .client = {kExampleClientWidth, kExampleClientHeight},
-            .picture = pics::picture(d.examplePicture),
+            .picture = d.examplePicture(),
             .releasedAtUnload = true}),
       m_d(d) {
     ImaRecept.MouseMove = [this](int i, int, int, float, float) { ImaRecept_MouseMove(i); };
@@ -42,16 +43,16 @@ void ExampleWindow::design() {
         timer("Timer1").interval(3).disabled().onTimer([this] { Timer1_Timer(); }).to(Timer1),
     };
     for (int k = 0; k < 6; ++k)
-        rows.push_back(image("ImaRecept").index(k).at(exampleZone(k)).pointer(pics::handPointer()).in(ImaRecept));
+        rows.push_back(image("ImaRecept").index(k).at(exampleZone(k)).pointer(common::pictures::handPointer()).in(ImaRecept));
     rows.push_back(shell::mascot("ImaPtitRat").at(exampleMouse()).hidden().to(ImaPtitRat));
     rows.push_back(line("Line1").points(ends.x(), ends.y(), ends.width(), ends.height()).borderWidth(2)
                        .then<Line>([](Line* l) { l->setColor(bgr(0xFF0000)); })
                        .hidden().to(Line1));
     rows.push_back(label("LabConsi").at(exampleHint()).caption(QString::fromUtf8("Clique sur la bonne réponse"))
                        .centred().transparent().font(kMsSansSerif, 8.25, Bold).fore(0x0000FF).hidden().to(LabConsi));
-    rows.push_back(image("ImaBon").at(m_d.exampleFace).picture(pics::smiling(32)).hidden().to(ImaBon));
+    rows.push_back(image("ImaBon").at(m_d.exampleFace).picture(common::pictures::smiling(32)).hidden().to(ImaBon));
     rows.push_back(button("CmdRetour").at(exampleRetour()).caption("Retour").onClick([this] { unload(); }).to(CmdRetour));
-    rows.push_back(pictureBox("PicQuit").at(exampleArrow()).noBorder().picture(pics::picture("aptitude/retour"))
+    rows.push_back(pictureBox("PicQuit").at(exampleArrow()).noBorder().picture(pictures::retour())
                        .onClick([this] { unload(); }).to(PicQuit));
     build(*this, rows);
 }

@@ -2,9 +2,10 @@
 #include "tests.h"
 
 #include "assets/aptitude/layout.h"
+#include "assets/aptitude/pictures.h"
 #include "assets/common/pictures.h"
-#include "shell/forms/design.h"
-#include "shell/forms/services.h"
+#include "forms/design.h"
+#include "forms/services.h"
 #include "shell/kit.h"
 
 #include <QDir>
@@ -37,9 +38,9 @@ QString timeUpText(const TestDescription& d, int right) {
 }
 
 FrmMenu::FrmMenu()
-    : Form({.icon = pics::programIcon(kProgram),
+    : Form({.icon = common::pictures::programIcon(kProgram),
             .client = {kMenuClientWidth, kMenuClientHeight},
-            .picture = pics::picture(QStringLiteral("aptitude/menu")),
+            .picture = pictures::menu(),
             .releasedAtUnload = true}) {
     CmdNum.Click = [this](int i) {
         if (i == 0) open([] { Forms::get<FrmNum0>().showModal(); });
@@ -68,7 +69,7 @@ void FrmMenu::design() {
         label("LabConsi").at(menuHint()).centred().transparent().wrap().font(kComicSansMS, 12).fore(0x0000C0)
             .to(LabConsi),
         shell::mascot("ImaPtiRat").at(menuMouse()).to(ImaPtiRat),
-        pictureBox("Picture1").at(menuArrow()).noBorder().picture(pics::picture("aptitude/retour")).to(Picture1),
+        pictureBox("Picture1").at(menuArrow()).noBorder().picture(pictures::retour()).to(Picture1),
     });
 }
 

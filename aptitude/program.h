@@ -1,17 +1,17 @@
-// The program Tests as the suite lists it (see shell/program.h).
+// The program Tests as the suite lists it (see assets/record.h).
 #pragma once
 
-#include "shell/program.h"
+#include "assets/record.h"
 
 namespace aptitude {
 
 inline const QString kProgram = QStringLiteral("Tests");
 
-inline const shell::ProgramRecord kRecord = {
+inline const pics::ProgramRecord kRecord = {
     .name = kProgram,
     .group = QStringLiteral("aptitude"),
     .icon = {.emoji = QStringLiteral("1f9e0"), .badge = QStringLiteral("23f1")},  // aptitude tests, some against the clock
-    .intro = shell::IntroLayout{
+    .intro = pics::IntroLayout{
         .title = QStringLiteral("Tests d'aptitudes"),
         .picture = {626, 401},
         .client = {9255, 5760},

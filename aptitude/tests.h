@@ -5,10 +5,10 @@
 #pragma once
 
 #include "aptitude/program.h"
+#include "forms/controls.h"
+#include "forms/form.h"
+#include "forms/services.h"
 #include "shell/activity.h"
-#include "shell/forms/controls.h"
-#include "shell/forms/form.h"
-#include "shell/forms/services.h"
 
 #include <QPixmap>
 #include <QRect>
@@ -32,7 +32,7 @@ constexpr int kItems = 20;
 // What sets one test apart from the others.
 struct TestDescription {
     // Trial window.
-    QString picture;                       // the window picture, "aptitude/..."
+    QPixmap (*picture)();                  // the window picture
     QString consigne;                      // LabConsi
     int minutes;                           // time allowed
     QString startTitle;                    // title of the start box
@@ -41,7 +41,7 @@ struct TestDescription {
     std::array<QString, kItems> why;       // the review's explanation of each item
     std::function<QPixmap(int item)> item; // the picture of item 1 to 20
     // Guided example.
-    QString examplePicture;
+    QPixmap (*examplePicture)();
     QString firstText, secondText;
     int exampleRight;                      // zone index of the right answer
     QRect exampleFace;                     // the success face, clear of what the pupil reads

@@ -2,9 +2,10 @@
 #include "tests.h"
 
 #include "assets/aptitude/layout.h"
+#include "assets/aptitude/pictures.h"
 #include "assets/common/pictures.h"
-#include "shell/forms/design.h"
-#include "shell/forms/services.h"
+#include "forms/design.h"
+#include "forms/services.h"
 #include "shell/kit.h"
 
 using namespace forms;
@@ -31,9 +32,9 @@ void itemRows(Rows& rows, Image*& item, ControlArray<Label>& zones, Label*& coun
 // --- Trial ---
 
 TrialWindow::TrialWindow(const TestDescription& d)
-    : Form({.icon = pics::programIcon(kProgram),
+    : Form({.icon = common::pictures::programIcon(kProgram),
             .client = {kTestClientWidth, kTestClientHeight},
-            .picture = pics::picture(d.picture),
+            .picture = d.picture(),
             .releasedAtUnload = true}),
       m_d(d) {
     LabRecept.MouseMove = [this](int i, int, int, float, float) { LabRecept_MouseMove(i); };
@@ -44,14 +45,14 @@ void TrialWindow::design() {
     Rows rows;
     itemRows(rows, ImaItem, LabRecept, LabCompteur, LabNbrItem, LabChrono);
     rows.push_back(timer("Timer1").interval(1000).onTimer([this] { Timer1_Timer(); }).to(Timer1));
-    rows.push_back(image("ImaBon").at(faceRect()).picture(pics::smiling(32)).hidden().to(ImaBon));
-    rows.push_back(image("ImaMauvais").at(faceRect()).picture(pics::picture("aptitude/sad")).hidden().to(ImaMauvais));
+    rows.push_back(image("ImaBon").at(faceRect()).picture(common::pictures::smiling(32)).hidden().to(ImaBon));
+    rows.push_back(image("ImaMauvais").at(faceRect()).picture(pictures::sad()).hidden().to(ImaMauvais));
     rows.push_back(label("LabConsi").at(testHint()).caption(m_d.consigne).transparent()
                        .font(kComicSansMS, 12).fore(0x000080).to(LabConsi));
     rows.push_back(shell::mascot("Image1").at(testMouse()).to(Image1));
     rows.push_back(button("CmdRetour").at(testRetour()).caption("Retour").onClick([this] { quitQuestion(); })
                        .to(CmdRetour));
-    rows.push_back(pictureBox("PicQuit").at(testArrow()).noBorder().picture(pics::picture("aptitude/retour"))
+    rows.push_back(pictureBox("PicQuit").at(testArrow()).noBorder().picture(pictures::retour())
                        .onClick([this] { quitQuestion(); }).to(PicQuit));
     build(*this, rows);
 }
@@ -139,9 +140,9 @@ void FrmVerbal::showReview() { Forms::get<FrmVerbalRep>().showModal(); }
 // --- Review ---
 
 ReviewWindow::ReviewWindow(const TestDescription& d)
-    : Form({.icon = pics::programIcon(kProgram),
+    : Form({.icon = common::pictures::programIcon(kProgram),
             .client = {kTestClientWidth, kReviewClientHeight},
-            .picture = pics::picture(d.picture),
+            .picture = d.picture(),
             .releasedAtUnload = true}),
       m_d(d) {}
 
@@ -149,14 +150,14 @@ void ReviewWindow::design() {
     Rows rows;
     itemRows(rows, ImaItem, LabRecept, LabCompteur, LabNbrItem, LabChrono);
     rows.push_back(pictureBox("PictPointeur").at(bubbleLeft(4), kBubbleTop, kBubbleWidth, kBubbleHeight).noBorder()
-                       .picture(pics::picture("aptitude/bubble")).to(PictPointeur));
+                       .picture(pictures::bubble()).to(PictPointeur));
     rows.push_back(label("LabRep").inside("PictPointeur").at(bubbleText()).centred().transparent().wrap()
                        .fore(0x0000C0).to(LabRep));
     rows.push_back(button("CmdSuivant").at(reviewNext()).caption("Suivant >>>").onClick([this] { CmdSuivant_Click(); })
                        .to(CmdSuivant));
     rows.push_back(button("CmdRetour").at(reviewRetour()).caption("Retour").onClick([this] { quitQuestion(); })
                        .to(CmdRetour));
-    rows.push_back(pictureBox("PicQuit").at(reviewArrow()).noBorder().picture(pics::picture("aptitude/retour"))
+    rows.push_back(pictureBox("PicQuit").at(reviewArrow()).noBorder().picture(pictures::retour())
                        .onClick([this] { quitQuestion(); }).to(PicQuit));
     build(*this, rows);
     LabRecept[3]->setBorder(true);

@@ -1,7 +1,7 @@
-#include "catalogue.h"
+#include "assets/catalogue.h"
 
-#include "common/pictures.h"
-#include "lockers/pictures.h"
+#include "assets/common/pictures.h"
+#include "assets/lockers/pictures.h"
 
 #include <stdexcept>
 
@@ -19,8 +19,8 @@ const Catalogue& everything() {
     return all;
 }
 
-QList<shell::ProgramRecord> checkedRecords(const QList<AddedProgram>& added) {
-    QList<shell::ProgramRecord> records;
+QList<pics::ProgramRecord> checkedRecords(const QList<AddedProgram>& added) {
+    QList<pics::ProgramRecord> records;
     for (const AddedProgram& p : added) {
         const QString where = QStringLiteral("The program ") + p.executable + QStringLiteral(" of ") + p.folder;
         if (p.kProgram != p.executable)

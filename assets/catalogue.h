@@ -17,7 +17,7 @@
 #include <QString>
 #include <functional>
 
-#include "shell/program.h"
+#include "assets/record.h"
 
 namespace pics {
 
@@ -34,7 +34,7 @@ const Catalogue& everything();
 // groups' catalogues, in the order the root CMakeLists.txt adds them
 // (ostral_drawings; the build writes this list from the programs
 // ostral_add_program() adds).
-const QList<shell::ProgramRecord>& programs();
+const QList<pics::ProgramRecord>& programs();
 Catalogue programGroups();
 
 // A program as ostral_add_program() adds it: its folder, the name the build
@@ -43,13 +43,13 @@ struct AddedProgram {
     QString folder;
     QString executable;
     QString kProgram;
-    shell::ProgramRecord record;
+    pics::ProgramRecord record;
 };
 // Their records, once each is checked: its executable, its kProgram and its
 // record's name are one name, and its record's group is its folder. Any
 // other throws std::logic_error naming the program (the build's drawing
 // stops on it).
-QList<shell::ProgramRecord> checkedRecords(const QList<AddedProgram>& added);
+QList<pics::ProgramRecord> checkedRecords(const QList<AddedProgram>& added);
 
 // The named window picture, as built (ostral_assets). An unknown name
 // throws std::logic_error naming the picture and the file; a missing or

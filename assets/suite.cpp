@@ -1,8 +1,8 @@
 // The common pictures' helpers on the programs' side (common/pictures.h).
-#include "common/pictures.h"
-#include "pack.h"
+#include "assets/common/pictures.h"
+#include "machine/pack.h"
 
-namespace pics {
+namespace common::pictures {
 
 QPixmap backdrop() {
     QImage img(common::layout::kBackdropSize, QImage::Format_RGB32);
@@ -17,19 +17,19 @@ namespace {
 const QList<QImage>& backdropWords() {
     static QList<QImage> words;
     static int readFrom = -1;
-    if (readFrom != pack::fileChanges()) {
+    if (readFrom != machine::pack::fileChanges()) {
         QList<QImage> l;
         for (int i = 0; i < common::layout::kBackdropWords; ++i)
-            l << pack::load(QStringLiteral("common/backdrop-word-%1").arg(i));
+            l << machine::pack::load(QStringLiteral("common/backdrop-word-%1").arg(i));
         words = l;
-        readFrom = pack::fileChanges();
+        readFrom = machine::pack::fileChanges();
     }
     return words;
 }
 } // namespace
 
 void readBackdrop() {
-    picture(QStringLiteral("common/backdrop-grain"));
+    pics::picture(QStringLiteral("common/backdrop-grain"));
     backdropWords();
 }
 
@@ -38,7 +38,7 @@ void paintBackdrop(QPainter& p) {
     p.save();
     const QRect area(QPoint(0, 0), common::layout::kBackdropSize);
     p.setClipRect(area, Qt::IntersectClip);
-    p.drawTiledPixmap(area, picture(QStringLiteral("common/backdrop-grain")));
+    p.drawTiledPixmap(area, pics::picture(QStringLiteral("common/backdrop-grain")));
     for (const QImage& word : backdropWords()) p.drawImage(word.offset(), word);
     p.restore();
 }
@@ -46,4 +46,4 @@ void paintBackdrop(QPainter& p) {
 QCursor handPointer() { return QCursor(handPointerPixmap(), 13, 1); }
 QCursor dragCard() { return QCursor(dragCardPixmap(), 16, 10); }
 
-} // namespace pics
+} // namespace common::pictures

@@ -25,9 +25,9 @@ const Level& level(int index) {
 // ---- Mode chooser ----
 
 FrmChxMode::FrmChxMode()
-    : Form({.icon = pics::programIcon(kProgram),
+    : Form({.icon = common::pictures::programIcon(kProgram),
             .client = {layout::kModeWidth, layout::kModeHeight},
-            .picture = pictures::modeChooser(),
+            .picture = diplomas::pictures::modeChooser(),
             .releasedAtUnload = true}) {
     LabOption.Click = [this](int i) { LabOption_Click(i); };
 }
@@ -56,9 +56,9 @@ void FrmChxMode::LabOption_Click(int index) {
 // ---- Family chooser ----
 
 FrmChxFamille::FrmChxFamille()
-    : Form({.icon = pics::programIcon(kProgram),
+    : Form({.icon = common::pictures::programIcon(kProgram),
             .client = {layout::kFamilyWidth, layout::kFamilyHeight},
-            .picture = pictures::familyChooser()}) {
+            .picture = diplomas::pictures::familyChooser()}) {
     LabFamille.Click = [this](int i) { LabFamille_Click(i); };
 }
 
@@ -86,9 +86,9 @@ void FrmChxFamille::LabFamille_Click(int index) {
 // ---- Sector chooser ----
 
 FrmChxSecteur::FrmChxSecteur()
-    : Form({.icon = pics::programIcon(kProgram),
+    : Form({.icon = common::pictures::programIcon(kProgram),
             .client = {layout::kSectorWidth, layout::kSectorHeight},
-            .picture = pictures::sectorChooser()}) {
+            .picture = diplomas::pictures::sectorChooser()}) {
     LabSecteur.Click = [this](int i) { LabSecteur_Click(i); };
 }
 

@@ -44,9 +44,9 @@ FrmChxDpl2::FrmChxDpl2() : FrmListeDpl(bySector()) {}
 FrmChxDpl3::FrmChxDpl3() : FrmListeDpl(byFamily()) {}
 
 FrmListeDpl::FrmListeDpl(const ListVariant& variant)
-    : Form({.icon = pics::programIcon(kProgram),
+    : Form({.icon = common::pictures::programIcon(kProgram),
             .client = {layout::kListWidth, layout::kListHeight},
-            .picture = pictures::listWindow(),
+            .picture = diplomas::pictures::listWindow(),
             .releasedAtUnload = true}),
       m_variant(variant) {
     LabOptDpl.Click = [this](int i) { LabOptDpl_Click(i); };
@@ -69,7 +69,7 @@ void FrmListeDpl::design() {
         // text and the mascot facing the text.
         frame("FraConsi").noBorder().back(0x000080).at(layout::kHintFrame).to(FraConsi),
         label("LabConsi2").inside("FraConsi").back(0x0080FF).at(layout::kHintPanel).to(LabConsi2),
-        image("ImaPtirat").inside("FraConsi").picture(pictures::mascotFacingLeft())
+        image("ImaPtirat").inside("FraConsi").picture(diplomas::pictures::mascotFacingLeft())
             .at(layout::kHintFrameMascot.x(), layout::kHintFrameMascot.y()).to(ImaPtirat),
         shell::hint("LabConsi", QString::fromUtf8("Clique sur un diplôme dans un rectangle bleu")).index(0)
             .inside("FraConsi").font(kComicSansMS, 12).at(layout::kHintFrameText).in(LabConsi),

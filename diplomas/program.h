@@ -1,17 +1,17 @@
-// The program Calvex as the suite lists it (see shell/program.h).
+// The program Calvex as the suite lists it (see assets/record.h).
 #pragma once
 
-#include "shell/program.h"
+#include "assets/record.h"
 
 namespace calvex {
 
 inline const QString kProgram = QStringLiteral("Calvex");
 
-inline const shell::ProgramRecord kRecord = {
+inline const pics::ProgramRecord kRecord = {
     .name = kProgram,
     .group = QStringLiteral("diplomas"),
     .icon = {.emoji = QStringLiteral("1f393"), .badge = QStringLiteral("1f4dc")},  // the diploma box: a cap and a diploma scroll
-    .intro = shell::IntroLayout{
+    .intro = pics::IntroLayout{
         .title = QStringLiteral("LA BOITE A DIPLOMES"),
         .picture = {688, 453},
         .client = {9150, 5610},

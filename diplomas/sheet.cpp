@@ -5,7 +5,7 @@
 #include "assets/common/pictures.h"
 #include "assets/diplomas/layout.h"
 #include "assets/diplomas/pictures.h"
-#include "shell/forms/twips.h"
+#include "forms/twips.h"
 
 #include <QScrollBar>
 
@@ -35,9 +35,9 @@ const shell::LockerLook kLocker{
 // ---- FrmFicheDpl ----
 
 FrmFicheDpl::FrmFicheDpl()
-    : Form({.icon = pics::programIcon(kProgram),
+    : Form({.icon = common::pictures::programIcon(kProgram),
             .client = {layout::kSheetWidth, layout::kSheetHeight},
-            .picture = pictures::sheet(),
+            .picture = diplomas::pictures::sheet(),
             .releasedAtUnload = true}) {
     LabOption.Click = [this](int i) { LabOption_Click(i); };
 }
@@ -56,7 +56,7 @@ void FrmFicheDpl::design() {
     };
     for (int i = 0; i < 4; ++i)
         rows.push_back(label("LabOption").index(i).caption(QString::fromUtf8(tabs[i])).transparent().centred()
-                           .fore(0xC00000).font(kArial, 11.25, Bold).pointer(pics::handPointer())
+                           .fore(0xC00000).font(kArial, 11.25, Bold).pointer(common::pictures::handPointer())
                            .at(layout::sheetTab(i)).in(LabOption));
     const Rows locker = lockerRows(kLocker);
     rows.insert(rows.end(), locker.begin(), locker.end());

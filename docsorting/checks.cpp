@@ -1,8 +1,8 @@
 #include "checks.h"
 
 #include "assets/docsorting/layout.h"
+#include "forms/twips.h"
 #include "refdb/codes.h"
-#include "shell/forms/twips.h"
 
 #include <QFontMetrics>
 #include <QHash>

@@ -1,17 +1,17 @@
-// The program Sibrat as the suite lists it (see shell/program.h).
+// The program Sibrat as the suite lists it (see assets/record.h).
 #pragma once
 
-#include "shell/program.h"
+#include "assets/record.h"
 
 namespace sibrat {
 
 inline const QString kProgram = QStringLiteral("Sibrat");
 
-inline const shell::ProgramRecord kRecord = {
+inline const pics::ProgramRecord kRecord = {
     .name = kProgram,
     .group = QStringLiteral("docsorting"),
     .icon = {.emoji = QStringLiteral("1f5c4"), .badge = QStringLiteral("1f4c4")},  // filing cards into drawers
-    .intro = shell::IntroLayout{
+    .intro = pics::IntroLayout{
         .title = QStringLiteral("LE RANGEMENT DE LA DOCUMENTATION"),
         .picture = {720, 503},
         .client = {10470, 6525},

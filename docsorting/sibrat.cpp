@@ -1,13 +1,13 @@
 #include "sibrat.h"
 
-#include "assets/catalogue.h"
 #include "assets/common/pictures.h"
 #include "assets/docsorting/layout.h"
+#include "assets/docsorting/pictures.h"
+#include "forms/design.h"
+#include "forms/pause.h"
+#include "forms/program.h"
+#include "forms/services.h"
 #include "refdb/codes.h"
-#include "shell/forms/design.h"
-#include "shell/forms/pause.h"
-#include "shell/forms/program.h"
-#include "shell/forms/services.h"
 
 #include <QDir>
 
@@ -21,7 +21,7 @@ const QString kTable = QStringLiteral("Metiers_Sibrat");
 const char* const kOrders[3] = {"SELECT * FROM Metiers_Sibrat ORDER BY Rang1",
                                 "SELECT * FROM Metiers_Sibrat ORDER BY Rang2",
                                 "SELECT * FROM Metiers_Sibrat ORDER BY Rang3"};
-QCursor dragSheet() { return QCursor(pics::picture(QStringLiteral("docsorting/handsheet")), 16, 12); }
+QCursor dragSheet() { return QCursor(docsorting::pictures::handWithSheet(), 16, 12); }
 } // namespace
 
 QString comment(int mark) {
@@ -34,9 +34,9 @@ QString comment(int mark) {
 // ---- The sorting window ----
 
 FrmRange::FrmRange()
-    : Form({.icon = pics::programIcon(kProgram),
+    : Form({.icon = common::pictures::programIcon(kProgram),
             .client = {kRangeWidth, kRangeHeight},
-            .picture = pics::picture(QStringLiteral("docsorting/range")),
+            .picture = docsorting::pictures::sortingWindow(),
             .releasedAtUnload = true}) {
     LabSecteur.DragOver = [this](int i, Control*, float, float, int) { LabSecteur_DragOver(i); };
     LabSecteur.DragDrop = [this](int i, Control*, float, float) { LabSecteur_DragDrop(i); };
@@ -45,14 +45,14 @@ FrmRange::FrmRange()
 void FrmRange::design() {
     Rows rows{
         label("LabDpl").at(kSheetCard).font(kArial, 11.25, Bold).fore(0x00FFFF).back(0x800080).centred().border()
-            .noMnemonic().pointer(pics::handPointer()).dragged(dragSheet()).to(LabDpl),
-        label("LabImaDpl").at(kSheetPicture).transparent().pointer(pics::handPointer()).dragged(dragSheet())
+            .noMnemonic().pointer(common::pictures::handPointer()).dragged(dragSheet()).to(LabDpl),
+        label("LabImaDpl").at(kSheetPicture).transparent().pointer(common::pictures::handPointer()).dragged(dragSheet())
             .to(LabImaDpl),
         label("LabConsi").at(kConsi)
             .caption(QString::fromUtf8("Attrape la fiche avec la souris en maintenant appuyé le bouton gauche et "
                                        "porte-la sur le casier où elle doit être rangée"))
             .font(kMsSansSerif, 9.75, Bold).fore(0x000080).centred().wrap().transparent().to(LabConsi),
-        image("ImaPtiRat").at(kMascot).picture(pics::mascot32()).to(ImaPtiRat),
+        image("ImaPtiRat").at(kMascot).picture(common::pictures::mascot32()).to(ImaPtiRat),
         label("LabIndice").at(kIndice).caption(QString::fromUtf8("Nombre de fiches classées :"))
             .font(kMsSansSerif, 9.75, Bold).fore(0x004080).transparent().to(LabIndice),
         label("LabNbrClas").at(kNbrClas).caption(QStringLiteral("0 / 20")).font(kMsSansSerif, 9.75, Bold)
@@ -60,8 +60,8 @@ void FrmRange::design() {
     };
     for (int i = 0; i < 15; ++i) rows.push_back(label("LabSecteur").index(i).at(drawerRect(i)).transparent().in(LabSecteur));
     rows.insert(rows.end(), {
-        image("ImaBon").at(0, 0, kMarkSize, kMarkSize).picture(pics::smiling(32)).hidden().to(ImaBon),
-        image("ImaMauvais").at(0, 0, kMarkSize, kMarkSize).picture(pics::sad(32)).hidden().to(ImaMauvais),
+        image("ImaBon").at(0, 0, kMarkSize, kMarkSize).picture(common::pictures::smiling(32)).hidden().to(ImaBon),
+        image("ImaMauvais").at(0, 0, kMarkSize, kMarkSize).picture(common::pictures::sad(32)).hidden().to(ImaMauvais),
         shape("Shape1").at(kScoreFrame).shape(Shape::RoundedRectangle).borderColor(0xC00000).to(Shape1),
         label("LabTitScore").at(kTitScore).caption(QString::fromUtf8("Résultat :")).font(kArial, 9.75, Bold)
             .fore(0xC00000).align(Align::Right).transparent().to(LabTitScore),
@@ -69,7 +69,7 @@ void FrmRange::design() {
             .font(kArial, 11.25, Bold).fore(0x0000C0).align(Align::Right).transparent().in(LabScore),
         label("LabScore").index(1).at(kScore1).caption(QString::fromUtf8("sur 0 fiche classée"))
             .font(kArial, 11.25, Bold).fore(0xC00000).align(Align::Left).transparent().in(LabScore),
-        button("CmdRetour").at(kRetour).caption(QStringLiteral("Retour")).picture(pics::arrowLeft32())
+        button("CmdRetour").at(kRetour).caption(QStringLiteral("Retour")).picture(common::pictures::arrowLeft32())
             .onClick([this] { CmdRetour_Click(); }).to(CmdRetour),
     });
     build(*this, rows);
@@ -164,9 +164,9 @@ void FrmRange::CmdRetour_Click() {
 // ---- The result window ----
 
 FrmResult::FrmResult()
-    : Form({.icon = pics::programIcon(kProgram),
+    : Form({.icon = common::pictures::programIcon(kProgram),
             .client = {kResultWidth, kResultHeight},
-            .picture = pics::picture(QStringLiteral("docsorting/result"))}) {}
+            .picture = docsorting::pictures::resultWindow()}) {}
 
 void FrmResult::design() {
     build(*this, {

@@ -98,10 +98,10 @@ void JobList::Form_Unload() {
 // ------------------------------------------------------------- FrmSecteur
 
 FrmSecteur::FrmSecteur()
-    : JobList({.icon = pics::programIcon(kProgram),
+    : JobList({.icon = common::pictures::programIcon(kProgram),
                .border = BorderStyle::Sizable,
                .client = {L::kListWidth, L::kListHeight},
-               .picture = pictures::sectorList(),
+               .picture = jobs::pictures::sectorList(),
                .releasedAtUnload = true}) {}
 
 void FrmSecteur::design() {
@@ -136,9 +136,9 @@ void FrmSecteur::Form_Load() {
 // ---------------------------------------------------------------- FrmDico
 
 FrmDico::FrmDico()
-    : JobList({.icon = pics::programIcon(kProgram),
+    : JobList({.icon = common::pictures::programIcon(kProgram),
                .client = {L::kDicoWidth, L::kDicoHeight},
-               .picture = pictures::letterList(),
+               .picture = jobs::pictures::letterList(),
                .releasedAtUnload = true}) {
     LabChx.MouseMove = [this](int i, int, int, float, float) { LabChx_MouseMove(i); };
     LabChx.Click = [this](int i) { LabChx_Click(i); };

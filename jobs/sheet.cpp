@@ -33,10 +33,10 @@ const shell::LockerLook kLocker{
 } // namespace
 
 FrmFichMet::FrmFichMet()
-    : Form({.icon = pics::programIcon(kProgram),
+    : Form({.icon = common::pictures::programIcon(kProgram),
             .border = BorderStyle::Sizable,
             .client = {L::kSheetWidth, L::kSheetHeight},
-            .picture = pictures::sheet()}) {}
+            .picture = jobs::pictures::sheet()}) {}
 
 void FrmFichMet::design() {
     Rows rows{

@@ -34,9 +34,9 @@ Row chooserRetour(Form& window, const QRect& twips) {
 // ---------------------------------------------------------------- FrmMenu
 
 FrmMenu::FrmMenu()
-    : Form({.icon = pics::programIcon(kProgram),
+    : Form({.icon = common::pictures::programIcon(kProgram),
             .client = {L::kMenuWidth, L::kMenuHeight},
-            .picture = pictures::menu()}) {
+            .picture = jobs::pictures::menu()}) {
     LabOption.Click = [this](int i) { LabOption_Click(i); };
 }
 
@@ -75,10 +75,10 @@ void FrmMenu::LabOption_Click(int index) {
 // ---------------------------------------------------------- FrmChxFamille
 
 FrmChxFamille::FrmChxFamille()
-    : Form({.icon = pics::programIcon(kProgram),
+    : Form({.icon = common::pictures::programIcon(kProgram),
             .border = BorderStyle::Sizable,
             .client = {L::kFamWidth, L::kFamHeight},
-            .picture = pictures::familyChooser()}) {
+            .picture = jobs::pictures::familyChooser()}) {
     LabFamille.Click = [this](int i) { LabFamille_Click(i); };
 }
 
@@ -106,10 +106,10 @@ void FrmChxFamille::LabFamille_Click(int index) {
 // ---------------------------------------------------------- FrmChxSecteur
 
 FrmChxSecteur::FrmChxSecteur()
-    : Form({.icon = pics::programIcon(kProgram),
+    : Form({.icon = common::pictures::programIcon(kProgram),
             .border = BorderStyle::Sizable,
             .client = {L::kSecWidth, L::kSecHeight},
-            .picture = pictures::sectorChooser()}) {
+            .picture = jobs::pictures::sectorChooser()}) {
     LabSecteur.Click = [this](int i) { LabSecteur_Click(i); };
 }
 

@@ -1,6 +1,6 @@
 #include "ostral5.h"
 
-#include "shell/forms/program.h"
+#include "forms/program.h"
 
 int main(int argc, char** argv) {
     return forms::runProgram(argc, argv, launcher::kProgram, launcher::run);

@@ -4,8 +4,8 @@
 #include "assets/common/pictures.h"
 #include "assets/launcher/layout.h"
 #include "assets/launcher/pictures.h"
+#include "forms/services.h"
 #include "refdb/refdb.h"
-#include "shell/forms/services.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -38,7 +38,7 @@ void startProgram(const QString& name) {
 // ---- FrmMenu ----
 
 FrmMenu::FrmMenu()
-    : Form({.icon = pics::programIcon(kProgram),
+    : Form({.icon = common::pictures::programIcon(kProgram),
             .border = BorderStyle::Sizable,
             .client = {kMenuWidth, kMenuHeight},
             .picture = pictures::mainMenu()}) {
@@ -81,7 +81,7 @@ void FrmMenu::design() {
         timer("Timer1").interval(800).disabled().onTimer([this] { Timer1_Timer(); }).to(Timer1),
         button("CmdInfo").at(infoButtonRect()).caption(QStringLiteral("Informations sur le produit"))
             .onClick([] { Forms::get<FrmInfo>().showModal(); }).to(CmdInfo),
-        button("CmdQuit").at(quitButtonRect()).caption(QStringLiteral("Quitter")).picture(pics::door32())
+        button("CmdQuit").at(quitButtonRect()).caption(QStringLiteral("Quitter")).picture(common::pictures::door32())
             .onClick([] { Program::end(); }).to(CmdQuit),
     });
     build(*this, rows);
@@ -165,7 +165,7 @@ Rows ActivityMenu::iconRows(const QString& name, ControlArray<PictureBox>& boxes
     Rows rows;
     for (const MenuOption& o : byIndex) {
         // The 32 x 32 icon in the middle of its box.
-        const QPixmap icon = pics::programIcon(o.program);
+        const QPixmap icon = common::pictures::programIcon(o.program);
         QPixmap face(px(o.icon.width()), px(o.icon.height()));
         face.fill(sysColor(SysColor::ButtonFace));
         {
@@ -184,7 +184,7 @@ void ActivityMenu::CmdOption_Click(int index) {
 
 FrmMenuMetier::FrmMenuMetier()
     : ActivityMenu({.caption = QStringLiteral("Ostral"),
-                    .icon = pics::programIcon(kProgram),
+                    .icon = common::pictures::programIcon(kProgram),
                     .border = BorderStyle::Sizable,
                     .client = {kJobsWidth, kJobsHeight},
                     .picture = pictures::jobsMenu()},
@@ -197,7 +197,7 @@ void FrmMenuMetier::design() {
 }
 
 FrmMenuEcole::FrmMenuEcole()
-    : ActivityMenu({.icon = pics::programIcon(kProgram),
+    : ActivityMenu({.icon = common::pictures::programIcon(kProgram),
                     .border = BorderStyle::Sizable,
                     .client = {kSchoolWidth, kSchoolHeight},
                     .picture = pictures::schoolMenu()},
@@ -212,7 +212,7 @@ void FrmMenuEcole::design() {
 // ---- FrmInfo ----
 
 FrmInfo::FrmInfo()
-    : Form({.icon = pics::programIcon(kProgram),
+    : Form({.icon = common::pictures::programIcon(kProgram),
             .border = BorderStyle::FixedDialog,
             .client = {kInfoWidth, kInfoHeight},
             .showInTaskbar = false,
@@ -220,7 +220,7 @@ FrmInfo::FrmInfo()
 
 void FrmInfo::design() {
     build(*this, {
-        image("Image1").at(120, 120, 750, 750).picture(pics::logo50()).to(Image1),
+        image("Image1").at(120, 120, 750, 750).picture(common::pictures::logo50()).to(Image1),
         label("LabInfo").index(10).at(1560, 360, 5655, 255)
             .caption(QStringLiteral("Logiciel d'aide à l'orientation vers les formations professionnelles de niveau V"))
             .in(LabInfo),

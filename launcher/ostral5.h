@@ -4,9 +4,9 @@
 #pragma once
 
 #include "assets/launcher/layout.h"
+#include "forms/design.h"
 #include "launcher/program.h"
 #include "shell/activity.h"
-#include "shell/forms/design.h"
 
 #include <QCoreApplication>
 #include <functional>

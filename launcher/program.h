@@ -1,13 +1,13 @@
-// The program Ostral5 as the suite lists it (see shell/program.h).
+// The program Ostral5 as the suite lists it (see assets/record.h).
 #pragma once
 
-#include "shell/program.h"
+#include "assets/record.h"
 
 namespace launcher {
 
 inline const QString kProgram = QStringLiteral("Ostral5");
 
-inline const shell::ProgramRecord kRecord = {
+inline const pics::ProgramRecord kRecord = {
     .name = kProgram,
     .group = QStringLiteral("launcher"),
     .icon = {},  // drawn by its group ("launcher/icon"): a signpost with three arms, one per area of the menu

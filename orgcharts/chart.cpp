@@ -2,10 +2,10 @@
 
 #include "assets/common/pictures.h"
 #include "assets/orgcharts/pictures.h"
+#include "forms/program.h"
+#include "forms/services.h"
 #include "organigr1.h"
 #include "shell/activity.h"
-#include "shell/forms/program.h"
-#include "shell/forms/services.h"
 
 using namespace forms;
 
@@ -74,10 +74,10 @@ Row flatButton(const QString& name) { return button(name).flat().back(SysColor::
 } // namespace
 
 ChartWindow::ChartWindow(const ChartDescription& description)
-    : Form({.icon = pics::programIcon(kProgram),
+    : Form({.icon = common::pictures::programIcon(kProgram),
             .border = BorderStyle::FixedSingle,
             .client = {description.clientWidth, description.clientHeight},
-            .picture = pictures::background()}),
+            .picture = orgcharts::pictures::background()}),
       m_d(description) {
     setObjectName(QLatin1String(m_d.formName));
     setFont(forms::font(kMsSansSerif, 8.25, true));
@@ -113,7 +113,7 @@ Rows ChartWindow::rows() {
             rows.push_back(greenLabel(QLatin1String(arraysOf(code).labels)).index(i)
                                .at(j.labelLeft, j.labelTop, m_d.labelWidth, kBoxHeight)
                                .caption(QString::fromUtf8(j.caption))
-                               .pointer(pics::handPointer()).dragged(pics::dragCard()).in(jobLabels(code)));
+                               .pointer(common::pictures::handPointer()).dragged(common::pictures::dragCard()).in(jobLabels(code)));
         }
     }
     for (const Group& g : m_d.groups) {
@@ -162,7 +162,7 @@ Rows ChartWindow::rows() {
                            .caption(QStringLiteral("Suivant")).onClick([this] { suivant(); }).to(ComSuivant));
     }
     rows.push_back(image("Dessin1").at(m_d.dessin1.left, m_d.dessin1.top, 480, 480)
-                       .picture(m_d.exitPicture == ExitPicture::Stop ? pictures::stopSign32() : pictures::doorFin32())
+                       .picture(m_d.exitPicture == ExitPicture::Stop ? orgcharts::pictures::stopSign32() : orgcharts::pictures::doorFin32())
                        .onClick([this] { Dessin1_Click(); }).to(Dessin1));
     for (const Connector& c : m_d.lines)
         rows.push_back(line(QLatin1String(c.name)).index(c.index).points(c.x1, c.y1, c.x2, c.y2)

@@ -6,9 +6,9 @@
 #pragma once
 
 #include "organigr1.h"
-#include "shell/forms/controls.h"
-#include "shell/forms/design.h"
-#include "shell/forms/form.h"
+#include "forms/controls.h"
+#include "forms/design.h"
+#include "forms/form.h"
 
 #include <QList>
 #include <QString>

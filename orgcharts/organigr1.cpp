@@ -1,7 +1,7 @@
 #include "organigr1.h"
 
-#include "shell/forms/program.h"
-#include "shell/forms/services.h"
+#include "forms/program.h"
+#include "forms/services.h"
 
 namespace organigramme {
 

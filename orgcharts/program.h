@@ -1,17 +1,17 @@
-// The program Organigramme as the suite lists it (see shell/program.h).
+// The program Organigramme as the suite lists it (see assets/record.h).
 #pragma once
 
-#include "shell/program.h"
+#include "assets/record.h"
 
 namespace organigramme {
 
 inline const QString kProgram = QStringLiteral("Organigramme");
 
-inline const shell::ProgramRecord kRecord = {
+inline const pics::ProgramRecord kRecord = {
     .name = kProgram,
     .group = QStringLiteral("orgcharts"),
     .icon = {},  // drawn by its group ("orgcharts/icon"): a workplace chart
-    .intro = shell::IntroLayout{
+    .intro = pics::IntroLayout{
         .title = QStringLiteral("L'ORGANIGRAMME"),
         .picture = {669, 480},
         .client = {9105, 6120},

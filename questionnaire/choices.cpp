@@ -1,20 +1,21 @@
 #include "quest.h"
 
-#include "assets/catalogue.h"
+#include "assets/questionnaire/pictures.h"
+
 #include "assets/common/pictures.h"
 #include "assets/questionnaire/layout.h"
-#include "shell/forms/design.h"
-#include "shell/forms/services.h"
+#include "forms/design.h"
+#include "forms/services.h"
 
 using namespace forms;
 
 namespace quest {
 
 FrmMetier2::FrmMetier2()
-    : Form({.icon = pics::programIcon(kProgram),
+    : Form({.icon = common::pictures::programIcon(kProgram),
             .border = BorderStyle::Sizable,
             .client = {10620, 6585},
-            .picture = pics::picture(QStringLiteral("questionnaire/metier2")),
+            .picture = questionnaire::pictures::choicesWindow(),
             .releasedAtUnload = true}) {
     ImaMetier.Click = [this](int i) { ImaMetier_Click(i); };
 }
@@ -23,7 +24,7 @@ void FrmMetier2::design() {
     using namespace questionnaire;
     Rows rows;
     for (int i = 0; i < 3; ++i)
-        rows.push_back(image("ImaMetier").index(i).at(choicePicture(i)).stretch().pointer(pics::handPointer()).in(ImaMetier));
+        rows.push_back(image("ImaMetier").index(i).at(choicePicture(i)).stretch().pointer(common::pictures::handPointer()).in(ImaMetier));
     for (int i = 0; i < 3; ++i)
         rows.push_back(label("LabMetier").index(i).at(choiceName(i)).caption(QStringLiteral("Label1"))
                            .font(kArial, 9.75, Bold).fore(0xC00000).centred().transparent().in(LabMetier));
@@ -34,9 +35,9 @@ void FrmMetier2::design() {
             .fore(0x800000).transparent().to(LabTotSerie),
         label("LabRectif").at(720, 5760, 5295, 255)
             .caption(QString::fromUtf8("Clique ici pour revenir en arrière si tu t'es trompé"))
-            .font(kArial, 12).fore(0x800000).transparent().pointer(pics::handPointer())
+            .font(kArial, 12).fore(0x800000).transparent().pointer(common::pictures::handPointer())
             .onClick([this] { LabRectif_Click(); }).to(LabRectif),
-        button("CmdQuit").at(8280, 5640, 1815, 735).caption(QStringLiteral("Quitter")).picture(pics::door32())
+        button("CmdQuit").at(8280, 5640, 1815, 735).caption(QStringLiteral("Quitter")).picture(common::pictures::door32())
             .onClick([this] { if (shell::confirmQuit(kTitre)) unload(); }).to(CmdQuit),
     });
     build(*this, rows);

@@ -1,10 +1,11 @@
 #include "quest.h"
 
-#include "assets/catalogue.h"
+#include "assets/questionnaire/pictures.h"
+
 #include "assets/common/pictures.h"
 #include "assets/questionnaire/layout.h"
-#include "shell/forms/design.h"
-#include "shell/forms/services.h"
+#include "forms/design.h"
+#include "forms/services.h"
 #include "shell/kit.h"
 
 #include <QDir>
@@ -14,10 +15,10 @@ using namespace forms;
 namespace quest {
 
 FrmIdent::FrmIdent()
-    : Form({.icon = pics::programIcon(kProgram),
+    : Form({.icon = common::pictures::programIcon(kProgram),
             .border = BorderStyle::Sizable,
             .client = {6975, 4860},
-            .picture = pics::picture(QStringLiteral("questionnaire/ident")),
+            .picture = questionnaire::pictures::identWindow(),
             .releasedAtUnload = true}) {
     LabIdent.Click = [this](int i) { LabIdent_Click(i); };
 }

@@ -1,10 +1,11 @@
 #include "quest.h"
 
-#include "assets/catalogue.h"
+#include "assets/questionnaire/pictures.h"
+
 #include "assets/common/pictures.h"
 #include "assets/questionnaire/layout.h"
-#include "shell/forms/design.h"
-#include "shell/forms/services.h"
+#include "forms/design.h"
+#include "forms/services.h"
 #include "shell/kit.h"
 
 using namespace forms;
@@ -12,10 +13,10 @@ using namespace forms;
 namespace quest {
 
 FrmMetier::FrmMetier()
-    : Form({.icon = pics::programIcon(kProgram),
+    : Form({.icon = common::pictures::programIcon(kProgram),
             .border = BorderStyle::Sizable,
             .client = {10095, 7440},
-            .picture = pics::picture(QStringLiteral("questionnaire/metier")),
+            .picture = questionnaire::pictures::jobsWindow(),
             .releasedAtUnload = true}) {
     LabReponse.Click = [this](int i) { LabReponse_Click(i); };
 }
@@ -37,7 +38,7 @@ void FrmMetier::design() {
             .caption(QString::fromUtf8("Clique ici pour revenir en arrière si tu t'es trompé"))
             .font(kArial, 12).fore(0xC00000).centred()
             .onClick([this] { LabRectif_Click(); }).to(LabRectif),
-        button("CmdQuit").at(7320, 6480, 2055, 735).caption(QStringLiteral("Quitter")).picture(pics::door32())
+        button("CmdQuit").at(7320, 6480, 2055, 735).caption(QStringLiteral("Quitter")).picture(common::pictures::door32())
             .onClick([this] { if (shell::confirmQuit(kTitre)) unload(); }).to(CmdQuit),
     });
     build(*this, rows);

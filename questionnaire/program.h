@@ -1,17 +1,17 @@
-// The program Quest as the suite lists it (see shell/program.h).
+// The program Quest as the suite lists it (see assets/record.h).
 #pragma once
 
-#include "shell/program.h"
+#include "assets/record.h"
 
 namespace quest {
 
 inline const QString kProgram = QStringLiteral("Quest");
 
-inline const shell::ProgramRecord kRecord = {
+inline const pics::ProgramRecord kRecord = {
     .name = kProgram,
     .group = QStringLiteral("questionnaire"),
     .icon = {.emoji = QStringLiteral("1f4cb"), .badge = QStringLiteral("2764")},  // tastes and interests: a questionnaire and a heart
-    .intro = shell::IntroLayout{
+    .intro = pics::IntroLayout{
         .title = QStringLiteral("MES INTERETS PROFESSIONNELS"),
         .picture = {688, 453},
         .client = {9150, 5610},

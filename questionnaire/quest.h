@@ -3,8 +3,8 @@
 // descriptions, and the three report pages that are previewed and printed.
 #pragma once
 
+#include "forms/design.h"
 #include "questionnaire/program.h"
-#include "shell/forms/design.h"
 #include "refdb/refdb.h"
 #include "shell/activity.h"
 

@@ -1,10 +1,12 @@
 #include "quest.h"
 
-#include "assets/catalogue.h"
+#include "assets/questionnaire/pictures.h"
+
 #include "assets/questionnaire/layout.h"
-#include "shell/forms/design.h"
-#include "shell/forms/pause.h"
-#include "shell/forms/services.h"
+#include "forms/design.h"
+#include "forms/pause.h"
+#include "forms/services.h"
+#include "machine/printing.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -23,7 +25,7 @@ const QString kCannotPrint = QStringLiteral("Impossible d'imprimer la page");
 // One page to the default printer; false when it did not go out.
 bool printPage(ReportPage& page) {
     try {
-        return printImage(page.pageImage(), QStringLiteral("Quest - page %1").arg(page.page().number));
+        return machine::printImage(page.pageImage(), QStringLiteral("Quest - page %1").arg(page.page().number));
     } catch (const std::exception&) {
         return false;
     }
@@ -73,8 +75,8 @@ ReportPage::ReportPage(int number)
 void ReportPage::design() {
     using namespace questionnaire;
     Rows rows{
-        image("Image1").index(1).at(3360, 120, 5925, 1125).picture(pics::picture(QStringLiteral("questionnaire/banner"))).in(Image1),
-        image("Image1").index(2).at(reportNameImage()).picture(pics::picture(QStringLiteral("questionnaire/namebox"))).in(Image1),
+        image("Image1").index(1).at(3360, 120, 5925, 1125).picture(questionnaire::pictures::banner()).in(Image1),
+        image("Image1").index(2).at(reportNameImage()).picture(questionnaire::pictures::nameBox()).in(Image1),
         label("LabPrenom").at(reportNameLabel()).font(kComicSansMS, 14.25).fore(0x00FFFF).centred().transparent().to(LabPrenom),
         label("LabDate").at(480, m_page.dateTop, 2895, 255).font(kArial, 8.25).transparent().to(LabDate),
         button("CmdImprim").at(m_page.imprim).caption(QStringLiteral("Imprimer cette page"))
@@ -183,7 +185,7 @@ Rows FrmImpr::pageRows() {
         {"Alimentation Restauration", 840, 2535, 0x0000C0},  {"Hygiène et entretien", 840, 2535, 0x00C0C0},
         {"Soins - services aux personnes", 360, 3015, 0x0040C0}, {"Commerce - Transport", 840, 2535, 0x0040C0}};
     Rows rows{
-        image("Image1").index(3).at(360, 1680, 2685, 915).picture(pics::picture(QStringLiteral("questionnaire/profil"))).in(Image1),
+        image("Image1").index(3).at(360, 1680, 2685, 915).picture(questionnaire::pictures::profile()).in(Image1),
         shape("Shape1").at(600, 2520, 9735, 4455).borderColor(0x0000C0).borderWidth(2).to(Shape1),
         label("LabTitrInter").index(0).at(3720, 2640, 1215, 375).caption(QString::fromUtf8("Intérêts PEU marqués"))
             .font(kMsSansSerif, 8.25, Italic).centred().wrap().transparent().in(LabTitrInter),
@@ -202,7 +204,7 @@ Rows FrmImpr::pageRows() {
         rows.push_back(label("LabResult").index(i).at(3480, top, 6140, 255).border().back(fams[i].colour).in(LabResult));
     }
     rows.insert(rows.end(), {
-        image("Image1").index(4).at(360, 7440, 4650, 660).picture(pics::picture(QStringLiteral("questionnaire/familles"))).in(Image1),
+        image("Image1").index(4).at(360, 7440, 4650, 660).picture(questionnaire::pictures::families()).in(Image1),
         label("LabCommentaire").at(480, 8040, 9735, 5895).font(kMsSansSerif, 8.25).wrap().transparent().to(LabCommentaire),
     });
     return rows;

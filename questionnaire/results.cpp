@@ -1,9 +1,10 @@
 #include "quest.h"
 
-#include "assets/catalogue.h"
+#include "assets/questionnaire/pictures.h"
+
 #include "assets/common/pictures.h"
 #include "assets/questionnaire/layout.h"
-#include "shell/forms/design.h"
+#include "forms/design.h"
 #include "shell/kit.h"
 
 using namespace forms;
@@ -11,9 +12,9 @@ using namespace forms;
 namespace quest {
 
 FrmResultat::FrmResultat()
-    : Form({.icon = pics::programIcon(kProgram),
+    : Form({.icon = common::pictures::programIcon(kProgram),
             .client = {11880, 8730},
-            .picture = pics::picture(QStringLiteral("questionnaire/resultat")),
+            .picture = questionnaire::pictures::resultsWindow(),
             .releasedAtUnload = true}) {
     LabFamille.Click = [this](int i) {
         Module1.NumFamille = quint8(i);
@@ -39,10 +40,10 @@ void FrmResultat::design() {
             .caption(QString::fromUtf8("           Aperçu avant impression")).in(CmdImprim),
         button("CmdImprim").index(1).at(7440, 7920, 1815, 615).caption(QStringLiteral("        Imprimer")).in(CmdImprim),
         pictureBox("PicImpr").index(0).at(4250, 8000, 480, 480).noBorder().autoSize()
-            .picture(pics::picture(QStringLiteral("questionnaire/eye"))).in(PicImpr),
+            .picture(questionnaire::pictures::eye()).in(PicImpr),
         pictureBox("PicImpr").index(1).at(7500, 8000, 480, 480).noBorder().autoSize()
-            .picture(pics::picture(QStringLiteral("questionnaire/printer"))).in(PicImpr),
-        button("CmdQuit").at(9720, 7920, 1575, 735).caption(QStringLiteral("Quitter")).picture(pics::door32())
+            .picture(questionnaire::pictures::printer()).in(PicImpr),
+        button("CmdQuit").at(9720, 7920, 1575, 735).caption(QStringLiteral("Quitter")).picture(common::pictures::door32())
             .onClick([this] { unload(); }).to(CmdQuit),
     });
     build(*this, rows);
@@ -80,9 +81,9 @@ void FrmResultat::CmdImprim_Click(int index) {
 }
 
 FrmDescription::FrmDescription()
-    : Form({.icon = pics::programIcon(kProgram),
+    : Form({.icon = common::pictures::programIcon(kProgram),
             .client = {8730, 5820},
-            .picture = pics::picture(QStringLiteral("questionnaire/description")),
+            .picture = questionnaire::pictures::descriptionWindow(),
             .releasedAtUnload = true}) {}
 
 void FrmDescription::design() {

@@ -4,7 +4,8 @@
 #include <QLocale>
 #include <QPixmap>
 
-#include "shell/forms/services.h"
+#include "forms/services.h"
+#include "machine/picturefile.h"
 #include <cmath>
 
 namespace quest {
@@ -59,7 +60,7 @@ std::array<int, 10> barWidths(const std::array<int, 10>& chartScores) {
 QString reportDate(const QDate& d) { return QLocale().toString(d, QStringLiteral("d MMMM yyyy")); }
 
 QPixmap jobPictureFile(const refdb::Value& image) {
-    return forms::pictureFile(Module1.Chemin, image.text());
+    return machine::pictureFile(Module1.Chemin, image.text());
 }
 
 bool reprendreAuDebut(const QStringList& lines) {

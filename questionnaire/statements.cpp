@@ -1,10 +1,11 @@
 #include "quest.h"
 
-#include "assets/catalogue.h"
+#include "assets/questionnaire/pictures.h"
+
 #include "assets/common/pictures.h"
 #include "assets/questionnaire/layout.h"
-#include "shell/forms/design.h"
-#include "shell/forms/services.h"
+#include "forms/design.h"
+#include "forms/services.h"
 #include "shell/kit.h"
 
 using namespace forms;
@@ -12,10 +13,10 @@ using namespace forms;
 namespace quest {
 
 FrmQuest::FrmQuest()
-    : Form({.icon = pics::programIcon(kProgram),
+    : Form({.icon = common::pictures::programIcon(kProgram),
             .border = BorderStyle::Sizable,
             .client = {10890, 7140},
-            .picture = pics::picture(QStringLiteral("questionnaire/quest")),
+            .picture = questionnaire::pictures::statementsWindow(),
             .releasedAtUnload = true}) {
     LabReponse.Click = [this](int i) { LabReponse_Click(i); };
     LabReponse.MouseMove = [this](int i, int, int, float, float) { PicSmiley[i]->setVisible(true); };
@@ -33,7 +34,7 @@ void FrmQuest::design() {
     };
     // The smileys lie under the answer zones, which take the clicks.
     for (int i = 0; i < 3; ++i)
-        rows.push_back(image("PicSmiley").index(i).at(questSmiley(i)).picture(pics::smiling(32)).in(PicSmiley));
+        rows.push_back(image("PicSmiley").index(i).at(questSmiley(i)).picture(common::pictures::smiling(32)).in(PicSmiley));
     for (int i = 0; i < 3; ++i)
         rows.push_back(shell::hotZone("LabReponse").index(i).at(questAnswer(i)).in(LabReponse));
     rows.insert(rows.end(), {
@@ -46,7 +47,7 @@ void FrmQuest::design() {
         label("LabConsi").at(960, 6120, 1455, 615).caption(QString::fromUtf8("Clique sur une réponse"))
             .font(kArial, 11.25, Bold).fore(0x0000C0).centred().wrap().transparent().to(LabConsi),
         shell::mascot("ImaPtiRat").at(360, 6240, 480, 480).to(ImaPtiRat),
-        button("CmdQuit").at(8880, 6240, 1335, 735).caption(QStringLiteral("Quitter")).picture(pics::door32())
+        button("CmdQuit").at(8880, 6240, 1335, 735).caption(QStringLiteral("Quitter")).picture(common::pictures::door32())
             .onClick([this] { if (shell::confirmQuit(kTitre)) unload(); }).to(CmdQuit),
     });
     build(*this, rows);

@@ -1,5 +1,7 @@
 #include "refdb/detail.h"
 
+#include "machine/regularfile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,7 +18,6 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -221,17 +222,16 @@ bool sameFile(const struct stat& a, const struct stat& b) {
 // that changes while it is read is read again.
 FileImage readWhole(const QString& path) {
     const QByteArray name = QFile::encodeName(path);
-    struct stat before {};
-    if (::stat(name.constData(), &before) != 0) unreadable(path, errno == EACCES);
-    if (S_ISDIR(before.st_mode)) folder(path);
-    if (!S_ISREG(before.st_mode)) unreadable(path, false);
     for (int attempt = 0; attempt < 3; ++attempt) {
         Descriptor file;
-        file.fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-        if (file.fd < 0) unreadable(path, errno == EACCES || errno == EPERM);
+        machine::NotOpened why = machine::NotOpened::Failed;
+        file.fd = machine::openRegular(name, &why);
+        if (file.fd < 0) {
+            if (why == machine::NotOpened::Folder) folder(path);
+            unreadable(path, why == machine::NotOpened::Refused);
+        }
+        struct stat before {};
         if (::fstat(file.fd, &before) != 0) unreadable(path, false);
-        if (S_ISDIR(before.st_mode)) folder(path);
-        if (!S_ISREG(before.st_mode)) unreadable(path, false);
         FileImage image;
         image.bytes.reset(static_cast<unsigned char*>(sqlite3_malloc64(quint64(before.st_size) + 1)));
         if (!image.bytes) throw Error(QStringLiteral("Mémoire insuffisante pour lire ") + quoted(path));

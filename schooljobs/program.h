@@ -1,17 +1,17 @@
-// The program Varnok as the suite lists it (see shell/program.h).
+// The program Varnok as the suite lists it (see assets/record.h).
 #pragma once
 
-#include "shell/program.h"
+#include "assets/record.h"
 
 namespace varnok {
 
 inline const QString kProgram = QStringLiteral("Varnok");
 
-inline const shell::ProgramRecord kRecord = {
+inline const pics::ProgramRecord kRecord = {
     .name = kProgram,
     .group = QStringLiteral("schooljobs"),
     .icon = {.emoji = QStringLiteral("1f9d1-200d-1f3eb"), .badge = QStringLiteral("1f3eb")},  // the adults who work in a middle school
-    .intro = shell::IntroLayout{
+    .intro = pics::IntroLayout{
         .title = QStringLiteral("Les métiers du collège"),
         .picture = {607, 425},
         .client = {8730, 5940},

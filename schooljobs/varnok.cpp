@@ -3,8 +3,8 @@
 #include "assets/common/pictures.h"
 #include "assets/schooljobs/layout.h"
 #include "assets/schooljobs/pictures.h"
-#include "shell/forms/design.h"
-#include "shell/forms/services.h"
+#include "forms/design.h"
+#include "forms/services.h"
 #include "shell/kit.h"
 
 using namespace forms;
@@ -60,7 +60,7 @@ QStringList FrmMain::descriptions(int stage) {
 
 FrmMain::FrmMain()
     : Form({.caption = QStringLiteral("Ostral5"),
-            .icon = pics::programIcon(kProgram),
+            .icon = common::pictures::programIcon(kProgram),
             .border = BorderStyle::Sizable,
             .client = {kClientWidth, kClientHeight},
             .picture = pictures::board(),
@@ -84,7 +84,7 @@ void FrmMain::design() {
                            .border().centred().fore(0x00FFFF).back(0xC00000).in(LabPerso));
     for (int i = 0; i < kPersonCount; ++i)
         rows.push_back(label("LabAttrap").index(i).at(handleRect(i)).transparent()
-                           .dragged(pics::dragCard()).pointer(pics::handPointer()).in(LabAttrap));
+                           .dragged(common::pictures::dragCard()).pointer(common::pictures::handPointer()).in(LabAttrap));
     for (int k = 0; k < kBoxCount; ++k)
         rows.push_back(image("ImaRecept").index(k).at(boxPortraitRect(k)).picture(question).in(ImaRecept));
     for (int k = 0; k < kBoxCount; ++k)
@@ -98,7 +98,7 @@ void FrmMain::design() {
         image("ImaQuest").at(1680, 3960, 480, 480).picture(question).to(ImaQuest),
         image("ImaBon").at(3600, 3960, 525, 510).picture(pictures::smiling())
             .to(ImaBon),
-        image("ImaMauvais").at(5640, 4080, 480, 480).picture(pics::sad(32)).to(ImaMauvais),
+        image("ImaMauvais").at(5640, 4080, 480, 480).picture(common::pictures::sad(32)).to(ImaMauvais),
         label("Label1").at(instructionRect())
             .caption(QStringLiteral("Attrape les personnages avec la souris et déplace les dans la bonne case"))
             .transparent().font(kMsSansSerif, 9.75, Bold).fore(0x000080).to(Label1),
@@ -107,7 +107,7 @@ void FrmMain::design() {
             .transparent().font(kArial, 12, Bold | Italic).fore(0xC00000).to(LabContinu),
         button("CmdRetour").at(retourRect()).caption(QStringLiteral("Retour"))
             .onClick([this] { CmdRetour_Click(); }).to(CmdRetour),
-        pictureBox("PictRetour").at(retourIconRect()).noBorder().picture(pics::arrowLeft32()).to(PictRetour),
+        pictureBox("PictRetour").at(retourIconRect()).noBorder().picture(common::pictures::arrowLeft32()).to(PictRetour),
         frame("FraScore").at(scoreRect()).caption(QStringLiteral("Résultats")).back(0x800080).fore(0x00FFFF)
             .to(FraScore),
         label("LabEval").inside("FraScore").at(480, 360, 2655, 375).caption(QStringLiteral("EXCELLENT")).border()

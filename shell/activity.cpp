@@ -1,9 +1,9 @@
 #include "activity.h"
 
 #include "assets/common/pictures.h"
-#include "shell/forms/design.h"
-#include "shell/forms/services.h"
-#include "shell/forms/twips.h"
+#include "forms/design.h"
+#include "forms/services.h"
+#include "forms/twips.h"
 
 #include <QEvent>
 #include <QEventLoop>
@@ -33,7 +33,7 @@ FrmFond::FrmFond()
 
 // The backdrop's picture is painted straight from its drawing: no full-size
 // copy of it is kept, which spares start-up time and memory.
-void FrmFond::paintPicture(QPainter& p) { pics::paintBackdrop(p); }
+void FrmFond::paintPicture(QPainter& p) { common::pictures::paintBackdrop(p); }
 
 void FrmFond::setLauncherDesign() {
     setClientSize(10035, 6150);
@@ -67,7 +67,7 @@ void waitPainted(QWidget* w) {
 // The backdrop is on the screen before the next window is made: the pupil
 // sees the program start at once.
 void FrmFond::Form_Load() {
-    pics::readBackdrop();
+    common::pictures::readBackdrop();
     show();
     waitPainted(this);
     if (run) run();
@@ -81,7 +81,7 @@ void FrmFond::Form_Load() {
 // icon, client size and picture come with its activity.
 FrmIntro::FrmIntro()
     : Form({.border = BorderStyle::Sizable,
-            .back = toBgr(pics::introSurface()),
+            .back = toBgr(common::pictures::introSurface()),
             .releasedAtUnload = true}) {}
 
 void FrmIntro::setActivity(const Activity& a) {
@@ -90,17 +90,17 @@ void FrmIntro::setActivity(const Activity& a) {
     if (a.intro.client.isEmpty())
         throw Failure(QStringLiteral("Programme sans introduction : %1").arg(a.program).toStdString());
     m_activity = a;
-    setIcon(pics::programIcon(a.program));
+    setIcon(common::pictures::programIcon(a.program));
     setClientSize(a.intro.client.width(), a.intro.client.height());
-    setPicture(pics::introPicture(a.program));
+    setPicture(common::pictures::introPicture(a.program));
 }
 
 void FrmIntro::design() {
-    const IntroLayout* l = &m_activity.intro;
+    const pics::IntroLayout* l = &m_activity.intro;
     build(*this, {
         label("LabInfo").at(l->labInfo).caption(QStringLiteral("Label1")).transparent().centred().wrap()
             .font(l->fontFamily, l->fontPoints, l->fontBold ? Bold : Regular).fore(l->color).to(LabInfo),
-        button("CmdOK").at(l->okLeft, l->okTop, l->okWidth, 735).caption(QStringLiteral("OK")).picture(pics::tick32())
+        button("CmdOK").at(l->okLeft, l->okTop, l->okWidth, 735).caption(QStringLiteral("OK")).picture(common::pictures::tick32())
             .onClick([this] {
                 hide();
                 if (m_activity.showFirstWindow) m_activity.showFirstWindow();
@@ -108,7 +108,7 @@ void FrmIntro::design() {
             })
             .to(CmdOK),
         button("CmdAnnul").at(l->annulLeft, l->annulTop, 1815, 735).caption(QStringLiteral("Annuler"))
-            .picture(pics::arrowLeft32()).onClick([this] { unload(); }).to(CmdAnnul),
+            .picture(common::pictures::arrowLeft32()).onClick([this] { unload(); }).to(CmdAnnul),
     });
     setTabOrder(CmdOK, CmdAnnul);
     CmdOK->setFocus();

@@ -2,9 +2,10 @@
 // dialog FrmIntro, and the run of an activity program.
 #pragma once
 
-#include "shell/forms/controls.h"
-#include "shell/forms/form.h"
-#include "shell/forms/program.h"
+#include "assets/record.h"
+#include "forms/controls.h"
+#include "forms/form.h"
+#include "forms/program.h"
 #include "shell/program.h"
 
 #include <functional>
@@ -14,7 +15,7 @@ namespace shell {
 // What an activity program gives the shell.
 struct Activity {
     QString program;                   // its record's name (kProgram)
-    IntroLayout intro;                 // its record's introduction dialog
+    pics::IntroLayout intro;                 // its record's introduction dialog
     QString introText;                 // LabInfo's caption
     std::function<void()> saveChemin;  // run first by the dialog's load, where the program keeps Chemin
     std::function<void()> showFirstWindow;  // shows the first window modally

@@ -1,6 +1,6 @@
 #include "shell/datacheck.h"
 
-#include "shell/forms/twips.h"
+#include "forms/twips.h"
 
 #include <QGuiApplication>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include "fitlabel.h"
 
-#include "shell/forms/twips.h"
+#include "forms/twips.h"
 
 #include <QPainter>
 #include <QScrollBar>

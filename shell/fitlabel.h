@@ -2,7 +2,7 @@
 // every window that shows texts of any length (database texts, labels).
 #pragma once
 
-#include "shell/forms/controls.h"
+#include "forms/controls.h"
 
 class QScrollBar;
 

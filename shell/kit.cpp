@@ -1,23 +1,23 @@
 #include "kit.h"
 
 #include "assets/common/pictures.h"
-#include "shell/forms/pause.h"
+#include "forms/pause.h"
 
 using namespace forms;
 
 namespace shell {
 
-Row hotZone(const QString& name) { return label(name).transparent().pointer(pics::handPointer()); }
+Row hotZone(const QString& name) { return label(name).transparent().pointer(common::pictures::handPointer()); }
 
 Row hint(const QString& name, const QString& text) {
     return label(name).caption(text).font(kArial, 11.25, Bold).fore(0x000080).centred().wrap().transparent();
 }
 
-Row mascot(const QString& name) { return image(name).picture(pics::mascot32()); }
+Row mascot(const QString& name) { return image(name).picture(common::pictures::mascot32()); }
 
 Row retour(Form& window, const QString& name) {
     Form* w = &window;
-    return button(name).caption(QStringLiteral("Retour")).picture(pics::arrowLeft32()).onClick([w] { w->unload(); });
+    return button(name).caption(QStringLiteral("Retour")).picture(common::pictures::arrowLeft32()).onClick([w] { w->unload(); });
 }
 
 Row fitLabel(const QString& name, FitLabel::Fit how, double leastPoints) {
@@ -28,7 +28,7 @@ Label* hotZone(QWidget* parent, const QRect& twips, const QString& name) {
     auto* l = new Label(parent);
     l->name = name;
     l->setTransparent(true);
-    l->setMousePointer(pics::handPointer());
+    l->setMousePointer(common::pictures::handPointer());
     l->move(twips);
     return l;
 }

@@ -5,9 +5,9 @@
 #pragma once
 
 #include "fitlabel.h"
-#include "shell/forms/controls.h"
-#include "shell/forms/design.h"
-#include "shell/forms/form.h"
+#include "forms/controls.h"
+#include "forms/design.h"
+#include "forms/form.h"
 #include "locker.h"
 
 #include <QPixmap>

@@ -13,12 +13,12 @@ Rows LockerPanel::lockerRows(const LockerLook& look) {
     Row kiosque = image("ImaKiosque");
     if (look.framed) kiosque.border();
     if (look.stretched) kiosque.stretch();
-    Rows rows{kiosque.pointer(pics::handPointer()).at(look.pictogram).onClick([this] { ImaKiosque_Click(); })
+    Rows rows{kiosque.pointer(common::pictures::handPointer()).at(look.pictogram).onClick([this] { ImaKiosque_Click(); })
                   .to(ImaKiosque)};
     for (int k = 0; k < refdb::codes::lockerCount; ++k) {
         Row pictogram = image("ImaPicto").index(k);
         if (look.stretched) pictogram.stretch();
-        rows.push_back(pictogram.picture(lockers::pictogram(k + 1, look.pictogramPixels)).at(look.hiddenAt(k))
+        rows.push_back(pictogram.picture(lockers::pictures::pictogram(k + 1, look.pictogramPixels)).at(look.hiddenAt(k))
                            .hidden().in(ImaPicto));
     }
     rows.insert(rows.end(), {
@@ -37,7 +37,7 @@ bool LockerPanel::showLocker(const QString& number) {
     const auto index = refdb::codes::pictogramIndex(number);
     m_hasPictogram = index.has_value();
     ImaKiosque->setPicture(m_hasPictogram ? ImaPicto[*index]->picture() : QPixmap());
-    ImaKiosque->setMousePointer(m_hasPictogram ? pics::handPointer() : QCursor());
+    ImaKiosque->setMousePointer(m_hasPictogram ? common::pictures::handPointer() : QCursor());
     return m_hasPictogram;
 }
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "fitlabel.h"
-#include "shell/forms/design.h"
+#include "forms/design.h"
 
 namespace shell {
 

@@ -3,9 +3,9 @@
 #include "assets/common/pictures.h"
 #include "assets/townservices/layout.h"
 #include "assets/townservices/pictures.h"
-#include "shell/forms/design.h"
-#include "shell/forms/pause.h"
-#include "shell/forms/services.h"
+#include "forms/design.h"
+#include "forms/pause.h"
+#include "forms/services.h"
 #include "shell/kit.h"
 
 using namespace forms;
@@ -47,7 +47,7 @@ std::array<Item, kItemCount + 1> InitBesoins() {
 
 FrmService1::FrmService1()
     : Form({.caption = QStringLiteral("Ostral5"),
-            .icon = pics::programIcon(kProgram),
+            .icon = common::pictures::programIcon(kProgram),
             .border = BorderStyle::Sizable,
             .client = {kClientWidth, kClientHeight},
             .picture = pictures::map(),
@@ -68,8 +68,8 @@ void FrmService1::design() {
             .font(kArial, 12, Bold).fore(0xC00000).to(LabTotItem),
         image("ImaTitre2").at(headingRect()).picture(pictures::heading2())
             .to(ImaTitre2),
-        image("ImaBon").at(faceRect()).picture(pics::smiling(32)).to(ImaBon),
-        image("ImaMauvais").at(faceRect()).picture(pics::sad(32)).to(ImaMauvais),
+        image("ImaBon").at(faceRect()).picture(common::pictures::smiling(32)).to(ImaBon),
+        image("ImaMauvais").at(faceRect()).picture(common::pictures::sad(32)).to(ImaMauvais),
         pictureBox("PicScore").at(scoreRect()).noBorder().picture(pictures::score())
             .to(PicScore),
         label("LabScore").inside("PicScore").at(scoreTextRect()).caption(QStringLiteral("1 / 20")).centred()
@@ -77,7 +77,7 @@ void FrmService1::design() {
         label("LabConsi").at(instructionRect()).caption(QStringLiteral("Clique sur le bon service")).centred()
             .transparent().font(kArial, 12, Bold).fore(0x000080).to(LabConsi),
         shell::mascot("Image1").at(mascotRect()).to(Image1),
-        button("CmdQuit").at(quitRect()).caption(QStringLiteral("Quitter")).picture(pics::door32())
+        button("CmdQuit").at(quitRect()).caption(QStringLiteral("Quitter")).picture(common::pictures::door32())
             .onClick([this] { CmdQuit_Click(); }).to(CmdQuit),
     });
     build(*this, rows);

@@ -1,17 +1,17 @@
-// The program Dromel as the suite lists it (see shell/program.h).
+// The program Dromel as the suite lists it (see assets/record.h).
 #pragma once
 
-#include "shell/program.h"
+#include "assets/record.h"
 
 namespace dromel {
 
 inline const QString kProgram = QStringLiteral("Dromel");
 
-inline const shell::ProgramRecord kRecord = {
+inline const pics::ProgramRecord kRecord = {
     .name = kProgram,
     .group = QStringLiteral("townservices"),
     .icon = {.emoji = QStringLiteral("1f3d9"), .badge = QStringLiteral("1f4cd")},  // the places of a town map
-    .intro = shell::IntroLayout{
+    .intro = pics::IntroLayout{
         .title = QStringLiteral("Dans ma ville..."),
         .picture = {607, 425},
         .client = {8640, 5610},

@@ -2,7 +2,7 @@
 // end and readable: run at build time on the suite's data, and by the tests.
 #include "checks.h"
 
-#include "shell/forms/twips.h"
+#include "forms/twips.h"
 
 #include <QFontMetrics>
 #include <QRegularExpression>

@@ -1,11 +1,11 @@
 #include "pellor.h"
 
-#include "assets/catalogue.h"
 #include "assets/common/pictures.h"
-#include "shell/forms/design.h"
-#include "shell/forms/pause.h"
-#include "shell/forms/program.h"
-#include "shell/forms/services.h"
+#include "assets/whoami/pictures.h"
+#include "forms/design.h"
+#include "forms/pause.h"
+#include "forms/program.h"
+#include "forms/services.h"
 
 #include <QDir>
 #include <QSignalBlocker>
@@ -44,9 +44,9 @@ QString diplomasCandidateQuery(const QString& letter) {
 }
 
 ClueWindow::ClueWindow(const Stage& stage)
-    : Form({.icon = pics::programIcon(kProgram),
+    : Form({.icon = common::pictures::programIcon(kProgram),
             .client = {whoami::kClientWidth, whoami::kClientHeight},
-            .picture = pics::picture(QString::fromLatin1(stage.picture)),
+            .picture = stage.picture(),
             .releasedAtUnload = true}),
       m_stage(stage) {
     setObjectName(QString::fromLatin1(stage.formName));
@@ -65,7 +65,7 @@ void ClueWindow::design() {
         label("LabConsi").index(1).at(l.consi1).caption(QString::fromUtf8(m_stage.consi1))
             .font(kMsSansSerif, 9.75, Bold).fore(0x0000C0).align(Align::Right).wrap().transparent().in(LabConsi),
         image("ImaDoigt").at(l.doigt.x(), l.doigt.y(), kDoigtWidth, kDoigtHeight)
-            .picture(pics::picture(QStringLiteral("whoami/hand"))).to(ImaDoigt),
+            .picture(whoami::pictures::hand()).to(ImaDoigt),
         textBox("Text1").at(l.text1.x(), l.text1.y(), kText1Size, kText1Size).back(0x000000).fore(0x00FFFF)
             .font(kArial, 15.75, Bold)
             .then<TextBox>([](TextBox* t) { t->setAlignment(Qt::AlignCenter); })
@@ -79,16 +79,16 @@ void ClueWindow::design() {
             .font(kArial, m_stage.listPoints, Bold)
             .onClick([this] { List_Click(); }).to(List),
         image("ImaBon").at(l.faces.x(), l.faces.y(), kFaceSize, kFaceSize)
-            .picture(pics::picture(QStringLiteral("whoami/smiling"))).hidden().to(ImaBon),
+            .picture(whoami::pictures::smiling()).hidden().to(ImaBon),
         image("ImaMauvais").at(l.faces.x(), l.faces.y(), kFaceSize, kFaceSize)
-            .picture(pics::picture(QStringLiteral("whoami/sad"))).hidden().to(ImaMauvais),
+            .picture(whoami::pictures::sad()).hidden().to(ImaMauvais),
         timer("Timer1").interval(8000).onTimer([this] { Timer1_Timer(); }).to(Timer1),
     });
     if (m_stage.hasSuite)
         build(*this, {button("CmdSuite").at(kSuiteRect).caption(QString::fromUtf8("Passer  aux diplômes >>"))
                           .onClick([this] { CmdSuite_Click(); }).to(CmdSuite)});
     build(*this, {button("CmdAnnul").at(kAnnulRect).caption(QStringLiteral("Quitter"))
-                      .picture(pics::arrowLeft32()).onClick([this] { CmdAnnul_Click(); }).to(CmdAnnul)});
+                      .picture(common::pictures::arrowLeft32()).onClick([this] { CmdAnnul_Click(); }).to(CmdAnnul)});
     Text1->KeyDown = [this](int& key, int shift) { Text1_KeyDown(key, shift); };
     Text1->Change = [this] { Text1_Change(); };
 }
@@ -235,7 +235,7 @@ FrmMain2::FrmMain2() : ClueWindow(diplomasStage()) {}
 const Stage& jobsStage() {
     static const Stage s{
         .formName = "FrmMain",
-        .picture = "whoami/jobs",
+        .picture = whoami::pictures::jobsStage,
         .layout = &whoami::kJobsLayout,
         .listName = "ListMetier",
         .listBack = 0x808000, .listFore = 0x00FFFF, .listPoints = 12,
@@ -256,7 +256,7 @@ const Stage& jobsStage() {
 const Stage& diplomasStage() {
     static const Stage s{
         .formName = "FrmMain2",
-        .picture = "whoami/diplomas",
+        .picture = whoami::pictures::diplomasStage,
         .layout = &whoami::kDiplomasLayout,
         .listName = "ListDpl",
         .listBack = 0x000080, .listFore = 0xFFFF00, .listPoints = 9.75,

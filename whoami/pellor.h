@@ -8,6 +8,7 @@
 #include "shell/activity.h"
 #include "whoami/program.h"
 
+#include <QPixmap>
 #include <QString>
 
 namespace pellor {
@@ -26,7 +27,7 @@ constexpr int kClueCount = 20;
 // What differs between the two stage windows.
 struct Stage {
     const char* formName;          // "FrmMain", "FrmMain2"
-    const char* picture;           // the window's picture in the catalogue
+    QPixmap (*picture)();          // the window's picture
     const whoami::StageLayout* layout;
     const char* listName;          // "ListMetier", "ListDpl"
     quint32 listBack, listFore;    // 24-bit, red in the low byte

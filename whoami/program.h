@@ -1,17 +1,17 @@
-// The program Pellor as the suite lists it (see shell/program.h).
+// The program Pellor as the suite lists it (see assets/record.h).
 #pragma once
 
-#include "shell/program.h"
+#include "assets/record.h"
 
 namespace pellor {
 
 inline const QString kProgram = QStringLiteral("Pellor");
 
-inline const shell::ProgramRecord kRecord = {
+inline const pics::ProgramRecord kRecord = {
     .name = kProgram,
     .group = QStringLiteral("whoami"),
     .icon = {.emoji = QStringLiteral("1f575"), .badge = QStringLiteral("2753")},  // who am I: guessing from clues
-    .intro = shell::IntroLayout{
+    .intro = pics::IntroLayout{
         .title = QStringLiteral("Quel métier ? Quel diplôme ?"),
         .picture = {638, 481},
         .client = {8625, 5940},

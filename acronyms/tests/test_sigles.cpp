@@ -3,8 +3,8 @@
 #include "acronyms/pages.h"
 #include "acronyms/sigles.h"
 
-#include "shell/forms/design.h"
-#include "shell/testing.h"
+#include "forms/design.h"
+#include "testing/testing.h"
 
 #include <QPainter>
 #include <QtTest>

@@ -6,7 +6,7 @@
 
 #include "assets/acronyms/layout.h"
 #include "assets/acronyms/pictures.h"
-#include "shell/testing.h"
+#include "testing/testing.h"
 
 #include <QtTest>
 

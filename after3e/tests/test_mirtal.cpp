@@ -2,7 +2,7 @@
 #include "after3e/mirtal.h"
 #include "assets/after3e/drawings.h"
 #include "assets/after3e/pictures.h"
-#include "shell/testing.h"
+#include "testing/testing.h"
 
 #include <QtTest>
 
@@ -74,7 +74,7 @@ void TestMirtal::boardAtLoad() {
         QCOMPARE(f.PicCible[k]->picture().toImage(), f.PicPoint->picture().toImage());
         // A slot wider than its picture shows no grey edge.
         const QImage slot = f.PicCible[k]->grab().toImage();
-        QCOMPARE(slot.pixelColor(slot.width() - 1, slot.height() / 2), mirtal::pictures::slotSurround());
+        QCOMPARE(slot.pixelColor(slot.width() - 1, slot.height() / 2), after3e::pictures::slotSurround());
     }
     for (auto* t : {f.PicPoint, f.PicBon, f.PicMauvais}) {
         QVERIFY(!t->isVisible());
@@ -112,7 +112,7 @@ void TestMirtal::yearLabelsShowTheirYears() {
     auto& f = Forms::get<FrmMain>();
     f.show();
     const QImage shown = f.PicSource[k]->picture().toImage().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(shown, mirtal::drawings::yearLabel(year, k).toImage().convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(shown, after3e::drawings::yearLabel(year, k).toImage().convertToFormat(QImage::Format_RGB32));
 }
 
 // Errors made before placing each label right: a table of whole games.

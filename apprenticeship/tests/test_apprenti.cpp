@@ -5,9 +5,9 @@
 #include "apprenticeship/quiz.h"
 #include "assets/catalogue.h"
 #include "fixture.h"
-#include "shell/forms/design.h"
-#include "shell/forms/program.h"
-#include "shell/testing.h"
+#include "forms/design.h"
+#include "forms/program.h"
+#include "testing/testing.h"
 
 #include <QApplication>
 #include <QtTest>

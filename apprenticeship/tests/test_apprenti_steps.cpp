@@ -3,9 +3,9 @@
 // during the pauses, the graded result, "Recommencer" and the ways out.
 #include "apprenticeship/steps.h"
 #include "fixture.h"
-#include "shell/forms/design.h"
-#include "shell/forms/program.h"
-#include "shell/testing.h"
+#include "forms/design.h"
+#include "forms/program.h"
+#include "testing/testing.h"
 
 #include <QApplication>
 #include <QtTest>

@@ -5,9 +5,8 @@
 
 #include "assets/aptitude/items.h"
 #include "assets/aptitude/pictures.h"
-#include "assets/catalogue.h"
-#include "shell/forms/design.h"
-#include "shell/testing.h"
+#include "forms/design.h"
+#include "testing/testing.h"
 
 #include <QApplication>
 #include <QDir>
@@ -1086,7 +1085,7 @@ void TestTests::verbalWordsOneSizePerItem() {
         TextRecorder drawing;
         {
             QPainter p(&drawing);
-            pictures::verbalWords(p, item);
+            drawings::verbalWords(p, item);
         }
         QSet<int> sizes;
         QString drawn, words;
@@ -1146,7 +1145,7 @@ void TestTests::numericalExampleFaceLeavesTheStripInSight() {
     testing::FakeServices fake;
     auto& e = example(1);
     // The strip is where the picture has its pale yellow ground.
-    const QImage picture = pics::picture(QStringLiteral("aptitude/num0")).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage picture = pictures::numericalExample().toImage().convertToFormat(QImage::Format_RGB32);
     QRect strip;
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x) {
@@ -1277,11 +1276,11 @@ void TestTests::oddFigureAtTheKeysPosition() {
     const QPoint inside(795 / 15 + 1, 1995 / 15 + 1);
     const auto& zones = kZones;
     for (int n = 1; n <= 20; ++n) {
-        const QImage item = pictures::intrus(n);
+        const QImage item = drawings::intrus(n);
         QList<int> shown;
         for (int k = 0; k < 6; ++k) {
             const QRect cell = pxRect(zones[k].x(), zones[k].y(), zones[k].width(), zones[k].height()).translated(-inside);
-            if (item.copy(cell) == pictures::intrusOddFigure(n, k).copy(cell)) shown << k + 1;
+            if (item.copy(cell) == drawings::intrusOddFigure(n, k).copy(cell)) shown << k + 1;
         }
         QStringList at;
         for (int k : shown) at << QString::number(k);

@@ -9,7 +9,7 @@ pics::Catalogue catalogue();
 
 } // namespace acronyms
 
-namespace sigles::pictures {
+namespace acronyms::pictures {
 
 // The boards, 800 x 600: the four acronyms of each on its green panel.
 inline QPixmap board(int n) { return pics::picture(QStringLiteral("acronyms/board%1").arg(n)); }
@@ -24,4 +24,4 @@ inline QPixmap bad() { return pics::picture(QStringLiteral("acronyms/bad")); }
 inline QPixmap smile() { return pics::picture(QStringLiteral("acronyms/smile")); }
 inline QPixmap info() { return pics::picture(QStringLiteral("acronyms/info")); }
 
-} // namespace sigles::pictures
+} // namespace acronyms::pictures

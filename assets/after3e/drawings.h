@@ -4,10 +4,10 @@
 #include <QPixmap>
 #include <QString>
 
-namespace mirtal::drawings {
+namespace after3e::drawings {
 
 // Year label k of 1 to 5 (150 x 40): `text` on the pale yellow card that
 // label k is drawn on.
 QPixmap yearLabel(const QString& text, int k);
 
-} // namespace mirtal::drawings
+} // namespace after3e::drawings

@@ -4,7 +4,7 @@
 
 #include <QRect>
 
-namespace mirtal {
+namespace after3e {
 
 constexpr int kClientWidth = 11520, kClientHeight = 8565;
 // The five year labels in the column, indexes 1 to 5.
@@ -26,4 +26,4 @@ inline QRect hintRect() { return {750, 6675, 1890, 1215}; }
 inline QRect scoreRect() { return {7200, 4920, 4065, 2415}; }
 inline QRect retourRect() { return {9600, 7650, 1590, 765}; }
 
-} // namespace mirtal
+} // namespace after3e

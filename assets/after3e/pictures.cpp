@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-namespace mirtal::drawings {
+namespace after3e::drawings {
 
 namespace {
 
@@ -105,7 +105,7 @@ QPixmap board() {
     // Frames around each slot, on the slot's own surround colour.
     for (const QRect& r : {s1, s2, s3, s4, s5}) {
         p.setPen(QPen(QColor(0x0E, 0x4B, 0x1A), 2));
-        p.setBrush(mirtal::pictures::slotSurround());
+        p.setBrush(after3e::pictures::slotSurround());
         p.drawRect(r.adjusted(-4, -4, 4, 4));
     }
     // Up arrows inside each column.
@@ -207,12 +207,12 @@ QImage icon() {
     });
 }
 
-} // namespace mirtal::drawings
+} // namespace after3e::drawings
 
 namespace after3e {
 
 pics::Catalogue catalogue() {
-    using namespace mirtal::drawings;
+    using namespace after3e::drawings;
     auto of = [](QPixmap (*draw)()) { return [draw] { return draw().toImage(); }; };
     pics::Catalogue c = {
         {QStringLiteral("after3e/board"), of(board)},

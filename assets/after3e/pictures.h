@@ -9,7 +9,7 @@ namespace after3e {
 pics::Catalogue catalogue();
 }
 
-namespace mirtal::pictures {
+namespace after3e::pictures {
 
 inline QPixmap board() { return pics::picture(QStringLiteral("after3e/board")); }  // 800 x 600
 // 150 x 40, label k of 1 to 5.
@@ -22,4 +22,4 @@ inline QPixmap scorePanel() { return pics::picture(QStringLiteral("after3e/score
 // its picture shows it beyond the picture's edge.
 inline QColor slotSurround() { return QColor(0xE6, 0xF4, 0xE0); }
 
-} // namespace mirtal::pictures
+} // namespace after3e::pictures

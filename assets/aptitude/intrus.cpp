@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-namespace aptitude::pictures {
+namespace aptitude::drawings {
 
 namespace {
 
@@ -414,4 +414,4 @@ QImage intrusOddFigure(int n, int cell) {
     return img;
 }
 
-} // namespace aptitude::pictures
+} // namespace aptitude::drawings

@@ -2,7 +2,7 @@
 // and the pictures draw what lies under them from the same numbers.
 #pragma once
 
-#include "shell/forms/twips.h"
+#include "forms/twips.h"
 
 #include <QPointF>
 #include <QRect>

@@ -82,7 +82,7 @@ void titleAndLogo(QPainter& p, const QRect& titleBox, const QString& title, cons
 QImage seriesPicture(const SeriesItem& item) {
     // The six choices in the cells of every item picture, under the six
     // click zones, so that the frame a zone takes lies on its cell.
-    QImage img = pictures::itemFrame();
+    QImage img = drawings::itemFrame();
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     // The series along the top, above the cells, its missing term as a
@@ -106,10 +106,10 @@ QImage seriesPicture(const SeriesItem& item) {
 }
 
 QImage wordsPicture(const WordsItem& item) {
-    QImage img = pictures::itemFrame();
+    QImage img = drawings::itemFrame();
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    pictures::verbalWords(p, item);
+    drawings::verbalWords(p, item);
     p.end();
     return img;
 }
@@ -320,7 +320,7 @@ QImage curvedArrow() {
 enum class ExampleKind { Figures, Series, Words };
 
 void exampleArrow(QPainter& p, QPointF c, qreal deg, const QColor& colour) {
-    pictures::blockArrow(p, c, deg, 64, 14, colour);
+    drawings::blockArrow(p, c, deg, 64, 14, colour);
 }
 
 QImage example(ExampleKind kind) {
@@ -395,7 +395,7 @@ QImage redSadFace() {
 
 } // namespace
 
-void pictures::verbalWords(QPainter& p, const WordsItem& item) {
+void drawings::verbalWords(QPainter& p, const WordsItem& item) {
     std::array<QRectF, 6> cells;
     for (int k = 0; k < 6; ++k) {
         const QPointF c = cellCentre(k);
@@ -421,7 +421,7 @@ pics::Catalogue catalogue() {
         c.append({QStringLiteral("aptitude/verbal%1").arg(n), [n] { return wordsPicture(wordsItems()[n - 1]); }});
     }
     for (int n = 1; n <= kItemCount; ++n)
-        c.append({QStringLiteral("Images/Intrus%1.jpg").arg(n), [n] { return pictures::intrus(n); }});
+        c.append({QStringLiteral("Images/Intrus%1.jpg").arg(n), [n] { return drawings::intrus(n); }});
     return c;
 }
 

@@ -1,6 +1,6 @@
 #include "assets/common/paint.h"
 
-#include "shell/forms/twips.h"
+#include "forms/twips.h"
 
 #include <QPainterPath>
 #include <QtMath>

@@ -1,8 +1,7 @@
 #include "assets/common/pictures.h"
 
 #include "assets/common/paint.h"
-#include "shell/forms/twips.h"
-#include "shell/program.h"
+#include "forms/twips.h"
 
 #include <QFile>
 #include <QHash>
@@ -220,7 +219,7 @@ QImage introPicture(const QString& title, const QSize& size, const QSize& visibl
 
 // The introduction picture of one activity, from its dialog's layout: the
 // panel frames LabInfo with a margin.
-QImage introPicture(const shell::IntroLayout& l) {
+QImage introPicture(const pics::IntroLayout& l) {
     const QRect lab = tw(l.labInfo.x(), l.labInfo.y(), l.labInfo.width(), l.labInfo.height());
     return introPicture(l.title, l.picture, tw(0, 0, l.client.width(), l.client.height()).size(),
                         lab.adjusted(-18, -14, 18, 14), forms::bgr(l.color), l.officeWorker);
@@ -287,7 +286,7 @@ QPixmap withBadge(const QString& base, const QString& badge, int baseSize = 30, 
 }
 
 // A program's icon as its record describes it.
-QImage programIcon(const shell::ProgramRecord& r) {
+QImage programIcon(const pics::ProgramRecord& r) {
     if (r.icon.emoji.isEmpty()) {
         const QString name = r.group + QStringLiteral("/icon");
         for (const Picture& p : programGroups())
@@ -319,13 +318,13 @@ pics::Catalogue catalogue() {
     };
     for (int i = 0; i < common::layout::kBackdropWords; ++i)
         c.append({QStringLiteral("common/backdrop-word-%1").arg(i), [i] { return backdropWord(i); }});
-    for (int size : kFaceSizes) {
+    for (int size : pictures::kFaceSizes) {
         c.append({QStringLiteral("common/smiling-%1").arg(size), [size] { return smiling(size).toImage(); }});
         c.append({QStringLiteral("common/sad-%1").arg(size), [size] { return sad(size).toImage(); }});
     }
-    for (const shell::ProgramRecord& r : programs())
+    for (const pics::ProgramRecord& r : programs())
         c.append({QStringLiteral("common/icon-") + r.name, [r] { return programIcon(r); }});
-    for (const shell::ProgramRecord& r : programs())
+    for (const pics::ProgramRecord& r : programs())
         if (r.intro) c.append({QStringLiteral("common/intro-") + r.name, [l = *r.intro] { return introPicture(l); }});
     return c;
 }

@@ -2,13 +2,13 @@
 
 #include "assets/common/paint.h"
 #include "assets/diplomas/layout.h"
-#include "shell/forms/twips.h"
+#include "forms/twips.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <QWidget>
 
-namespace calvex::drawings {
+namespace diplomas::drawings {
 
 namespace {
 
@@ -336,12 +336,12 @@ QPixmap sheet() {
     return QPixmap::fromImage(img);
 }
 
-} // namespace calvex::drawings
+} // namespace diplomas::drawings
 
 namespace diplomas {
 
 pics::Catalogue catalogue() {
-    using namespace calvex::drawings;
+    using namespace diplomas::drawings;
     auto of = [](QPixmap (*draw)()) { return [draw] { return draw().toImage(); }; };
     return {
         {QStringLiteral("diplomas/mode-chooser"), of(modeChooser)},

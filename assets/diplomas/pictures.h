@@ -12,13 +12,13 @@ pics::Catalogue catalogue();
 
 // What the chooser pictures write on their bars, in the order of the zones
 // (drawing library).
-namespace calvex::drawings {
+namespace diplomas::drawings {
 QStringList modeBarTexts();
 QStringList familyBarTexts();
 QStringList sectorBarTexts();
-} // namespace calvex::drawings
+} // namespace diplomas::drawings
 
-namespace calvex::pictures {
+namespace diplomas::pictures {
 
 inline QPixmap modeChooser() { return pics::picture(QStringLiteral("diplomas/mode-chooser")); }      // 656 x 465
 inline QPixmap familyChooser() { return pics::picture(QStringLiteral("diplomas/family-chooser")); }  // 800 x 600
@@ -28,4 +28,4 @@ inline QPixmap listWindow() { return pics::picture(QStringLiteral("diplomas/list
 inline QPixmap sheet() { return pics::picture(QStringLiteral("diplomas/sheet")); }                  // 800 x 600, green
 inline QPixmap mascotFacingLeft() { return pics::picture(QStringLiteral("diplomas/mascot-facing-left")); }  // 32 x 32
 
-} // namespace calvex::pictures
+} // namespace diplomas::pictures

@@ -10,4 +10,11 @@ namespace docsorting {
 // "docsorting/handsheet" (32 x 32).
 pics::Catalogue catalogue();
 
+namespace pictures {
+inline QPixmap sortingWindow() { return pics::picture(QStringLiteral("docsorting/range")); }
+inline QPixmap resultWindow() { return pics::picture(QStringLiteral("docsorting/result")); }
+// The pointer while a card is dragged: a hand holding a sheet.
+inline QPixmap handWithSheet() { return pics::picture(QStringLiteral("docsorting/handsheet")); }
+} // namespace pictures
+
 } // namespace docsorting

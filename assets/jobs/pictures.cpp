@@ -2,7 +2,7 @@
 
 #include "assets/common/paint.h"
 #include "assets/jobs/layout.h"
-#include "shell/forms/twips.h"
+#include "forms/twips.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -10,7 +10,7 @@
 #include <QRadialGradient>
 #include <QtMath>
 
-namespace torlin::drawings {
+namespace jobs::drawings {
 
 namespace L = torlin::layout;
 
@@ -434,12 +434,12 @@ QPixmap sheet() {
     return QPixmap::fromImage(img);
 }
 
-} // namespace torlin::drawings
+} // namespace jobs::drawings
 
 namespace jobs {
 
 pics::Catalogue catalogue() {
-    using namespace torlin::drawings;
+    using namespace jobs::drawings;
     auto of = [](QPixmap (*draw)()) { return [draw] { return draw().toImage(); }; };
     return {
         {QStringLiteral("jobs/menu"), of(menu)},

@@ -11,13 +11,13 @@ pics::Catalogue catalogue();
 
 // What the menu and chooser pictures write on their bars, in the order of
 // the zones (drawing library).
-namespace torlin::drawings {
+namespace jobs::drawings {
 QStringList menuBarTexts();
 QStringList familyBarTexts();
 QStringList sectorBarTexts();
-} // namespace torlin::drawings
+} // namespace jobs::drawings
 
-namespace torlin::pictures {
+namespace jobs::pictures {
 
 // 668 x 503: "J'explore les métiers" and its three bars.
 inline QPixmap menu() { return pics::picture(QStringLiteral("jobs/menu")); }
@@ -32,4 +32,4 @@ inline QPixmap letterList() { return pics::picture(QStringLiteral("jobs/letter-l
 // 751 x 537: the job sheet's panels and the kiosk box.
 inline QPixmap sheet() { return pics::picture(QStringLiteral("jobs/sheet")); }
 
-} // namespace torlin::pictures
+} // namespace jobs::pictures

@@ -7,7 +7,7 @@ namespace orgcharts {
 pics::Catalogue catalogue();
 }
 
-namespace organigramme::pictures {
+namespace orgcharts::pictures {
 
 // 800 x 600, shared by the five chart windows.
 inline QPixmap background() { return pics::picture(QStringLiteral("orgcharts/background")); }
@@ -16,4 +16,4 @@ inline QPixmap stopSign32() { return pics::picture(QStringLiteral("orgcharts/sto
 // An open door beside the yellow letters FIN.
 inline QPixmap doorFin32() { return pics::picture(QStringLiteral("orgcharts/door-fin")); }
 
-} // namespace organigramme::pictures
+} // namespace orgcharts::pictures

@@ -23,4 +23,24 @@ QImage jobPicture(const QString& key, bool girl, QSize size);
 pics::Catalogue jobCatalogue();
 pics::Catalogue windowCatalogue();
 
+namespace pictures {
+// The windows' pictures: identification, statements, job pictures, choice
+// among three jobs, results, family description.
+inline QPixmap identWindow() { return pics::picture(QStringLiteral("questionnaire/ident")); }
+inline QPixmap statementsWindow() { return pics::picture(QStringLiteral("questionnaire/quest")); }
+inline QPixmap jobsWindow() { return pics::picture(QStringLiteral("questionnaire/metier")); }
+inline QPixmap choicesWindow() { return pics::picture(QStringLiteral("questionnaire/metier2")); }
+inline QPixmap resultsWindow() { return pics::picture(QStringLiteral("questionnaire/resultat")); }
+inline QPixmap descriptionWindow() { return pics::picture(QStringLiteral("questionnaire/description")); }
+// The results window's print buttons: an eye (preview) and a printer.
+inline QPixmap eye() { return pics::picture(QStringLiteral("questionnaire/eye")); }
+inline QPixmap printer() { return pics::picture(QStringLiteral("questionnaire/printer")); }
+// The report pages: the banner, the pupil's name box, the titles of the
+// profile and of the families.
+inline QPixmap banner() { return pics::picture(QStringLiteral("questionnaire/banner")); }
+inline QPixmap nameBox() { return pics::picture(QStringLiteral("questionnaire/namebox")); }
+inline QPixmap profile() { return pics::picture(QStringLiteral("questionnaire/profil")); }
+inline QPixmap families() { return pics::picture(QStringLiteral("questionnaire/familles")); }
+} // namespace pictures
+
 } // namespace questionnaire

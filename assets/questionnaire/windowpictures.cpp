@@ -22,7 +22,7 @@ const QColor kDarkGreen = rgb(0x1E6B2E);
 // The light-blue textured surface with the suite's logo at the top left.
 QImage surface(QSize size, quint32 seed) {
     QImage img(size, QImage::Format_RGB32);
-    pics::texture(img, img.rect(), pics::introSurface(), seed, 12);
+    pics::texture(img, img.rect(), common::pictures::introSurface(), seed, 12);
     QPainter p(&img);
     pics::framedLogo(p, QRect(10, 8, 56, 56));
     return img;
@@ -213,7 +213,7 @@ QImage resultat() {
 QImage description() {
     // The family's name lies across the top: the logo stays small, above it.
     QImage img(583, 388, QImage::Format_RGB32);
-    pics::texture(img, img.rect(), pics::introSurface(), 0x44d1, 12);
+    pics::texture(img, img.rect(), common::pictures::introSurface(), 0x44d1, 12);
     QPainter p(&img);
     pics::framedLogo(p, QRect(6, 4, 32, 32));
     p.setRenderHint(QPainter::Antialiasing);

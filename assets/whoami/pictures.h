@@ -10,4 +10,13 @@ namespace whoami {
 // "whoami/smiling" and "whoami/sad" (32 x 32).
 pics::Catalogue catalogue();
 
+namespace pictures {
+// The two stages' windows: the jobs, then the CAP diplomas.
+inline QPixmap jobsStage() { return pics::picture(QStringLiteral("whoami/jobs")); }
+inline QPixmap diplomasStage() { return pics::picture(QStringLiteral("whoami/diplomas")); }
+inline QPixmap hand() { return pics::picture(QStringLiteral("whoami/hand")); }
+inline QPixmap smiling() { return pics::picture(QStringLiteral("whoami/smiling")); }
+inline QPixmap sad() { return pics::picture(QStringLiteral("whoami/sad")); }
+} // namespace pictures
+
 } // namespace whoami

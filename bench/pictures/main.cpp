@@ -1,12 +1,13 @@
 // Measures what reading a picture file of Images/ costs the programs: the
 // job pictures of the questionnaire and the aptitude test's item pictures,
-// each read through forms::pictureFile (the whole file read, checked, then
+// each read through machine::pictureFile (the whole file read, checked, then
 // decoded) against a bare decode by QImageReader from the file, and the
 // check alone on bytes already read. Every file must be accepted.
 #include "bench/bestof.h"
-#include "shell/forms/picturecheck.h"
-#include "shell/forms/program.h"
-#include "shell/forms/services.h"
+#include "forms/program.h"
+#include "forms/services.h"
+#include "machine/picturecheck.h"
+#include "machine/picturefile.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,7 +33,7 @@ int main(int argc, char** argv) {
 
     int refused = 0;
     for (const QString& f : all) try {
-            forms::pictureFile(suite, f);
+            machine::pictureFile(suite, f);
         } catch (const forms::Failure& e) {
             std::printf("refused: %s\n", e.what());
             ++refused;
@@ -55,10 +56,10 @@ int main(int argc, char** argv) {
             for (const QString& f : files) QPixmap::fromImage(QImageReader(images.filePath(f)).read());
         });
         const double checked = bestMs(runs, [&] {
-            for (const QString& f : files) forms::pictureFile(suite, f);
+            for (const QString& f : files) machine::pictureFile(suite, f);
         });
         const double check = bestMs(runs, [&] {
-            for (const QByteArray& b : contents) forms::pictureBytesWhole(b);
+            for (const QByteArray& b : contents) machine::pictureBytesWhole(b);
         });
         std::printf("%-28s %10lld %8.2f ms %7.2f ms %7.2f x %7.2f ms\n",
                     qPrintable(QStringLiteral("%1 (%2 KB)").arg(QLatin1String(name)).arg(bytes / 1024)),

@@ -1,5 +1,5 @@
 // The pause's accuracy and the processor time it uses while waiting.
-#include "shell/forms/pause.h"
+#include "forms/pause.h"
 
 #include <QElapsedTimer>
 #include <cstdio>

@@ -4,7 +4,7 @@
 #include "assets/lockers/pictures.h"
 #include "diplomas/calvex.h"
 #include "refdb/tests/codetables.h"
-#include "shell/testing.h"
+#include "testing/testing.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -413,7 +413,7 @@ void TestCalvex::lockerShowsItsLabelForFiveSeconds() {
     testing::click(s.LabOption[3]);
     QVERIFY(s.ImaKiosque->isVisible());
     QCOMPARE(s.ImaKiosque->picture().toImage(), s.ImaPicto[9]->picture().toImage());
-    QCOMPARE(s.ImaKiosque->picture().toImage(), lockers::pictogram(10, 50).toImage());
+    QCOMPARE(s.ImaKiosque->picture().toImage(), lockers::pictures::pictogram(10, 50).toImage());
     QCOMPARE(s.ImaPicto[9]->picture().size(), QSize(50, 50));
     QVERIFY(!s.ImaPicto[9]->isVisible());
     // The first tick after the load hides nothing and stops the timer.
@@ -877,9 +877,9 @@ void TestCalvex::controlTables() {
 // The words of the chooser pictures' bars, zone by zone, as the windows
 // show them (shorter than the code tables' labels for some sectors).
 void TestCalvex::chooserBarTexts() {
-    QCOMPARE(calvex::drawings::modeBarTexts(),
+    QCOMPARE(diplomas::drawings::modeBarTexts(),
              (QStringList{QString::fromUtf8("Par Type de diplôme"), "Par famille professionnelle", "Par secteur professionnel"}));
-    QCOMPARE(calvex::drawings::familyBarTexts(),
+    QCOMPARE(diplomas::drawings::familyBarTexts(),
              (QStringList{"Agriculture Horticulture", QString::fromUtf8("Bâtiment Gros oeuvre"),
                           QString::fromUtf8("Bâtiment Second oeuvre"), QString::fromUtf8("Matériaux - Industrie"),
                           QString::fromUtf8("Matériaux - Artisanat"), QString::fromUtf8("Réparation Maintenance"),
@@ -887,7 +887,7 @@ void TestCalvex::chooserBarTexts() {
                           "Commerce Transport"}));
     QStringList sectorBars;
     for (const char* words : codetables::sectorBars) sectorBars << QString::fromUtf8(words);
-    QCOMPARE(calvex::drawings::sectorBarTexts(), sectorBars);
+    QCOMPARE(diplomas::drawings::sectorBarTexts(), sectorBars);
 }
 
 // ---- Pictograms ----
@@ -896,7 +896,7 @@ void TestCalvex::pictogramsAreDistinctAtBothSizes() {
     for (int size : {50, 30}) {
         QList<QImage> seen;
         for (int n = 1; n <= 18; ++n) {
-            const QImage img = lockers::pictogram(n, size).toImage();
+            const QImage img = lockers::pictures::pictogram(n, size).toImage();
             QCOMPARE(img.size(), QSize(size, size));
             // Not a blank square: the figure draws many colours.
             QSet<QRgb> colours;
@@ -907,8 +907,8 @@ void TestCalvex::pictogramsAreDistinctAtBothSizes() {
             seen << img;
         }
     }
-    QVERIFY(lockers::pictogram(0, 50).isNull());
-    QVERIFY(lockers::pictogram(19, 50).isNull());
+    QVERIFY(lockers::pictures::pictogram(0, 50).isNull());
+    QVERIFY(lockers::pictures::pictogram(19, 50).isNull());
 }
 
 // ---- The suite's own data ----
@@ -1138,8 +1138,8 @@ void TestCalvex::gallery() {
     board.fill(Qt::white);
     QPainter p(&board);
     for (int n = 1; n <= 18; ++n) {
-        p.drawPixmap(8 + (n - 1) * 56, 8, lockers::pictogram(n, 50));
-        p.drawPixmap(18 + (n - 1) * 56, 64, lockers::pictogram(n, 30));
+        p.drawPixmap(8 + (n - 1) * 56, 8, lockers::pictures::pictogram(n, 50));
+        p.drawPixmap(18 + (n - 1) * 56, 64, lockers::pictures::pictogram(n, 30));
     }
     p.end();
     QString dir = qEnvironmentVariable("OSTRAL_GALLERY_DIR");

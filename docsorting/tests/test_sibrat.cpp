@@ -2,9 +2,9 @@
 // small test databases and once against the suite's own data.
 #include "docsorting/checks.h"
 #include "docsorting/sibrat.h"
-#include "shell/forms/design.h"
-#include "shell/forms/program.h"
-#include "shell/testing.h"
+#include "forms/design.h"
+#include "forms/program.h"
+#include "testing/testing.h"
 
 #include <QApplication>
 #include <QDir>

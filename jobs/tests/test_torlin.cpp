@@ -7,7 +7,7 @@
 #include "assets/lockers/pictures.h"
 #include "refdb/refdb.h"
 #include "refdb/tests/codetables.h"
-#include "shell/testing.h"
+#include "testing/testing.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -355,7 +355,7 @@ void TestTorlin::sheetShowsTheJobAndBackKeepsTheList() {
              QCOMPARE(s.LabIntitule->caption(), QStringLiteral("Transporteur routier"));
              QCOMPARE(s.LabComm->caption(), QString::fromUtf8("Il conduit un camion sur les routes d'Europe."));
              QCOMPARE(s.LabDpl->caption(), QStringLiteral("CAP Conducteur routier"));
-             QCOMPARE(s.ImaKiosque->picture().toImage(), lockers::pictogram(18, 30).toImage());
+             QCOMPARE(s.ImaKiosque->picture().toImage(), lockers::pictures::pictogram(18, 30).toImage());
              QVERIFY(s.CadCommad->isHidden());
              testing::click(s.CmdRetour);
          },
@@ -403,7 +403,7 @@ void TestTorlin::sectorListOpensTheSheetAndComesBack() {
              QVERIFY(!Forms::get<FrmSecteur>().isVisible());
              first = f.LabIntitule->caption();
              QCOMPARE(f.LabComm->caption(), QString::fromUtf8("Il dirige l'équipe d'un chantier."));
-             QCOMPARE(f.ImaKiosque->picture().toImage(), lockers::pictogram(3, 30).toImage());
+             QCOMPARE(f.ImaKiosque->picture().toImage(), lockers::pictures::pictogram(3, 30).toImage());
              testing::click(f.CmdRetour);
          },
          [&] {
@@ -536,7 +536,7 @@ void TestTorlin::locker() {
         QVERIFY(s.Minuterie1->enabled());  // running from the load
         if (locker > 0) {
             QCOMPARE(s.ImaKiosque->picture().toImage(), s.ImaPicto[locker - 1]->picture().toImage());
-            QCOMPARE(s.ImaKiosque->picture().toImage(), lockers::pictogram(locker, 30).toImage());
+            QCOMPARE(s.ImaKiosque->picture().toImage(), lockers::pictures::pictogram(locker, 30).toImage());
         } else {
             QVERIFY(s.ImaKiosque->picture().isNull());
         }
@@ -894,9 +894,9 @@ void TestTorlin::controlTables() {
 // The words of the menu's and the choosers' bars, zone by zone, as the
 // windows show them (shorter than the code tables' labels for some sectors).
 void TestTorlin::chooserBarTexts() {
-    QCOMPARE(torlin::drawings::menuBarTexts(),
+    QCOMPARE(jobs::drawings::menuBarTexts(),
              (QStringList{"Par le Torlin", "Par secteur professionnel", "Par famille professionnelle"}));
-    QCOMPARE(torlin::drawings::familyBarTexts(),
+    QCOMPARE(jobs::drawings::familyBarTexts(),
              (QStringList{"Agriculture Horticulture", QString::fromUtf8("Bâtiment Gros oeuvre"),
                           QString::fromUtf8("Bâtiment Second oeuvre"), QString::fromUtf8("Matériaux - Industrie"),
                           QString::fromUtf8("Matériaux - Artisanat"), QString::fromUtf8("Réparation Maintenance"),
@@ -904,7 +904,7 @@ void TestTorlin::chooserBarTexts() {
                           "Soins Services aux personnes", "Commerce Transport"}));
     QStringList sectorBars;
     for (const char* words : codetables::sectorBars) sectorBars << QString::fromUtf8(words);
-    QCOMPARE(torlin::drawings::sectorBarTexts(), sectorBars);
+    QCOMPARE(jobs::drawings::sectorBarTexts(), sectorBars);
 }
 
 // The suite's own data: every way in lists what the table holds, and a

@@ -5,10 +5,10 @@
 
 #include "assets/common/pictures.h"
 #include "assets/launcher/layout.h"
+#include "forms/program.h"
+#include "forms/services.h"
 #include "refdb/builder.h"
-#include "shell/forms/program.h"
-#include "shell/forms/services.h"
-#include "shell/testing.h"
+#include "testing/testing.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -213,7 +213,7 @@ void TestOstral5::hoverZone() {
     // The zone shows the pointing hand.
     const QCursor pointer = m.LabZone[zone]->widget()->cursor();
     QCOMPARE(pointer.shape(), Qt::BitmapCursor);
-    QCOMPARE(pointer.pixmap().toImage(), pics::handPointer().pixmap().toImage());
+    QCOMPARE(pointer.pixmap().toImage(), common::pictures::handPointer().pixmap().toImage());
     // Nothing is started by hovering.
     QVERIFY(fake.started.isEmpty());
 }
@@ -366,7 +366,7 @@ void TestOstral5::iconBoxesStartNothingAndShowTheirProgram() {
         const QRect r = box->widget()->geometry();
         QVERIFY(b.contains(r.center()));
         QVERIFY(r.center().x() < b.left() + b.width() / 3);
-        const QImage icon = pics::programIcon(menu.programOf(option)).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage icon = common::pictures::programIcon(menu.programOf(option)).toImage().convertToFormat(QImage::Format_ARGB32);
         const QImage shown = box->picture().toImage().convertToFormat(QImage::Format_ARGB32);
         const int ox = (shown.width() - 32) / 2, oy = (shown.height() - 32) / 2;
         // An opaque pixel of the icon is drawn as it is.
@@ -823,7 +823,7 @@ void TestOstral5::closeBoxEndsLikeQuitter() {
 void TestOstral5::programIconsAreDistinct() {
     QSet<QByteArray> seen;
     for (const QString& p : kPrograms + QStringList{"Ostral5"}) {
-        const QImage img = pics::programIcon(p).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage img = common::pictures::programIcon(p).toImage().convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(img.size(), QSize(32, 32));
         QByteArray bytes(reinterpret_cast<const char*>(img.constBits()), img.sizeInBytes());
         QVERIFY2(!seen.contains(bytes), qPrintable(p));
@@ -884,7 +884,7 @@ void TestOstral5::gallery() {
         QPainter p(&icons);
         int x = 4;
         for (const QString& name : kPrograms + QStringList{"Ostral5"}) {
-            p.drawPixmap(x, 6, pics::programIcon(name));
+            p.drawPixmap(x, 6, common::pictures::programIcon(name));
             x += 40;
         }
     }

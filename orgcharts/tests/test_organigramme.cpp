@@ -2,10 +2,10 @@
 // workplace windows.
 #include "assets/orgcharts/layout.h"
 #include "assets/orgcharts/pictures.h"
+#include "forms/dragdrop.h"
 #include "orgcharts/organigr1.h"
 #include "orgcharts/organigramme.h"
-#include "shell/forms/dragdrop.h"
-#include "shell/testing.h"
+#include "testing/testing.h"
 
 #include <QtTest>
 #include <memory>
@@ -1225,11 +1225,11 @@ void TestOrganigramme::gallery() {
         if (dir.isEmpty()) dir = QDir::current().absoluteFilePath(QStringLiteral("gallery"));
         dir += QLatin1Char('/') + program;
         QDir().mkpath(dir);
-        pictures::background().save(dir + "/10-background.png");
-        pictures::stopSign32().scaled(128, 128, Qt::KeepAspectRatio, Qt::FastTransformation).save(dir + "/11-stop-sign-x4.png");
-        pictures::doorFin32().scaled(128, 128, Qt::KeepAspectRatio, Qt::FastTransformation).save(dir + "/12-door-fin-x4.png");
-        pictures::stopSign32().save(dir + "/11-stop-sign.png");
-        pictures::doorFin32().save(dir + "/12-door-fin.png");
+        orgcharts::pictures::background().save(dir + "/10-background.png");
+        orgcharts::pictures::stopSign32().scaled(128, 128, Qt::KeepAspectRatio, Qt::FastTransformation).save(dir + "/11-stop-sign-x4.png");
+        orgcharts::pictures::doorFin32().scaled(128, 128, Qt::KeepAspectRatio, Qt::FastTransformation).save(dir + "/12-door-fin-x4.png");
+        orgcharts::pictures::stopSign32().save(dir + "/11-stop-sign.png");
+        orgcharts::pictures::doorFin32().save(dir + "/12-door-fin.png");
     }
     int n = 0;
     auto play = [&](ChartWindow& f, const QString& tag) {

@@ -2,8 +2,8 @@
 // test databases built here and once on the suite's own data.
 #include "questionnaire/quest.h"
 #include "refdb/builder.h"
-#include "shell/forms/printing.h"
-#include "shell/testing.h"
+#include "machine/printing.h"
+#include "testing/testing.h"
 
 #include <QDate>
 #include <QDir>
@@ -1324,9 +1324,9 @@ void TestQuest::doubleClickOnImprimerPrintsOnce() {
     testing::FakeServices fake;
     auto& r = win<FrmResultat>();
     r.show();
-    const auto fakePrinter = forms::services().printPage;
+    const auto fakePrinter = machine::printer();
     bool posted = false;
-    forms::services().printPage = [&](const QImage& page, const QString& name, QString* error) {
+    machine::printer() = [&](const QImage& page, const QString& name, QString* error) {
         if (!posted) {
             posted = true;
             testing::postClick(r.CmdImprim[1]);
@@ -1428,10 +1428,10 @@ void TestQuest::printedReportThroughPdf() {
     testing::FakeServices fake;
     QTemporaryDir dir;
     QList<QImage> pages;
-    forms::services().printPage = [&](const QImage& page, const QString& name, QString* error) {
+    machine::printer() = [&](const QImage& page, const QString& name, QString* error) {
         pages << page;
         QFile pdf(dir.filePath(QStringLiteral("page%1.pdf").arg(pages.size())));
-        return pdf.open(QIODevice::WriteOnly) && forms::writePagePdf(pdf, page, name, error);
+        return pdf.open(QIODevice::WriteOnly) && machine::writePagePdf(pdf, page, name, error);
     };
     ProgramState& m = Module1;
     m.Prenom = QStringLiteral("Ali");

@@ -2,9 +2,9 @@
 // order of the families, the jobs of the dictionary, the names fitting their
 // labels and a picture for every job.
 #include "assets/questionnaire/pictures.h"
+#include "forms/twips.h"
 #include "refdb/refdb.h"
-#include "shell/forms/twips.h"
-#include "shell/testing.h"
+#include "testing/testing.h"
 
 #include <QDir>
 #include <QFontMetrics>

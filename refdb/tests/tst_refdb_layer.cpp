@@ -5,8 +5,8 @@
 #include "refdb/detail.h"
 #include "refdb/refdb.h"
 #include "refdb/tests/codetables.h"
-#include "tests/support/bounded.h"
-#include "tests/support/unprivileged.h"
+#include "testing/bounded.h"
+#include "testing/unprivileged.h"
 
 #include <QCollator>
 #include <QDir>
@@ -448,9 +448,9 @@ private slots:
     void fileNotAllowed() {
         QTemporaryDir dir;
         const QString path = writeFile(dir, fileBytes(kDb));
-        QVERIFY(testsupport::makeUnreadable(dir.path(), path));
+        QVERIFY(testing::makeUnreadable(dir.path(), path));
         QByteArray said;
-        QVERIFY2(testsupport::runUnprivileged(
+        QVERIFY2(testing::runUnprivileged(
                      [&] {
                          try {
                              Connection cn(path);
@@ -490,7 +490,7 @@ private slots:
         if (kind == QStringLiteral("tty")) QVERIFY(QFile::link(QStringLiteral("/dev/tty"), path));
         if (kind == QStringLiteral("folder")) QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("BASEOSTRAL5.MDB")));
         QByteArray said;
-        const testsupport::Bounded outcome = testsupport::runBounded(
+        const testing::Bounded outcome = testing::runBounded(
             [&] {
                 try {
                     Connection cn(path);
@@ -500,7 +500,7 @@ private slots:
                 return QByteArray("opened");
             },
             &said);
-        QVERIFY2(outcome == testsupport::Bounded::Returned, testsupport::describe(outcome));
+        QVERIFY2(outcome == testing::Bounded::Returned, testing::describe(outcome));
         QCOMPARE(QString::fromUtf8(said), message.arg(path));
     }
 

@@ -1,8 +1,8 @@
 // The school-jobs board, driven with real mouse drags.
 #include "assets/common/pictures.h"
+#include "forms/design.h"
 #include "schooljobs/varnok.h"
-#include "shell/forms/design.h"
-#include "shell/testing.h"
+#include "testing/testing.h"
 
 #include <QPainter>
 #include <QtTest>

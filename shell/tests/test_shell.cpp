@@ -1,7 +1,7 @@
 // The activity shell: backdrop, introduction dialog and the run they drive.
 #include "assets/common/pictures.h"
 #include "shell/activity.h"
-#include "shell/testing.h"
+#include "testing/testing.h"
 
 #include <QScreen>
 #include <QWindow>
@@ -39,7 +39,7 @@ inline ProgramState& Module1 = shell::sharedState<ProgramState>();
 shell::Activity activity(const QString& program = QStringLiteral("Calvex")) {
     shell::Activity a;
     a.program = program;
-    for (const shell::ProgramRecord& r : pics::programs())
+    for (const pics::ProgramRecord& r : pics::programs())
         if (r.name == program && r.intro) a.intro = *r.intro;
     a.introText = QStringLiteral("Bonjour\r\n\r\nà toi");
     a.showFirstWindow = [] { Forms::get<First>().showModal(); };
@@ -185,9 +185,9 @@ void TestShell::introLayoutPerProgram() {
     // Beyond the picture, the dialog goes on in the picture's own surface.
     const QImage shown = intro.grab().toImage();
     if (shown.width() > picture.width())
-        QCOMPARE(shown.pixelColor(shown.width() - 1, shown.height() / 2), pics::introSurface());
+        QCOMPARE(shown.pixelColor(shown.width() - 1, shown.height() / 2), common::pictures::introSurface());
     if (shown.height() > picture.height())
-        QCOMPARE(shown.pixelColor(shown.width() / 2, shown.height() - 1), pics::introSurface());
+        QCOMPARE(shown.pixelColor(shown.width() / 2, shown.height() - 1), common::pictures::introSurface());
     // The programs' own tests draw their introduction with its text; here
     // the layout alone, under the shell's name.
     testing::snap(&intro, QStringLiteral("Shell"), QStringLiteral("intro-") + program);
@@ -198,7 +198,7 @@ void TestShell::introLayoutPerProgram() {
 // not shown an empty dialog.
 void TestShell::activityWithoutIntroductionIsRefused() {
     shell::Activity a = activity();
-    a.intro = shell::IntroLayout();
+    a.intro = pics::IntroLayout();
     try {
         Forms::get<FrmIntro>().setActivity(a);
         QFAIL("accepted");
@@ -213,14 +213,14 @@ void TestShell::backdropCoversScreenWithoutFrame() {
     QVERIFY(fond.windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(fond.windowType(), Qt::Tool);  // no taskbar entry
     QCOMPARE(fond.geometry(), QGuiApplication::primaryScreen()->geometry());
-    QCOMPARE(pics::backdrop().size(), QSize(1457, 875));
+    QCOMPARE(common::pictures::backdrop().size(), QSize(1457, 875));
     // It cannot be closed.
     fond.close();
     QVERIFY(fond.isVisible());
     QVERIFY(fond.isLoaded());
     // The window shows the picture from its top-left corner.
     const QImage shown = fond.grab().toImage();
-    QCOMPARE(shown.pixelColor(300, 300), pics::backdrop().toImage().pixelColor(300, 300));
+    QCOMPARE(shown.pixelColor(300, 300), common::pictures::backdrop().toImage().pixelColor(300, 300));
 }
 
 void TestShell::menuRunEndsWhenMenuCloses() {

@@ -4,8 +4,8 @@
 // scheduler's queues, prints the whole report and then one page, and reads
 // back what the scheduler holds.
 #include "questionnaire/quest.h"
-#include "shell/forms/printing.h"
-#include "shell/testing.h"
+#include "machine/printing.h"
+#include "testing/testing.h"
 
 #include <QApplication>
 #include <QDir>
@@ -153,7 +153,7 @@ void TestRealCups::reportToSpooler() {
     const int before = lastJob();
 
     testing::FakeServices fake;
-    forms::services().printPage = forms::printOnDefaultPrinter;  // the real spooler
+    machine::printer() = machine::printOnDefaultPrinter;  // the real spooler
     struct Server {  // another spooler address for this process, while it lives
         explicit Server(const QString& socket) { cupsSetServer(QFile::encodeName(socket).constData()); }
         ~Server() { cupsSetServer(nullptr); }  // back to CUPS_SERVER

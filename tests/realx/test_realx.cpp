@@ -4,7 +4,7 @@
 #include "diplomas/calvex.h"
 #include "launcher/ostral5.h"
 #include "shell/activity.h"
-#include "shell/testing.h"
+#include "testing/testing.h"
 
 #include <QApplication>
 #include <QDir>

@@ -14,8 +14,8 @@
 // same bytes. A file is written only when its bytes change, so what depends
 // on it is rebuilt only then.
 #include "assets/catalogue.h"
-#include "assets/pack.h"
-#include "shell/forms/twips.h"
+#include "forms/twips.h"
+#include "machine/pack.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    QList<pics::pack::Entry> windowPictures;
+    QList<machine::pack::Entry> windowPictures;
     QSet<QString> seen;
     for (const pics::Picture& p : pics::everything()) {
         if (!wellFormed(p.name)) fail(QStringLiteral("badly formed picture name \"%1\"").arg(p.name));
@@ -106,7 +106,7 @@ int main(int argc, char** argv) {
     if (list) return 0;
     QDir().mkpath(args[0] + QStringLiteral("/Images"));
     try {
-        update(args[0] + QLatin1Char('/') + pics::pack::kFileName, pics::pack::encode(windowPictures));
+        update(args[0] + QLatin1Char('/') + machine::pack::kFileName, machine::pack::encode(windowPictures));
     } catch (const std::invalid_argument& e) {
         fail(QString::fromUtf8(e.what()));
     }

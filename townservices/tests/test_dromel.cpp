@@ -1,6 +1,6 @@
 // The town-map game, driven with real clicks on its zones.
 #include "assets/common/pictures.h"
-#include "shell/testing.h"
+#include "testing/testing.h"
 #include "townservices/dromel.h"
 
 #include <QPainter>
@@ -200,7 +200,7 @@ void TestDromel::windowAtLoad() {
     QCOMPARE(f.LabRecept.count(), 10);
     for (int k = 0; k < 10; ++k) {
         QVERIFY(f.LabRecept[k]->transparent());
-        QCOMPARE(f.LabRecept[k]->cursor().pixmap().toImage(), pics::handPointer().pixmap().toImage());
+        QCOMPARE(f.LabRecept[k]->cursor().pixmap().toImage(), common::pictures::handPointer().pixmap().toImage());
     }
     QCOMPARE(f.LabBesoin->widget()->geometry(), pxRect(420, 2955, 2425, 915));  // to the pixel
     QCOMPARE(f.LabBesoin->foreColor(), bgr(0x00FFFF));
@@ -344,12 +344,12 @@ void TestDromel::facesShownDuringPause() {
     QImage during;
     fake.onPause = [&](float) { during = shownAtFace(f); };
     testing::click(f.LabRecept[6]);  // eat: bakery
-    QCOMPARE(during, faceOnMap(pics::smiling(32)));
+    QCOMPARE(during, faceOnMap(common::pictures::smiling(32)));
     QCoreApplication::processEvents();
     QCOMPARE(shownAtFace(f), bare);
     testing::click(f.LabRecept[1]);  // learn to read: police station
-    QCOMPARE(during, faceOnMap(pics::sad(32)));
-    QVERIFY(during != faceOnMap(pics::smiling(32)));
+    QCOMPARE(during, faceOnMap(common::pictures::sad(32)));
+    QVERIFY(during != faceOnMap(common::pictures::smiling(32)));
     QCoreApplication::processEvents();
     QCOMPARE(shownAtFace(f), bare);
     QCOMPARE(fake.pauses, (QList<float>{2, 2}));

@@ -1,8 +1,7 @@
 // The clue game driven through its real windows against small test
 // databases, and once against the suite's own data.
-#include "assets/catalogue.h"
-#include "shell/forms/program.h"
-#include "shell/testing.h"
+#include "forms/program.h"
+#include "testing/testing.h"
 #include "whoami/checks.h"
 #include "whoami/pellor.h"
 

@@ -1,9 +1,9 @@
 // The catalogue of pictures and what the build made of it.
 #include "assets/catalogue.h"
 #include "assets/common/pictures.h"
-#include "assets/pack.h"
+#include "forms/twips.h"
+#include "machine/pack.h"
 #include "shell/activity.h"
-#include "shell/forms/twips.h"
 
 #include <QApplication>
 #include <QDir>
@@ -30,7 +30,7 @@ private:
 
 void TestPictures::initTestCase() {
     // Drawn as makepics draws them, compared with what the build made.
-    pics::pack::useFile(qEnvironmentVariable("OSTRAL_SUITE_DIR") + QLatin1Char('/') + pics::pack::kFileName);
+    machine::pack::useFile(qEnvironmentVariable("OSTRAL_SUITE_DIR") + QLatin1Char('/') + machine::pack::kFileName);
     forms::installFonts();
     QApplication::setFont(forms::defaultFont());
 }
@@ -68,7 +68,7 @@ void TestPictures::builtPicturesAreTheDrawings() {
     for (const pics::Picture& p : pics::everything()) {
         if (p.name.startsWith(QStringLiteral("Images/"))) continue;
         ++windowPictures;
-        const QImage built = pics::pack::find(p.name);
+        const QImage built = machine::pack::find(p.name);
         QVERIFY2(!built.isNull(), qPrintable(QStringLiteral("not built: ") + p.name));
         const QImage image = p.draw();
         QCOMPARE(built.format(), image.format());
@@ -138,13 +138,13 @@ void TestPictures::sizesTheWindowsShow() {
 }
 
 void TestPictures::introPicturesHaveTheirDialogsSize() {
-    for (const shell::ProgramRecord& r : pics::programs())
+    for (const pics::ProgramRecord& r : pics::programs())
         if (r.intro) QCOMPARE(pics::picture(QStringLiteral("common/intro-") + r.name).size(), r.intro->picture);
 }
 
 void TestPictures::unknownPictureIsAnError() {
     QVERIFY_THROWS_EXCEPTION(std::logic_error, pics::picture(QStringLiteral("common/no-such-picture")));
-    QVERIFY(pics::pack::find(QStringLiteral("Images/no-such-file.jpg")).isNull());
+    QVERIFY(machine::pack::find(QStringLiteral("Images/no-such-file.jpg")).isNull());
 }
 
 // A program whose name differs between its build line, its kProgram and its
@@ -177,14 +177,14 @@ void TestPictures::programsAreCheckedAgainstTheirBuild() {
                                          {.name = QStringLiteral("Ostral5"), .group = QStringLiteral("launcher")}};
     const pics::AddedProgram added = {folder, executable, kProgram, {.name = recordName, .group = group}};
     try {
-        const QList<shell::ProgramRecord> records = pics::checkedRecords({launcher, added});
+        const QList<pics::ProgramRecord> records = pics::checkedRecords({launcher, added});
         QVERIFY2(error.isEmpty(), "accepted");
         QCOMPARE(records.size(), 2);
         QCOMPARE(records[1].name, executable);
     } catch (const std::logic_error& e) {
         QCOMPARE(QString::fromUtf8(e.what()), error);
     }
-    QVERIFY_THROWS_EXCEPTION(std::logic_error, pics::programIcon(QStringLiteral("Dromell")));
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, common::pictures::programIcon(QStringLiteral("Dromell")));
 }
 
 QTEST_MAIN(TestPictures)
