@@ -3,6 +3,15 @@
 #include "forms/program.h"
 #include "forms/services.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QEventLoop>
+#include <QPointer>
+#include <QTimer>
+
+#include <memory>
+#include <vector>
+
 namespace forms {
 
 void Pause(float seconde) {
@@ -18,6 +27,77 @@ void Pause(float seconde) {
         if (!(start + double(seconde) > now)) return;
         s.sleepStep();
     }
+}
+
+namespace {
+
+// Keeps the input that reaches the program during a wait, to hand it on
+// once the wait is over. The window system's own input waits in its queue
+// (the wait's loop excludes it); what is kept here is input posted to Qt's
+// queue, and a window's close box, which must not unload a window in the
+// middle of the handler that waits.
+class InputKeeper : public QObject {
+public:
+    ~InputKeeper() override { handOn(); }
+
+    // Posts what was kept, in the order it came, to whoever it was for.
+    void handOn() {
+        for (auto& [receiver, event] : m_kept)
+            if (receiver) QCoreApplication::postEvent(receiver, event.release());
+        m_kept.clear();
+    }
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* e) override {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+            break;
+        case QEvent::Close:
+            // A close box reaches the window system's window; a window the
+            // program closes itself is told directly, and goes on.
+            if (!receiver->isWindowType()) return false;
+            break;
+        default:
+            return false;
+        }
+        m_kept.emplace_back(receiver, std::unique_ptr<QEvent>(e->clone()));
+        // Taken: the event goes no further now, not even to the widget's
+        // parent; a window told of its close box stays open.
+        if (e->type() == QEvent::Close) e->ignore();
+        else e->accept();
+        return true;
+    }
+
+private:
+    std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> m_kept;
+};
+
+} // namespace
+
+void waitRepainting(const std::function<bool()>& done) {
+    if (done() || Program::ending()) return;
+    InputKeeper keeper;
+    QCoreApplication::instance()->installEventFilter(&keeper);
+    QEventLoop loop;
+    QTimer ask;
+    ask.setInterval(5);
+    QObject::connect(&ask, &QTimer::timeout, &loop, [&] {
+        if (done() || Program::ending()) loop.quit();
+    });
+    ask.start();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    QCoreApplication::instance()->removeEventFilter(&keeper);
 }
 
 } // namespace forms

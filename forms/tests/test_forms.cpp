@@ -152,6 +152,7 @@ private slots:
     void pause();
     void pauseAcrossMidnight();
     void inputDuringPauseHandledAfter();
+    void inputDuringAWaitHandledAfter();
     void timerDueDuringPauseTicksOnce();
     void pauseRealTime();
     void failureShowsMessageAndEnds();
@@ -465,6 +466,46 @@ void TestForms::inputDuringPauseHandledAfter() {
     QVERIFY(b.log.isEmpty());
     QCoreApplication::processEvents();
     QCOMPARE(b.log, QStringList{QStringLiteral("button")});
+}
+
+// Work done elsewhere (a print server) is waited for with the windows
+// repainting; what the pupil clicks meanwhile, the close box too, acts once
+// the wait is over, in the order it was given.
+void TestForms::inputDuringAWaitHandledAfter() {
+    auto& b = Forms::get<Board>();
+    b.show();
+    struct Paints : QObject {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) ++count;
+            return false;
+        }
+    } paints;
+    b.installEventFilter(&paints);
+    QTimer::singleShot(20, &b, [&b] {
+        testing::postClick(b.Button);
+        testing::postClick(b.Target);
+        testing::postCloseBox(&b);
+        b.update();
+    });
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QStringList logDuring;
+    bool shownDuring = false;
+    forms::waitRepainting([&] {
+        if (elapsed.elapsed() < 300) return false;
+        logDuring = b.log;
+        shownDuring = b.isVisible();
+        return true;
+    });
+    QVERIFY(elapsed.elapsed() >= 300);
+    QVERIFY2(logDuring.isEmpty(), qPrintable(logDuring.join(u',')));
+    QVERIFY(shownDuring);
+    QVERIFY(paints.count > 0);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(b.log, (QStringList{QStringLiteral("button"), QStringLiteral("click target")}));
+    QVERIFY(!b.isVisible());
 }
 
 void TestForms::timerDueDuringPauseTicksOnce() {

@@ -1,21 +1,28 @@
 // The questionnaire's printing against a real print spooler: a CUPS
 // scheduler of the test's own, started by realcups.sh in a temporary folder
-// (OSTRAL_CUPS_DIR) and reached through CUPS_SERVER. Each case sets up the
-// scheduler's queues, prints the whole report and then one page, and reads
-// back what the scheduler holds.
+// (OSTRAL_CUPS_DIR) and reached through CUPS_SERVER, and a spooler that
+// takes the connection and never answers. Each case sets up the scheduler's
+// queues, prints the whole report and then one page, and reads back what
+// the scheduler holds and what the program said.
 #include "questionnaire/quest.h"
 #include "machine/printing.h"
 #include "testing/testing.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryFile>
 #include <QtTest>
 
 #include <optional>
 
+#include <arpa/inet.h>
 #include <cups/cups.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 using forms::Forms;
 using namespace quest;
@@ -103,6 +110,79 @@ int lastJob() {
     return all.isEmpty() ? 0 : all.last().id;
 }
 
+// A print server that hangs: it takes every connection (the system's
+// backlog completes them) and never answers a word.
+class SilentSpooler {
+public:
+    SilentSpooler() {
+        m_fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in at{};
+        at.sin_family = AF_INET;
+        at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof at;
+        if (m_fd < 0 || ::bind(m_fd, reinterpret_cast<sockaddr*>(&at), sizeof at) != 0 || ::listen(m_fd, 64) != 0 ||
+            ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&at), &length) != 0)
+            qFatal("no listening socket");
+        m_port = ntohs(at.sin_port);
+    }
+    ~SilentSpooler() { ::close(m_fd); }
+    QString address() const { return QStringLiteral("127.0.0.1:%1").arg(m_port); }
+
+private:
+    int m_fd = -1;
+    int m_port = 0;
+};
+
+// What the program writes on its standard error while it lives.
+class StandardError {
+public:
+    StandardError() {
+        std::fflush(stderr);
+        m_file.open();
+        m_saved = ::dup(2);
+        ::dup2(m_file.handle(), 2);
+    }
+    ~StandardError() { restore(); }
+    QString text() {
+        restore();
+        m_file.seek(0);
+        return QString::fromLocal8Bit(m_file.readAll());
+    }
+
+private:
+    void restore() {
+        if (m_saved < 0) return;
+        std::fflush(stderr);
+        ::dup2(m_saved, 2);
+        ::close(m_saved);
+        m_saved = -1;
+    }
+    QTemporaryFile m_file;
+    int m_saved = -1;
+};
+
+// The part of a page that is not white, at its pixels.
+QRect inkOf(const QImage& image) {
+    const QImage img = image.convertToFormat(QImage::Format_RGB32);
+    QRect ink;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qGray(img.pixel(x, y)) < 245) ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+// Counts the repaints of a window.
+class Paints : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++count;
+        return false;
+    }
+};
+
 } // namespace
 
 class TestRealCups : public QObject {
@@ -135,6 +215,8 @@ void TestRealCups::reportToSpooler_data() {
     QTest::newRow("no default queue") << "no default" << false;
     // The program asks a spooler that does not answer (the queue is there).
     QTest::newRow("no spooler") << "no spooler" << false;
+    // A print server on the network that takes the connection and hangs.
+    QTest::newRow("spooler that never answers") << "silent" << false;
 }
 
 void TestRealCups::reportToSpooler() {
@@ -159,18 +241,64 @@ void TestRealCups::reportToSpooler() {
         ~Server() { cupsSetServer(nullptr); }  // back to CUPS_SERVER
     };
     std::optional<Server> server;
+    std::optional<SilentSpooler> silent;
     if (queues == QStringLiteral("no spooler")) server.emplace(QDir(cupsDir()).filePath(QStringLiteral("none.sock")));
+    if (queues == QStringLiteral("silent")) server.emplace(silent.emplace().address());
+    // The pages as the program hands them to the spooler.
+    QList<QImage> pages;
+    machine::printer() = [&pages](const QImage& page, const QString& name, QString* error) {
+        pages << page;
+        return machine::printOnDefaultPrinter(page, name, error);
+    };
+    // While a page is on its way, the windows are asked to repaint every
+    // 100 ms, as a window uncovered on the screen is; each message says how
+    // long the page took and whether the windows repainted meanwhile.
+    Paints paints;
+    QTimer repaint;
+    QObject::connect(&repaint, &QTimer::timeout, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible()) w->update();
+    });
+    repaint.start(100);
+    QElapsedTimer clock;
+    struct Said {
+        qint64 afterMs;
+        int paints;
+        bool resultsShown;
+    };
+    QList<Said> said;
+    bool hourglass = false;
+    QTimer pointer;  // the pointer while page 2 is on its way
+    QObject::connect(&pointer, &QTimer::timeout, [&hourglass] {
+        hourglass |= QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+    });
+    const auto fakeBox = forms::services().messageBox;
+    forms::services().messageBox = [&](const forms::MessageRequest& m) {
+        said << Said{clock.restart(), paints.count,
+                     Forms::exists<FrmResultat>() && Forms::get<FrmResultat>().isLoaded()};
+        paints.count = 0;
+        return fakeBox(m);
+    };
     Module1.Chemin = QDir::currentPath();
     Module1.Prenom = QStringLiteral("Léa");
+    StandardError standardError;
 
-    // "Imprimer" on the results window: the three pages.
+    // "Imprimer" on the results window: the three pages. A click on
+    // "Quitter" while the first page is on its way waits, as during a pause,
+    // and is handled once the report is printed or refused.
     auto& r = Forms::get<FrmResultat>();
     r.show();
+    r.installEventFilter(&paints);
     QVERIFY(r.CmdImprim[1]->isVisible());
+    const bool hangs = queues == QStringLiteral("silent");
+    if (hangs) QTimer::singleShot(300, r.CmdQuit, [&r] { testing::postClick(r.CmdQuit); });
+    clock.start();
     testing::click(r.CmdImprim[1]);
+    QVERIFY(Forms::exists<FrmResultat>() && r.isVisible());
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
-    QVERIFY(r.isVisible());
+    if (hangs) QVERIFY2(!Forms::exists<FrmResultat>() || !r.isLoaded(), "the click given while printing was lost");
+    else QVERIFY(r.isVisible());
     QVERIFY(!Forms::exists<FrmImpr>() || !Forms::get<FrmImpr>().isLoaded());
     QVERIFY(!Forms::exists<FrmImpr3>() || !Forms::get<FrmImpr3>().isLoaded());
     QVERIFY(fake.pauses.isEmpty());
@@ -180,13 +308,18 @@ void TestRealCups::reportToSpooler() {
     // back and the usual pointer.
     auto& page2 = Forms::get<FrmImpr2>();
     page2.show();
+    page2.installEventFilter(&paints);
+    pointer.start(50);
+    clock.restart();
     testing::click(page2.CmdImprim);
+    pointer.stop();
     QCOMPARE(fake.pauses, taken ? QList<float>{5.0f} : QList<float>{});
     QVERIFY(page2.CmdImprim->visible() && page2.CmdRetour->visible() && page2.CmdSuite->visible());
     QVERIFY(!page2.FraMessImpr->visible());
     QCOMPARE(QApplication::overrideCursor(), nullptr);
 
     server.reset();
+    const QString errors = standardError.text();
     const QList<Job> jobs = jobsAfter(before);
     if (!taken) {
         // One message a page, and the scheduler holds nothing.
@@ -196,8 +329,27 @@ void TestRealCups::reportToSpooler() {
             QCOMPARE(m.buttons, forms::MsgButtons::OK);
         }
         QCOMPARE(jobs.size(), 0);
+        // Why, on the program's standard error: a line a page, naming it.
+        for (const char* page : {"Quest - page 1", "Quest - page 2", "Quest - page 3"})
+            QVERIFY2(errors.contains(QLatin1String(page)), qPrintable(errors));
+        if (queues == QStringLiteral("rejecting"))  // in the spooler's own words
+            QVERIFY2(errors.contains(QStringLiteral("not accepting jobs")), qPrintable(errors));
+        if (hangs) {
+            // Each page given up within the bound (14 s), the windows
+            // repainting all the while, the hourglass on page 2's pointer.
+            QCOMPARE(said.size(), 4);
+            for (const Said& s : said) {
+                QVERIFY2(s.afterMs < 17000, qPrintable(QString::number(s.afterMs)));
+                QVERIFY2(s.paints >= 10, qPrintable(QString::number(s.paints)));
+            }
+            // "Quitter", clicked during the first page, had not acted.
+            QVERIFY(said[0].resultsShown && said[2].resultsShown);
+            QVERIFY(hourglass);
+            QVERIFY2(errors.contains(QStringLiteral("n'a pas répondu")), qPrintable(errors));
+        }
         return;
     }
+    QVERIFY2(!errors.contains(QStringLiteral("non imprimée")), qPrintable(errors));
     QVERIFY2(fake.messages.isEmpty(), qPrintable(fake.messages.value(0).text));
     // One job a page, on the default printer, each one A4 portrait page.
     QCOMPARE(jobs.size(), 4);
@@ -216,6 +368,24 @@ void TestRealCups::reportToSpooler() {
         // A4: 210 x 297 mm, 595.3 x 841.9 points, higher than wide.
         QVERIFY2(qAbs(size.captured(1).toDouble() - 595.3) < 1 && qAbs(size.captured(2).toDouble() - 841.9) < 1,
                  qPrintable(info));
+    }
+    // What the page shows is on the sheet with its proportions, as wide as
+    // the printable width allows, in the middle of the sheet's width.
+    QCOMPARE(pages.size(), 4);
+    for (int i = 0; i < jobs.size(); ++i) {
+        QTemporaryDir dir;
+        output(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
+                                            QStringLiteral("-singlefile"), jobs[i].document,
+                                            dir.filePath(QStringLiteral("sheet"))});
+        const QImage sheet(dir.filePath(QStringLiteral("sheet.png")));
+        QVERIFY(!sheet.isNull());
+        const QRect printed = inkOf(sheet), shown = inkOf(pages[i]);
+        const double printedRatio = double(printed.width()) / printed.height();
+        const double shownRatio = double(shown.width()) / shown.height();
+        QVERIFY2(qAbs(printedRatio / shownRatio - 1) < 0.02,
+                 qPrintable(QStringLiteral("page %1: %2 printed, %3 shown").arg(i + 1).arg(printedRatio).arg(shownRatio)));
+        const int left = printed.left(), right = sheet.width() - 1 - printed.right();
+        QVERIFY2(qAbs(left - right) <= 2, qPrintable(QStringLiteral("page %1: margins %2 and %3").arg(i + 1).arg(left).arg(right)));
     }
     // The paused printer still holds them, to print once it is started.
     if (queues == QStringLiteral("paused")) {
