@@ -29,7 +29,7 @@ QPixmap pictureFile(const QString& chemin, const QString& file) {
         }
     }
     if (!QFileInfo::exists(path))
-        throw Failure(QStringLiteral("Fichier image introuvable : %1").arg(QDir::toNativeSeparators(images.filePath(file))).toStdString());
+        throw Failure(QStringLiteral("Fichier image introuvable : « %1 »").arg(QDir::toNativeSeparators(images.filePath(file))).toStdString());
     // Read whole, checked, then decoded: a picture cut short or damaged is
     // refused, not shown with a part filled in by the reader. Only a file
     // is read, as long as it was when opened, and no longer than the reader
@@ -47,7 +47,7 @@ QPixmap pictureFile(const QString& chemin, const QString& file) {
     QImageReader reader(&buffer);
     QImage image;
     if (!read || !pictureBytesWhole(bytes) || (image = reader.read()).isNull())
-        throw Failure(QStringLiteral("Fichier image illisible : %1").arg(QDir::toNativeSeparators(path)).toStdString());
+        throw Failure(QStringLiteral("Fichier image illisible : « %1 »").arg(QDir::toNativeSeparators(path)).toStdString());
     return QPixmap::fromImage(std::move(image));
 }
 

@@ -179,7 +179,7 @@ QString resolvePath(const QString& path) {
     const QStringList matches = dir.entryList({info.fileName()}, QDir::Files | QDir::CaseSensitive | QDir::Hidden);
     const QStringList any = dir.entryList({info.fileName()}, QDir::Files | QDir::Hidden);
     if (matches.isEmpty() && any.size() == 1) return dir.filePath(any.first());
-    throw Error(QStringLiteral("Fichier introuvable : ") + absolute);
+    throw Error(QStringLiteral("Fichier introuvable : ") + quoted(absolute));
 }
 
 // A file's bytes, in SQLite's memory (the SQLite store is handed them).
@@ -189,6 +189,7 @@ struct SqliteFree {
 struct FileImage {
     std::unique_ptr<unsigned char, SqliteFree> bytes;
     qint64 size = 0;
+    FileKind kind = FileKind::Unknown;  // SQLite, Jet3 or Jet4, from its header
 };
 
 struct Descriptor {
@@ -214,12 +215,65 @@ bool sameFile(const struct stat& a, const struct stat& b) {
                 QStringLiteral(" : c'est un dossier, pas un fichier"));
 }
 
+quint32 bigEndian32(const unsigned char* p) {
+    return quint32(p[0]) << 24 | quint32(p[1]) << 16 | quint32(p[2]) << 8 | quint32(p[3]);
+}
+
+// An SQLite file holds whole pages, as many as its header declares (when
+// the header's count is valid, as SQLite writes it): a file cut short or
+// lengthened is damaged, even where SQLite would read the missing bytes as
+// zeros, and whether it was lengthened by a byte or by whole pages.
+bool wholePages(const QByteArray& header, qint64 size) {
+    if (header.size() < 100) return false;
+    const auto* h = reinterpret_cast<const unsigned char*>(header.constData());
+    const quint32 pageSize = h[16] == 0 && h[17] == 1 ? 65536u : quint32(h[16]) << 8 | h[17];
+    if (pageSize < 512 || pageSize > 65536 || (pageSize & (pageSize - 1)) != 0) return false;
+    if (size % pageSize != 0) return false;
+    const quint32 pages = bigEndian32(h + 28);
+    const bool countValid = pages != 0 && bigEndian32(h + 24) == bigEndian32(h + 92);
+    return !countValid || quint64(size) == quint64(pages) * pageSize;
+}
+
+// The largest file read: well above any database of these tables (the
+// suite's is under 1 MB), and far below what a school's computer can hold.
+constexpr qint64 kLargestFile = qint64(256) << 20;
+
+// What the file's first bytes and its size say of it, before it is read
+// whole: its kind, or the failure a file of that kind and size is.
+FileKind plausibleKind(const QString& path, const QByteArray& header, qint64 size) {
+    const FileKind kind = detail::sniff(header);
+    switch (kind) {
+    case FileKind::SQLite:
+        if (!wholePages(header, size)) damaged(path);
+        break;
+    case FileKind::Jet3:
+    case FileKind::Jet4: {
+        // libmdb is only given files whose layout is plausible.
+        const qint64 page = kind == FileKind::Jet3 ? 2048 : 4096;
+        if (size < 2 * page || size % page != 0)
+            throw Error(QStringLiteral("Fichier Access tronqué ou endommagé : ") + quoted(path));
+        break;
+    }
+    case FileKind::OtherAccess:
+        throw Error(QStringLiteral("Format Access non pris en charge (seuls Jet 3 et Jet 4 "
+                                   "sont lus) : ") +
+                    quoted(path));
+    case FileKind::Unknown:
+        throw Error(QStringLiteral("Ce fichier n'est ni une base SQLite ni une base Access : ") + quoted(path));
+    }
+    if (size > kLargestFile)
+        throw Error(QStringLiteral("Impossible d'ouvrir la base ") + quoted(path) +
+                    QStringLiteral(" : fichier trop volumineux (%1 Mo)").arg(size >> 20));
+    return kind;
+}
+
 // The whole file, read once when the connection opens: the connection then
 // reads these bytes and never the file again, so a file replaced or
 // rewritten while it is open is never read half old, half new. Only a
-// regular file is read: a folder, a named pipe or a device (a link to
-// /dev/zero) is refused before anything waits on it or reads from it. A file
-// that changes while it is read is read again.
+// regular file is read (machine/regularfile.h), and only once its first
+// bytes and its size agree: a file that is no database, or is cut short or
+// lengthened, is refused before its bytes are read in. A file that changes
+// while it is read is read again.
 FileImage readWhole(const QString& path) {
     const QByteArray name = QFile::encodeName(path);
     for (int attempt = 0; attempt < 3; ++attempt) {
@@ -232,44 +286,34 @@ FileImage readWhole(const QString& path) {
         }
         struct stat before {};
         if (::fstat(file.fd, &before) != 0) unreadable(path, false);
+        const auto readAt = [&](unsigned char* into, qint64 from, qint64 count) {
+            qint64 got = 0;
+            while (got < count) {
+                const ssize_t n = ::pread(file.fd, into + got, size_t(count - got), off_t(from + got));
+                if (n < 0 && errno == EINTR) continue;
+                if (n < 0) unreadable(path, false);
+                if (n == 0) break;
+                got += n;
+            }
+            return got;
+        };
+        QByteArray header(int(std::min<qint64>(before.st_size, 128)), Qt::Uninitialized);
+        header.truncate(int(readAt(reinterpret_cast<unsigned char*>(header.data()), 0, header.size())));
         FileImage image;
+        image.kind = plausibleKind(path, header, before.st_size);
         image.bytes.reset(static_cast<unsigned char*>(sqlite3_malloc64(quint64(before.st_size) + 1)));
         if (!image.bytes) throw Error(QStringLiteral("Mémoire insuffisante pour lire ") + quoted(path));
-        while (image.size < before.st_size) {
-            const ssize_t n = ::read(file.fd, image.bytes.get() + image.size, size_t(before.st_size - image.size));
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) unreadable(path, false);
-            if (n == 0) break;
-            image.size += n;
-        }
+        image.size = readAt(image.bytes.get(), 0, before.st_size);
         struct stat after {};
-        if (::fstat(file.fd, &after) == 0 && image.size == before.st_size && sameFile(before, after)) return image;
+        if (::fstat(file.fd, &after) == 0 && image.size == before.st_size && sameFile(before, after) &&
+            std::memcmp(image.bytes.get(), header.constData(), size_t(header.size())) == 0)
+            return image;
     }
     throw Error(QStringLiteral("Impossible d'ouvrir le fichier ") + quoted(path) +
                 QStringLiteral(" : il change pendant sa lecture"));
 }
 
-quint32 bigEndian32(const unsigned char* p) {
-    return quint32(p[0]) << 24 | quint32(p[1]) << 16 | quint32(p[2]) << 8 | quint32(p[3]);
-}
-
-// An SQLite file holds whole pages, as many as its header declares (when
-// the header's count is valid, as SQLite writes it): a file cut short or
-// lengthened is damaged, even where SQLite would read the missing bytes as
-// zeros.
-bool wholePages(const FileImage& image) {
-    if (image.size < 100) return false;
-    const unsigned char* h = image.bytes.get();
-    const quint32 pageSize = h[16] == 0 && h[17] == 1 ? 65536u : quint32(h[16]) << 8 | h[17];
-    if (pageSize < 512 || pageSize > 65536 || (pageSize & (pageSize - 1)) != 0) return false;
-    if (image.size % pageSize != 0) return false;
-    const quint32 pages = bigEndian32(h + 28);
-    const bool countValid = pages != 0 && bigEndian32(h + 24) == bigEndian32(h + 92);
-    return !countValid || quint64(image.size) == quint64(pages) * pageSize;
-}
-
 std::shared_ptr<Database> openSqlite(const QString& path, FileImage image) {
-    if (!wholePages(image)) damaged(path);
     auto d = std::make_shared<Database>();
     d->path = path;
     d->kind = FileKind::SQLite;
@@ -303,10 +347,6 @@ std::shared_ptr<Database> openSqlite(const QString& path, FileImage image) {
 }
 
 std::shared_ptr<Database> openAccess(const QString& path, FileKind kind, const FileImage& file) {
-    // libmdb is only given files whose layout is plausible.
-    const qint64 page = kind == FileKind::Jet3 ? 2048 : 4096;
-    if (file.size < 2 * page || file.size % page != 0)
-        throw Error(QStringLiteral("Fichier Access tronqué ou endommagé : ") + quoted(path));
     // libmdb reads the bytes read at open, not the file.
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(file.bytes.get()), file.size);
     const QByteArray image = detail::loadAccessImage(path, bytes, detail::accessLoadTimeoutMs);
@@ -345,19 +385,8 @@ void Connection::open(const QString& path) {
     if (db_) throw Error(QStringLiteral("La connexion est déjà ouverte sur ") + quoted(db_->path));
     const QString resolved = resolvePath(path);
     FileImage image = readWhole(resolved);
-    const QByteArray header =
-        QByteArray::fromRawData(reinterpret_cast<const char*>(image.bytes.get()), std::min<qint64>(image.size, 128));
-    switch (detail::sniff(header)) {
-        case FileKind::SQLite: db_ = openSqlite(resolved, std::move(image)); break;
-        case FileKind::Jet3: db_ = openAccess(resolved, FileKind::Jet3, image); break;
-        case FileKind::Jet4: db_ = openAccess(resolved, FileKind::Jet4, image); break;
-        case FileKind::OtherAccess:
-            throw Error(QStringLiteral("Format Access non pris en charge (seuls Jet 3 et Jet 4 "
-                                       "sont lus) : ") +
-                        quoted(resolved));
-        case FileKind::Unknown:
-            throw Error(QStringLiteral("Ce fichier n'est ni une base SQLite ni une base Access : ") + quoted(resolved));
-    }
+    if (image.kind == FileKind::SQLite) db_ = openSqlite(resolved, std::move(image));
+    else db_ = openAccess(resolved, image.kind, image);
 }
 
 void Connection::close() { db_.reset(); }

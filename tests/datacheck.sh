@@ -14,7 +14,7 @@ out=$("$tool" "$refused" 2>&1); rc=$?
 [ $rc -eq 1 ] && [ -n "$out" ] || fail "$refused: status $rc, problems: '$out'"
 missing=$(mktemp -u)/BASEOSTRAL5.MDB
 out=$("$tool" "$missing" 2>&1); rc=$?
-[ $rc -eq 1 ] && grep -qxF "Fichier introuvable : $missing" <<<"$out" || fail "missing file: status $rc, said '$out'"
+[ $rc -eq 1 ] && grep -qxF "Fichier introuvable : « $missing »" <<<"$out" || fail "missing file: status $rc, said '$out'"
 out=$("$tool" 2>&1); rc=$?
 [ $rc -eq 2 ] && grep -q '^usage: ' <<<"$out" || fail "no argument: status $rc, said '$out'"
 exit $failed

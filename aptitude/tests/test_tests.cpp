@@ -871,12 +871,12 @@ void TestTests::missingItemPictureStops_data() {
     QTest::addColumn<int>("item");
     QTest::addColumn<Broken>("broken");
     QTest::addColumn<QString>("message");
-    QTest::newRow("first missing") << 1 << Broken::Missing << QString::fromUtf8("Fichier image introuvable : ");
-    QTest::newRow("third unreadable") << 3 << Broken::Text << QString::fromUtf8("Fichier image illisible : ");
-    QTest::newRow("last missing") << 20 << Broken::Missing << QString::fromUtf8("Fichier image introuvable : ");
-    QTest::newRow("first cut at half") << 1 << Broken::CutAtHalf << QString::fromUtf8("Fichier image illisible : ");
-    QTest::newRow("seventh cut at half") << 7 << Broken::CutAtHalf << QString::fromUtf8("Fichier image illisible : ");
-    QTest::newRow("fifth empty") << 5 << Broken::Empty << QString::fromUtf8("Fichier image illisible : ");
+    QTest::newRow("first missing") << 1 << Broken::Missing << QString::fromUtf8("Fichier image introuvable : « %1 »");
+    QTest::newRow("third unreadable") << 3 << Broken::Text << QString::fromUtf8("Fichier image illisible : « %1 »");
+    QTest::newRow("last missing") << 20 << Broken::Missing << QString::fromUtf8("Fichier image introuvable : « %1 »");
+    QTest::newRow("first cut at half") << 1 << Broken::CutAtHalf << QString::fromUtf8("Fichier image illisible : « %1 »");
+    QTest::newRow("seventh cut at half") << 7 << Broken::CutAtHalf << QString::fromUtf8("Fichier image illisible : « %1 »");
+    QTest::newRow("fifth empty") << 5 << Broken::Empty << QString::fromUtf8("Fichier image illisible : « %1 »");
 }
 
 void TestTests::missingItemPictureStops() {
@@ -917,7 +917,7 @@ void TestTests::missingItemPictureStops() {
     QVERIFY(Program::ending());
     QCOMPARE(Program::exitCode(), 1);
     QCOMPARE(fake.messages.size(), 1);
-    QCOMPARE(fake.messages[0].text, message + brokenPath);
+    QCOMPARE(fake.messages[0].text, message.arg(brokenPath));
     QVERIFY(fake.messages[0].icon == MsgIcon::Critical);
     QCOMPARE(chronoBehind, QStringLiteral("00:00"));
 }

@@ -739,7 +739,7 @@ void TestOstral5::infoFailureStopsLauncher_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QStringList>("rows");
     QTest::addColumn<QString>("message"); // %1: the database's full path
-    QTest::newRow("no database in the current folder") << "none" << QStringList() << "Fichier introuvable : %1";
+    QTest::newRow("no database in the current folder") << "none" << QStringList() << "Fichier introuvable : « %1 »";
     QTest::newRow("not a database") << "text" << QStringList()
                                     << "Ce fichier n'est ni une base SQLite ni une base Access : « %1 »";
     QTest::newRow("damaged database") << "damaged" << QStringList() << "Base de données endommagée : « %1 »";

@@ -195,7 +195,7 @@ void TestMachine::damagedPictureFiles_data() {
     QTest::addColumn<QString>("stored"); // name of the file in Images/
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("asked"); // name the table gives
-    QTest::addColumn<QString>("failure"); // start of the message, or empty
+    QTest::addColumn<QString>("failure"); // the message (%1: the file), or empty
     // "file", "file over a 1 MB limit", "link to a file", "named pipe",
     // "folder", "link to <path>"
     QTest::addColumn<QString>("made");
@@ -203,8 +203,8 @@ void TestMachine::damagedPictureFiles_data() {
     const QByteArray job = suitePicture(QStringLiteral("agriculteur_g.jpg"));
     QVERIFY(!intrus.isEmpty() && !job.isEmpty());
     const QByteArray png = converted(job, "PNG"), bmp = converted(job, "BMP");
-    const QString illisible = QStringLiteral("Fichier image illisible : ");
-    const QString introuvable = QStringLiteral("Fichier image introuvable : ");
+    const QString illisible = QStringLiteral("Fichier image illisible : « %1 »");
+    const QString introuvable = QStringLiteral("Fichier image introuvable : « %1 »");
     auto row = [](const char* name, const QString& stored, const QByteArray& bytes, const QString& asked,
                   const QString& failure, const QString& made = QStringLiteral("file")) {
         QTest::newRow(name) << stored << bytes << asked << failure << made;
@@ -304,10 +304,10 @@ void TestMachine::damagedPictureFiles() {
         QCOMPARE(shown, QImage::fromData(bytes).convertToFormat(shown.format()));
     } else {
         QVERIFY2(said.startsWith("failure "), said.constData());
-        const QString named = failure == QStringLiteral("Fichier image introuvable : ")
+        const QString named = failure == QStringLiteral("Fichier image introuvable : « %1 »")
                                   ? chemin.filePath(QStringLiteral("Images/") + asked)
                                   : path;
-        QCOMPARE(QString::fromUtf8(said.mid(8)), failure + QDir::toNativeSeparators(named));
+        QCOMPARE(QString::fromUtf8(said.mid(8)), failure.arg(QDir::toNativeSeparators(named)));
     }
 }
 

@@ -258,7 +258,7 @@ private slots:
         QTest::addColumn<QStringList>("mentions");
         int i = 0;
         auto row = [&](const char* name, QStringList mentions) { QTest::newRow(name) << i++ << mentions; };
-        row("missing file", {QStringLiteral("Fichier introuvable"), QStringLiteral("/nulle/part/BASEOSTRAL5.MDB")});
+        row("missing file", {QStringLiteral("Fichier introuvable : « /nulle/part/BASEOSTRAL5.MDB »")});
         row("neither SQLite nor Access",
             {QStringLiteral("ni une base SQLite ni une base Access"), QStringLiteral("BASEOSTRAL5.MDB")});
         row("empty file", {QStringLiteral("ni une base SQLite ni une base Access")});
@@ -388,7 +388,9 @@ private slots:
         QTest::newRow("cut by 1 byte") << QStringLiteral("cut 1") << QStringLiteral("Version") << damaged;
         QTest::newRow("cut by 17 bytes") << QStringLiteral("cut 17") << QStringLiteral("Version") << damaged;
         QTest::newRow("cut by a whole page") << QStringLiteral("cut 4096") << QStringLiteral("Version") << damaged;
-        QTest::newRow("one byte added") << QStringLiteral("added") << QStringLiteral("Version") << damaged;
+        QTest::newRow("one byte added") << QStringLiteral("added 1") << QStringLiteral("Version") << damaged;
+        QTest::newRow("a whole page added") << QStringLiteral("added 4096") << QStringLiteral("Version") << damaged;
+        QTest::newRow("three whole pages added") << QStringLiteral("added 12288") << QStringLiteral("Version") << damaged;
         const QString in = QStringLiteral(" dans l'instruction « %2 » sur « %1 »");
         QTest::newRow("incomplete") << QString() << QStringLiteral("SELECT * FROM METIERS WHERE")
                                     << QStringLiteral("Instruction invalide (instruction incomplète)") + in;
@@ -431,7 +433,7 @@ private slots:
             if (damage == QStringLiteral("page count")) bytes[30] = char(bytes[30] ^ 0x40);
             if (damage == QStringLiteral("cut")) bytes.truncate(bytes.size() / 2);
             if (damage.startsWith(QStringLiteral("cut "))) bytes.chop(damage.mid(4).toInt());
-            if (damage == QStringLiteral("added")) bytes.append('\0');
+            if (damage.startsWith(QStringLiteral("added "))) bytes.append(QByteArray(damage.mid(6).toInt(), '\0'));
             path = writeFile(dir, bytes);
         }
         try {
@@ -463,6 +465,44 @@ private slots:
                  "the child could not leave root");
         QCOMPARE(QString::fromUtf8(said),
                  QStringLiteral("Impossible d'ouvrir le fichier « %1 » : lecture non autorisée").arg(path));
+    }
+
+    void hugeFileRefusedUnread_data() {
+        QTest::addColumn<QString>("start");    // the file's first bytes: "suite", "nwind" or "text"
+        QTest::addColumn<QString>("message");  // %1: the file
+        QTest::newRow("the suite's database lengthened to 1 GB")
+            << QStringLiteral("suite") << QStringLiteral("Base de données endommagée : « %1 »");
+        QTest::newRow("an Access file of 1 GB")
+            << QStringLiteral("nwind") << QStringLiteral("Impossible d'ouvrir la base « %1 » : fichier trop volumineux (1024 Mo)");
+        QTest::newRow("1 GB of text") << QStringLiteral("text")
+                                      << QStringLiteral("Ce fichier n'est ni une base SQLite ni une base Access : « %1 »");
+    }
+
+    // A file of 1 GB in the database's place is refused from its first bytes
+    // and its size, without being read in: the opening is tried in a child,
+    // stopped if its memory grows by 64 MB or it has not answered in 10 s.
+    void hugeFileRefusedUnread() {
+        QFETCH(QString, start);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QByteArray first = start == QStringLiteral("suite")   ? fileBytes(QStringLiteral(REFDB_SUITE_DB))
+                                 : start == QStringLiteral("nwind") ? fileBytes(kNwind)
+                                                                    : QByteArray("Ceci n'est pas une base.\n").repeated(400);
+        const QString path = writeFile(dir, first);
+        QVERIFY(QFile::resize(path, qint64(1) << 30));  // sparse: no disk taken
+        QByteArray said;
+        const testing::Bounded outcome = testing::runBounded(
+            [&] {
+                try {
+                    Connection cn(path);
+                } catch (const Error& e) {
+                    return QByteArray(e.what());
+                }
+                return QByteArray("opened");
+            },
+            &said, 10000, qint64(64) << 20);
+        QVERIFY2(outcome == testing::Bounded::Returned, testing::describe(outcome));
+        QCOMPARE(QString::fromUtf8(said), message.arg(path));
     }
 
     void notAFile_data() {
