@@ -812,7 +812,10 @@ void TestPellor::checkWarnsOfTitlesSharingAClueWord() {
     for (const char* expected : {// The stem of a trade word ("tôles" for Tôlier), a title's whole word.
                                  "Metiers_Pellor : l'indice de « Mécanicien » a des mots de « Tôlier » (toles)",
                                  "Metiers_Pellor : l'indice de « Maçon » a des mots de « Plombier » (plombier)",
-                                 "Dpl_Pellor : l'indice de « Pâtissier » a des mots de « Boulanger » (boulanger)"})
+                                 "Dpl_Pellor : l'indice de « Pâtissier » a des mots de « Boulanger » (boulanger)",
+                                 // A title's word in the plural, in -s and in -x.
+                                 "Metiers_Pellor : l'indice de « Couvreur » a des mots de « Maçon » (macons)",
+                                 "Metiers_Pellor : l'indice de « Berger » a des mots de « Conducteur de bateau » (bateaux)"})
         QVERIFY2(warnings.contains(QString::fromUtf8(expected)), qPrintable(all));
     // Only the titles of the pupil's list (not the rare CAP Bottier), never
     // the answer itself ("boulangerie" in the baker's clue).
