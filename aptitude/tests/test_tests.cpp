@@ -15,12 +15,18 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+
 using namespace forms;
 using namespace aptitude;
 
 namespace {
 
 const QString kFigureKey = QStringLiteral("4 5 3 2 4 6 4 2 4 3 2 5 4 6 3 2 4 5 1 3");
+// The numerical and verbal keys, typed from their items: the place of each
+// series' next term among its choices, of each list's odd word.
+const QString kNumericalKey = QStringLiteral("3 1 5 2 6 4 3 5 1 6 2 4 3 5 2 3 6 4 1 5");
+const QString kVerbalKey = QStringLiteral("4 2 6 3 5 1 3 6 4 2 5 4 2 6 1 4 5 4 3 5");
 
 // A key typed as positions separated by blanks.
 QList<int> positionsOf(const QString& key) {
@@ -228,6 +234,7 @@ private slots:
     void exampleWrongZone();
     void exampleRightZoneStopsTheSlide_data();
     void exampleRightZoneStopsTheSlide();
+    void authoredItems_data();
     void authoredItems();
     void verbalWordsOneSizePerItem();
     void exampleFirstTextShownWhole_data();
@@ -1049,33 +1056,57 @@ void TestTests::exampleRightZoneStopsTheSlide() {
     QVERIFY(!Forms::exists<FrmFigure0>() && !Forms::exists<FrmNum0>() && !Forms::exists<FrmVerbal0>());
 }
 
-// The authored items: one right answer each, the key the pictures show,
-// and explanations that fit the review's bubble.
+// The authored items: the keys the trials judge and the reviews frame, and
+// what stands at each key's position (the series' next term, the odd word),
+// typed; and explanations that fit the review's bubble.
+void TestTests::authoredItems_data() {
+    QTest::addColumn<int>("test");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QStringList>("answers");
+    QTest::newRow("figure") << 0 << kFigureKey << QStringList();
+    QTest::newRow("numerical") << 1 << kNumericalKey
+                               << QStringLiteral("12 30 10 23 50 11 32 2 42 36 16 96 10 8 13 243 30 35 95 720")
+                                      .split(u' ');
+    QTest::newRow("verbal") << 2 << kVerbalKey
+                            << QString::fromUtf8("Janvier Tulipe Carré Espagne Micro Bateau Rapide Boulangerie Petit "
+                                                 "Triste Bois Salade Litre Coude Avocat Jument Lune Taureau Lecteur "
+                                                 "Terminer")
+                                   .split(u' ');
+}
+
 void TestTests::authoredItems() {
-    const auto& series = seriesItems();
-    for (int i = 0; i < kItemCount; ++i) {
-        const SeriesItem& s = series[i];
-        QVERIFY2(answerPosition(s) >= 1, qPrintable(QStringLiteral("series %1").arg(i + 1)));
-        QCOMPARE(numericalTest().key[i], answerPosition(s));
+    QFETCH(int, test);
+    QFETCH(QString, key);
+    QFETCH(QStringList, answers);
+    const TestDescription& d = trial(test).description();
+    QCOMPARE(QList<int>(d.key.begin(), d.key.end()), positionsOf(key));
+    for (int i = 0; i < answers.size(); ++i) {
+        const int at = positionsOf(key)[i] - 1;
+        const QString shown = test == 1 ? QString::number(seriesItems()[i].choices[at])
+                                        : QString::fromUtf8(wordsItems()[i].words[at]);
+        QVERIFY2(shown == answers[i], qPrintable(QStringLiteral("item %1: %2 at the key's position, not %3")
+                                                     .arg(i + 1).arg(shown, answers[i])));
+        // The series' answer stands once among its choices: no second cell is right.
+        if (test == 1)
+            QCOMPARE(int(std::count(seriesItems()[i].choices.begin(), seriesItems()[i].choices.end(),
+                                    answers[i].toInt())),
+                     1);
     }
-    QCOMPARE(answerPosition(seriesExample()), 4);
-    QCOMPARE(QString::fromUtf8(wordsExample().words[3]), QStringLiteral("Poireau"));
-    for (int i = 0; i < kItemCount; ++i) QCOMPARE(verbalTest().key[i], wordsItems()[i].odd);
-    QCOMPARE(numericalTest().key[0], 3);   // 2 4 6 8 10 ? : 12 is the third choice
-    QCOMPARE(verbalTest().key[0], 4);      // Janvier
+    // The examples: 6 after 1 2 3 4 5, the leek among fruit, fourth each.
+    QCOMPARE(d.exampleRight, 3);
+    if (test == 1) QCOMPARE(seriesExample().choices[3], 6);
+    if (test == 2) QCOMPARE(QString::fromUtf8(wordsExample().words[3]), QStringLiteral("Poireau"));
     // Each explanation fits the bubble's label.
     testing::FakeServices fake;
-    for (const TestDescription* d : {&figureTest(), &numericalTest(), &verbalTest()}) {
-        auto& r = Forms::get<FrmFigureRep>();
-        r.show();
-        const QFontMetrics fm(r.LabRep->font());
-        for (const QString& why : d->why) {
-            const QRect need = fm.boundingRect(QRect(0, 0, r.LabRep->QWidget::width(), 1000),
-                                               Qt::AlignHCenter | Qt::TextWordWrap, why);
-            QVERIFY2(need.height() <= r.LabRep->QWidget::height(), qPrintable(why));
-        }
-        r.unload();
+    auto& r = Forms::get<FrmFigureRep>();
+    r.show();
+    const QFontMetrics fm(r.LabRep->font());
+    for (const QString& why : d.why) {
+        const QRect need = fm.boundingRect(QRect(0, 0, r.LabRep->QWidget::width(), 1000),
+                                           Qt::AlignHCenter | Qt::TextWordWrap, why);
+        QVERIFY2(need.height() <= r.LabRep->QWidget::height(), qPrintable(why));
     }
+    r.unload();
 }
 
 // The six words of a verbal item are drawn in one size, each within its
@@ -1368,9 +1399,9 @@ void TestTests::numericalAndVerbalTrials_data() {
     QTest::addColumn<int>("test");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("firstWhy");
-    QTest::newRow("numerical") << 1 << QStringLiteral("3 1 5 2 6 4 3 5 1 6 2 4 3 5 2 3 6 4 1 5")
+    QTest::newRow("numerical") << 1 << kNumericalKey
                                << QString::fromUtf8("On ajoute 2 à chaque fois : 10 + 2 = 12.");
-    QTest::newRow("verbal") << 2 << QStringLiteral("4 2 6 3 5 1 3 6 4 2 5 4 2 6 1 4 5 4 3 5")
+    QTest::newRow("verbal") << 2 << kVerbalKey
                             << QString::fromUtf8("Tous sont des jours de la semaine sauf janvier, qui est un mois.");
 }
 
