@@ -868,6 +868,13 @@ void TestPellor::checkTiesEachClueToItsPair() {
                                           "son CAP « Boulanger »"),
                         QString::fromUtf8("Dpl_Pellor : l'indice de « Boulanger » n'a aucun mot de l'indice de son "
                                           "métier « Boulanger »")}));
+    // A word with its letters joined ("bœuf") or with another accent than its
+    // pair's is the same word.
+    QCOMPARE(pairProblems({{QStringLiteral("Boucher"), QString::fromUtf8("Je coupe le bœuf"), QStringLiteral("Boucher"),
+                            QString::fromUtf8("Ce CAP m'apprend à parer le BŒUF")},
+                           {QStringLiteral("Menuisier"), QString::fromUtf8("J'installe les fenêtres"),
+                            QStringLiteral("Menuisier"), QStringLiteral("Ce CAP m'apprend les FENETRES")}}),
+             QStringList());
 }
 
 // Any two clues of the suite swapped, in either table, are refused on both
