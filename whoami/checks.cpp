@@ -5,6 +5,7 @@
 #include "forms/twips.h"
 
 #include <QFontMetrics>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -12,11 +13,17 @@ namespace pellor {
 
 namespace {
 
-// Lower case, no accents: for comparing words.
+// Lower case, no accents, the joined letters apart ("boeuf" for "bœuf"):
+// for comparing words.
 QString plain(const QString& s) {
     QString out;
-    for (const QChar c : s.normalized(QString::NormalizationForm_D))
-        if (c.category() != QChar::Mark_NonSpacing) out += c.toLower();
+    for (const QChar c : s.normalized(QString::NormalizationForm_D)) {
+        if (c.category() == QChar::Mark_NonSpacing) continue;
+        const QChar l = c.toLower();
+        if (l == u'œ') out += QStringLiteral("oe");
+        else if (l == u'æ') out += QStringLiteral("ae");
+        else out += l;
+    }
     return out;
 }
 
@@ -199,7 +206,143 @@ void checkStage(const Stage& stage, refdb::Connection& cn, QStringList& problems
     }
 }
 
+// Words of a clue that tell nothing of a trade: the clues' grammar, and the
+// words every CAP clue opens with ("Ce CAP m'apprend à faire", "me prépare").
+const QStringList kCommonWords = {
+    "les",    "des",     "une",    "aux",     "cap",   "apprend", "prepare", "sais",   "faire", "fais",
+    "fait",   "sur",     "sous",   "pour",    "par",   "avec",    "sans",    "dans",   "chez",  "vers",
+    "entre",  "derriere", "devant", "grace",  "travers", "puis",  "mais",    "que",    "qui",   "dont",
+    "mon",    "mes",     "ton",    "tes",     "son",   "ses",     "leur",    "leurs",  "notre", "nos",
+    "votre",  "vos",     "ces",    "cet",     "cette", "tout",    "tous",    "toute",  "toutes", "chaque",
+    "pas",    "plus",    "tres",   "bien",    "aussi", "comme",   "est",     "sont",   "suis"};
+
+// A word cut to what its plural and its verb's forms share: "tuile" for
+// "tuiles", "pos" for "pose" and "poser", "tond" for "tonds" and "tondre".
+QString wordStem(QString w) {
+    if (w.size() > 3 && (w.endsWith(u's') || w.endsWith(u'x'))) w.chop(1);
+    for (const char* e : {"er", "re", "e"}) {
+        const QLatin1String ending(e);
+        if (w.endsWith(ending) && w.size() - ending.size() >= 3) {
+            w.chop(ending.size());
+            break;
+        }
+    }
+    return w;
+}
+
+// The trade words of a clue (plain), each with its stem, once a stem, in the
+// clue's order.
+struct TradeWords {
+    QStringList words, stems;
+};
+
+TradeWords tradeWords(const QString& clue) {
+    TradeWords out;
+    for (const QString& w : wordsOf(clue)) {
+        if (w.size() < 3 || kCommonWords.contains(w)) continue;
+        const QString stem = wordStem(w);
+        if (out.stems.contains(stem)) continue;
+        out.words << w;
+        out.stems << stem;
+    }
+    return out;
+}
+
+// The words of `clue` whose stems stand in `other`.
+QStringList sharedTradeWords(const TradeWords& clue, const TradeWords& other) {
+    QStringList out;
+    for (int k = 0; k < clue.stems.size(); ++k)
+        if (other.stems.contains(clue.stems[k])) out << clue.words[k];
+    return out;
+}
+
+QString wordList(const QStringList& words) {
+    return words.isEmpty() ? QStringLiteral("aucun") : words.join(QStringLiteral(", "));
+}
+
 } // namespace
+
+QStringList pairProblems(const QList<CluePair>& pairs) {
+    QList<TradeWords> jobs, diplomas;
+    for (const CluePair& p : pairs) {
+        jobs << tradeWords(p.jobClue);
+        diplomas << tradeWords(p.diplomaClue);
+    }
+    QStringList problems;
+    // The clue of row `i` of one table against every clue of the other: the
+    // row that shares the most words with it must be its pair, alone.
+    auto judge = [&](int i, const QList<TradeWords>& mine, const QList<TradeWords>& theirs,
+                     const char* table, const char* theirKind, auto answer, auto theirAnswer) {
+        const QStringList own = sharedTradeWords(mine[i], theirs[i]);
+        int rival = -1;
+        QStringList rivalWords;
+        for (int k = 0; k < theirs.size(); ++k) {
+            if (k == i) continue;
+            const QStringList shared = sharedTradeWords(mine[i], theirs[k]);
+            if (shared.size() >= own.size() && (rival < 0 || shared.size() > rivalWords.size())) {
+                rival = k;
+                rivalWords = shared;
+            }
+        }
+        if (rival < 0) return;
+        if (rivalWords.isEmpty()) {
+            problems << QStringLiteral("%1 : l'indice de « %2 » n'a aucun mot de l'indice de son %3 « %4 »")
+                            .arg(QLatin1String(table), answer(pairs[i]), QString::fromUtf8(theirKind),
+                                 theirAnswer(pairs[i]));
+            return;
+        }
+        problems << QStringLiteral("%1 : l'indice de « %2 » a %3 de mots de l'indice du %4 « %5 » (%6) que de "
+                                   "celui de son %4 « %7 » (%8)")
+                        .arg(QLatin1String(table), answer(pairs[i]),
+                             rivalWords.size() > own.size() ? QStringLiteral("plus") : QStringLiteral("autant"),
+                             QString::fromUtf8(theirKind), theirAnswer(pairs[rival]), wordList(rivalWords),
+                             theirAnswer(pairs[i]), wordList(own));
+    };
+    auto job = [](const CluePair& p) { return p.job; };
+    auto diploma = [](const CluePair& p) { return p.diploma; };
+    for (int i = 0; i < pairs.size(); ++i) {
+        judge(i, jobs, diplomas, "Metiers_Pellor", "CAP", job, diploma);
+        judge(i, diplomas, jobs, "Dpl_Pellor", "métier", diploma, job);
+    }
+    return problems;
+}
+
+QStringList cluePairProblems(refdb::Connection& cn) {
+    QStringList problems;
+    try {
+        // Each table's rows by Tri1: the answer and the clue.
+        auto rows = [&cn](const Stage& stage) {
+            QMap<qlonglong, QPair<QString, QString>> out;
+            refdb::Recordset rs;
+            rs.open(QString::fromUtf8(stage.clueQueries[0]), cn, refdb::Cursor::ForwardOnly);
+            for (; !rs.eof(); rs.moveNext())
+                out.insert(rs.field(QStringLiteral("Tri1")).raw().toLongLong(),
+                           {rs.field(QStringLiteral("Intitule")).textOrEmpty(),
+                            rs.field(QStringLiteral("Commentaires")).textOrEmpty()});
+            return out;
+        };
+        const auto jobs = rows(jobsStage());
+        const auto diplomas = rows(diplomasStage());
+        QList<CluePair> pairs;
+        for (auto it = jobs.cbegin(); it != jobs.cend(); ++it) {
+            if (!diplomas.contains(it.key())) {
+                problems << QStringLiteral("Metiers_Pellor : « %1 » (Tri1 %2) n'a pas de CAP du même Tri1")
+                                .arg(it->first, QString::number(it.key()));
+                continue;
+            }
+            const auto& d = diplomas[it.key()];
+            pairs << CluePair{it->first, it->second, d.first, d.second};
+        }
+        for (auto it = diplomas.cbegin(); it != diplomas.cend(); ++it)
+            if (!jobs.contains(it.key()))
+                problems << QStringLiteral("Dpl_Pellor : « %1 » (Tri1 %2) n'a pas de métier du même Tri1")
+                                .arg(it->first, QString::number(it.key()));
+        problems += pairProblems(pairs);
+    } catch (const refdb::Error& e) {
+        problems << e.message();
+    }
+    return problems;
+}
 
 QStringList clueTableProblems(refdb::Connection& cn) {
     QStringList problems;

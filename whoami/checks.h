@@ -21,4 +21,23 @@ QStringList clueTableProblems(refdb::Connection& cn);
 // without refusing the data. Empty when no clue shares a title's words.
 QStringList clueNeighbourWarnings(refdb::Connection& cn);
 
+// A job row of the clue game and the CAP row of its pair (the same Tri1:
+// the CAP that leads to the job).
+struct CluePair {
+    QString job, jobClue;
+    QString diploma, diplomaClue;
+};
+
+// Every clue of `pairs` that shares no more of its trade words with its
+// pair's clue than with the clue of another pair, in the other table: a
+// clue put on the wrong row, in either table, is one of them. A trade word
+// is any word but the clues' grammar and the CAP clues' opening, taken with
+// its plural and its verb's forms ("tuiles" and "tuile", "pose" and
+// "poser"). One line per clue, naming its row, the other row and the words.
+QStringList pairProblems(const QList<CluePair>& pairs);
+
+// The pairs of the clue tables on `cn` (the rows of the same Tri1) as
+// pairProblems() judges them, and every row without a pair.
+QStringList cluePairProblems(refdb::Connection& cn);
+
 } // namespace pellor

@@ -14,12 +14,19 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+#include <optional>
+
 using namespace forms;
 using namespace aptitude;
 
 namespace {
 
 const QString kFigureKey = QStringLiteral("4 5 3 2 4 6 4 2 4 3 2 5 4 6 3 2 4 5 1 3");
+// The numerical and verbal keys, typed from their items: the place of each
+// series' next term among its choices, of each list's odd word.
+const QString kNumericalKey = QStringLiteral("3 1 5 2 6 4 3 5 1 6 2 4 3 5 2 3 6 4 1 5");
+const QString kVerbalKey = QStringLiteral("4 2 6 3 5 1 3 6 4 2 5 4 2 6 1 4 5 4 3 5");
 
 // A key typed as positions separated by blanks.
 QList<int> positionsOf(const QString& key) {
@@ -88,6 +95,137 @@ Form& opened(const QString& name) {
         if (name == frm + QStringLiteral("0")) return example(t);
     }
     qFatal("no window %s", qPrintable(name));
+}
+
+// What an explanation of the numerical review says, read against the item
+// it is shown with and the key's position: the number after its last "="
+// (else its last number) is the answer, the item's and the choice at the
+// key's position; the sum before that "=" gives it; and a rule "à chaque
+// fois" (or a times table) leads from each term to the next and to the
+// answer, the sum being the last term and one more step. Empty when it
+// agrees, else what is wrong.
+QString seriesExplanationFault(const SeriesItem& item, int key, const QString& why) {
+    static const QRegularExpression number(QStringLiteral("\\d+"));
+    auto numbersIn = [](const QString& text) {
+        QList<long long> out;
+        for (auto it = number.globalMatch(text); it.hasNext();) out << it.next().captured().toLongLong();
+        return out;
+    };
+    const int equals = why.lastIndexOf(u'=');
+    const QList<long long> after = numbersIn(why.mid(equals + 1));
+    if (after.isEmpty()) return QStringLiteral("no number to read the answer from");
+    const long long said = equals >= 0 ? after.first() : after.last();
+    if (said != item.answer) return QStringLiteral("says %1, the item's answer is %2").arg(said).arg(item.answer);
+    if (key < 1 || key > 6 || item.choices[key - 1] != said)
+        return QStringLiteral("says %1, the choice at the key's position %2 is %3")
+            .arg(said)
+            .arg(key)
+            .arg(key >= 1 && key <= 6 ? QString::number(item.choices[key - 1]) : QStringLiteral("none"));
+    if (equals < 0) return QString();
+
+    // The sum before the "=": numbers and operators back from it ("4 : 2",
+    // "47 x 2 + 1"). A ":" may also close the sentence before the sum ("C'est
+    // la table de 7 : 35 + 7"): of the sums that end at the "=", the shortest
+    // that gives the answer is the one written.
+    QStringList tokens = why.left(equals).split(u' ', Qt::SkipEmptyParts);
+    QList<long long> operands;
+    QList<QChar> operators;
+    const QString ops = QStringLiteral("+-x:");
+    while (!tokens.isEmpty()) {
+        bool isNumber = false;
+        const long long n = tokens.takeLast().toLongLong(&isNumber);
+        if (!isNumber) break;
+        operands.prepend(n);
+        // An operator goes with the sum only when a number stands before it.
+        if (tokens.size() < 2 || tokens.last().size() != 1 || !ops.contains(tokens.last()[0])) break;
+        tokens[tokens.size() - 2].toLongLong(&isNumber);
+        if (!isNumber) break;
+        operators.prepend(tokens.takeLast()[0]);
+    }
+    if (operators.isEmpty()) return QStringLiteral("no sum before \"=\"");
+    // The value of the sum from operand `first` on: products and quotients
+    // first, then sums and differences; none for a division that does not
+    // fall right.
+    auto value = [&](int first) -> std::optional<long long> {
+        QList<long long> terms{operands[first]};
+        QList<QChar> signs;
+        for (int k = first; k < operators.size(); ++k) {
+            const long long n = operands[k + 1];
+            if (operators[k] == u'x') terms.last() *= n;
+            else if (operators[k] == u':') {
+                if (n == 0 || terms.last() % n) return std::nullopt;
+                terms.last() /= n;
+            } else {
+                terms << n;
+                signs << operators[k];
+            }
+        }
+        long long sum = terms[0];
+        for (int k = 0; k < signs.size(); ++k) sum += signs[k] == u'+' ? terms[k + 1] : -terms[k + 1];
+        return sum;
+    };
+    int first = operators.size() - 1;
+    while (first >= 0 && value(first) != said) --first;
+    if (first < 0) {
+        QStringList values;
+        for (int k = operators.size() - 1; k >= 0; --k)
+            values << (value(k) ? QString::number(*value(k)) : QStringLiteral("no whole number"));
+        return QStringLiteral("the sum before \"=\" gives %1, not %2").arg(values.join(QStringLiteral(" or "))).arg(said);
+    }
+    operands = operands.mid(first);
+    operators = operators.mid(first);
+
+    // A rule kept at each step.
+    static const QList<std::pair<QRegularExpression, QChar>> rules = {
+        {QRegularExpression(QString::fromUtf8("On ajoute (\\d+) à chaque fois")), u'+'},
+        {QRegularExpression(QString::fromUtf8("C'est la table de (\\d+)")), u'+'},
+        {QRegularExpression(QString::fromUtf8("On enlève (\\d+) à chaque fois")), u'-'},
+        {QRegularExpression(QString::fromUtf8("On (double) à chaque fois")), u'x'},
+        {QRegularExpression(QString::fromUtf8("On multiplie par (\\d+) à chaque fois")), u'x'},
+        {QRegularExpression(QString::fromUtf8("On divise par (\\d+) à chaque fois")), u':'},
+    };
+    for (const auto& [rule, op] : rules) {
+        const QRegularExpressionMatch m = rule.match(why);
+        if (!m.hasMatch()) continue;
+        const long long step = m.captured(1) == QStringLiteral("double") ? 2 : m.captured(1).toLongLong();
+        auto next = [&](long long t) {
+            return op == u'+' ? t + step : op == u'-' ? t - step : op == u'x' ? t * step : t / step;
+        };
+        QList<long long> series(item.terms.begin(), item.terms.end());
+        series << item.answer;
+        for (int k = 0; k + 1 < series.size(); ++k)
+            if (next(series[k]) != series[k + 1] || (op == u':' && series[k] % step))
+                return QStringLiteral("the rule does not lead from %1 to %2").arg(series[k]).arg(series[k + 1]);
+        if (operands != QList<long long>{item.terms[4], step} || operators != QList<QChar>{op})
+            return QStringLiteral("the sum is not the last term %1 and the rule's step").arg(item.terms[4]);
+    }
+    return QString();
+}
+
+// Lower case without accents, for comparing words.
+QString bare(const QString& s) {
+    QString out;
+    for (const QChar c : s.normalized(QString::NormalizationForm_D))
+        if (c.category() != QChar::Mark_NonSpacing) out += c.toLower();
+    return out;
+}
+
+// What an explanation of the verbal review says, read against the item and
+// the key's position: the word after "sauf" (its article aside) is the word
+// at that position, and the item's odd one. Empty when it agrees.
+QString wordsExplanationFault(const WordsItem& item, int key, const QString& why) {
+    static const QRegularExpression named(QStringLiteral("\\bsauf (?:(?:le|la|les) |l')?(\\w+)"),
+                                          QRegularExpression::UseUnicodePropertiesOption);
+    const QRegularExpressionMatch m = named.match(why);
+    if (!m.hasMatch()) return QStringLiteral("names no odd word after \"sauf\"");
+    const QString word = m.captured(1);
+    if (key < 1 || key > 6 || bare(word) != bare(QString::fromUtf8(item.words[key - 1])))
+        return QStringLiteral("names %1, the word at the key's position %2 is %3")
+            .arg(word)
+            .arg(key)
+            .arg(key >= 1 && key <= 6 ? QString::fromUtf8(item.words[key - 1]) : QStringLiteral("none"));
+    if (key != item.odd) return QStringLiteral("names %1, the item's odd word is at %2").arg(word).arg(item.odd);
+    return QString();
 }
 
 // Runs `action` once `ready` holds. The end of a test serves the events
@@ -227,7 +365,14 @@ private slots:
     void exampleWrongZone();
     void exampleRightZoneStopsTheSlide_data();
     void exampleRightZoneStopsTheSlide();
+    void authoredItems_data();
     void authoredItems();
+    void explanationsAgreeWithTheKeys_data();
+    void explanationsAgreeWithTheKeys();
+    void explanationCheckFindsSlips_data();
+    void explanationCheckFindsSlips();
+    void wordsExplanationCheckFindsSlips_data();
+    void wordsExplanationCheckFindsSlips();
     void verbalWordsOneSizePerItem();
     void exampleFirstTextShownWhole_data();
     void exampleFirstTextShownWhole();
@@ -1048,33 +1193,170 @@ void TestTests::exampleRightZoneStopsTheSlide() {
     QVERIFY(!Forms::exists<FrmFigure0>() && !Forms::exists<FrmNum0>() && !Forms::exists<FrmVerbal0>());
 }
 
-// The authored items: one right answer each, the key the pictures show,
-// and explanations that fit the review's bubble.
+// The authored items: the keys the trials judge and the reviews frame, and
+// what stands at each key's position (the series' next term, the odd word),
+// typed; and explanations that fit the review's bubble.
+void TestTests::authoredItems_data() {
+    QTest::addColumn<int>("test");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QStringList>("answers");
+    QTest::newRow("figure") << 0 << kFigureKey << QStringList();
+    QTest::newRow("numerical") << 1 << kNumericalKey
+                               << QStringLiteral("12 30 10 23 50 11 32 2 42 36 16 96 10 8 13 243 30 35 95 720")
+                                      .split(u' ');
+    QTest::newRow("verbal") << 2 << kVerbalKey
+                            << QString::fromUtf8("Janvier Tulipe Carré Espagne Micro Bateau Rapide Boulangerie Petit "
+                                                 "Triste Bois Salade Litre Coude Avocat Jument Lune Taureau Lecteur "
+                                                 "Terminer")
+                                   .split(u' ');
+}
+
 void TestTests::authoredItems() {
-    const auto& series = seriesItems();
-    for (int i = 0; i < kItemCount; ++i) {
-        const SeriesItem& s = series[i];
-        QVERIFY2(answerPosition(s) >= 1, qPrintable(QStringLiteral("series %1").arg(i + 1)));
-        QCOMPARE(numericalTest().key[i], answerPosition(s));
+    QFETCH(int, test);
+    QFETCH(QString, key);
+    QFETCH(QStringList, answers);
+    const TestDescription& d = trial(test).description();
+    QCOMPARE(QList<int>(d.key.begin(), d.key.end()), positionsOf(key));
+    for (int i = 0; i < answers.size(); ++i) {
+        const int at = positionsOf(key)[i] - 1;
+        const QString shown = test == 1 ? QString::number(seriesItems()[i].choices[at])
+                                        : QString::fromUtf8(wordsItems()[i].words[at]);
+        QVERIFY2(shown == answers[i], qPrintable(QStringLiteral("item %1: %2 at the key's position, not %3")
+                                                     .arg(i + 1).arg(shown, answers[i])));
+        // The series' answer stands once among its choices: no second cell is right.
+        if (test == 1)
+            QCOMPARE(int(std::count(seriesItems()[i].choices.begin(), seriesItems()[i].choices.end(),
+                                    answers[i].toInt())),
+                     1);
     }
-    QCOMPARE(answerPosition(seriesExample()), 4);
-    QCOMPARE(QString::fromUtf8(wordsExample().words[3]), QStringLiteral("Poireau"));
-    for (int i = 0; i < kItemCount; ++i) QCOMPARE(verbalTest().key[i], wordsItems()[i].odd);
-    QCOMPARE(numericalTest().key[0], 3);   // 2 4 6 8 10 ? : 12 is the third choice
-    QCOMPARE(verbalTest().key[0], 4);      // Janvier
+    // The examples: 6 after 1 2 3 4 5, the leek among fruit, fourth each.
+    QCOMPARE(d.exampleRight, 3);
+    if (test == 1) QCOMPARE(seriesExample().choices[3], 6);
+    if (test == 2) QCOMPARE(QString::fromUtf8(wordsExample().words[3]), QStringLiteral("Poireau"));
     // Each explanation fits the bubble's label.
     testing::FakeServices fake;
-    for (const TestDescription* d : {&figureTest(), &numericalTest(), &verbalTest()}) {
-        auto& r = Forms::get<FrmFigureRep>();
-        r.show();
-        const QFontMetrics fm(r.LabRep->font());
-        for (const QString& why : d->why) {
-            const QRect need = fm.boundingRect(QRect(0, 0, r.LabRep->QWidget::width(), 1000),
-                                               Qt::AlignHCenter | Qt::TextWordWrap, why);
-            QVERIFY2(need.height() <= r.LabRep->QWidget::height(), qPrintable(why));
-        }
-        r.unload();
+    auto& r = Forms::get<FrmFigureRep>();
+    r.show();
+    const QFontMetrics fm(r.LabRep->font());
+    for (const QString& why : d.why) {
+        const QRect need = fm.boundingRect(QRect(0, 0, r.LabRep->QWidget::width(), 1000),
+                                           Qt::AlignHCenter | Qt::TextWordWrap, why);
+        QVERIFY2(need.height() <= r.LabRep->QWidget::height(), qPrintable(why));
     }
+    r.unload();
+}
+
+// Every explanation the numerical and verbal reviews show agrees with its
+// item and with the key the review frames: the number after the last "="
+// is the answer, the position named is the key's.
+void TestTests::explanationsAgreeWithTheKeys_data() {
+    QTest::addColumn<int>("test");
+    QTest::newRow("numerical") << 1;
+    QTest::newRow("verbal") << 2;
+}
+
+void TestTests::explanationsAgreeWithTheKeys() {
+    QFETCH(int, test);
+    const TestDescription& d = trial(test).description();
+    QStringList faults;
+    for (int i = 0; i < kItemCount; ++i) {
+        const QString fault = test == 1 ? seriesExplanationFault(seriesItems()[i], d.key[i], d.why[i])
+                                        : wordsExplanationFault(wordsItems()[i], d.key[i], d.why[i]);
+        if (!fault.isEmpty()) faults << QStringLiteral("item %1, \"%2\": %3").arg(i + 1).arg(d.why[i], fault);
+    }
+    const QString example = QString::fromUtf8(test == 1 ? seriesExample().why : wordsExample().why);
+    const QString fault = test == 1 ? seriesExplanationFault(seriesExample(), d.exampleRight + 1, example)
+                                    : wordsExplanationFault(wordsExample(), d.exampleRight + 1, example);
+    if (!fault.isEmpty()) faults << QStringLiteral("example, \"%1\": %2").arg(example, fault);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+// The reading of explanations finds a wrong sum, a wrong answer and a wrong
+// position, and lets the right ones through.
+void TestTests::explanationCheckFindsSlips_data() {
+    QTest::addColumn<QString>("terms");
+    QTest::addColumn<QString>("choices");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("why");
+    QTest::addColumn<QString>("fault");  // empty: the explanation agrees
+    const QString evens = QStringLiteral("2 4 6 8 10"), evensChoices = QStringLiteral("11 14 12 16 20 13");
+    const QString doubled = QStringLiteral("2 5 11 23 47"), doubledChoices = QStringLiteral("95 94 70 97 141 71");
+    const QString odds = QStringLiteral("1 3 5 7 9"), oddsChoices = QStringLiteral("10 12 13 11 18 19");
+    auto row = [](const char* name, const QString& terms, const QString& choices, int answer, int key, const char* why,
+                  const char* fault) {
+        QTest::newRow(name) << terms << choices << answer << key << QString::fromUtf8(why) << QString::fromUtf8(fault);
+    };
+    row("step of two", evens, evensChoices, 12, 3, "On ajoute 2 à chaque fois : 10 + 2 = 12.", "");
+    row("wrong sum", evens, evensChoices, 12, 3, "On ajoute 2 à chaque fois : 10 + 2 = 13.",
+        "says 13, the item's answer is 12");
+    row("sum wrong, result right", evens, evensChoices, 12, 3, "On ajoute 2 à chaque fois : 10 + 3 = 12.",
+        "the sum before \"=\" gives 13, not 12");
+    row("a right sum of the wrong terms", evens, evensChoices, 12, 3, "On ajoute 2 à chaque fois : 8 + 4 = 12.",
+        "the sum is not the last term 10 and the rule's step");
+    row("wrong rule", evens, evensChoices, 12, 3, "On ajoute 3 à chaque fois : 10 + 2 = 12.",
+        "the rule does not lead from 2 to 4");
+    row("wrong position", evens, evensChoices, 12, 2, "On ajoute 2 à chaque fois : 10 + 2 = 12.",
+        "says 12, the choice at the key's position 2 is 14");
+    row("position one off", evens, evensChoices, 12, 4, "On ajoute 2 à chaque fois : 10 + 2 = 12.",
+        "says 12, the choice at the key's position 4 is 16");
+    row("the explanation of another item", evens, evensChoices, 12, 3, "On ajoute 5 à chaque fois : 25 + 5 = 30.",
+        "says 30, the item's answer is 12");
+    row("halving", QStringLiteral("64 32 16 8 4"), QStringLiteral("0 1 3 6 2 8"), 2, 5,
+        "On divise par 2 à chaque fois : 4 : 2 = 2.", "");
+    row("a times table after the sentence's colon", QStringLiteral("7 14 21 28 35"),
+        QStringLiteral("42 40 36 49 45 41"), 42, 1, "C'est la table de 7 : 35 + 7 = 42.", "");
+    row("doubling, wrong product", QStringLiteral("1 2 4 8 16"), QStringLiteral("24 18 32 20 64 30"), 32, 3,
+        "On double à chaque fois : 16 x 3 = 32.", "the sum before \"=\" gives 48, not 32");
+    row("product then sum", doubled, doubledChoices, 95, 1, "On double et on ajoute 1 : 47 x 2 + 1 = 95.", "");
+    row("product then sum, wrong", doubled, doubledChoices, 95, 1, "On double et on ajoute 1 : 47 x 2 + 2 = 95.",
+        "the sum before \"=\" gives 4 or 96 or no whole number, not 95");
+    row("no sum, the answer last", odds, oddsChoices, 11, 4, "Ce sont les nombres impairs : après 9 vient 11.", "");
+    row("no sum, wrong answer", odds, oddsChoices, 11, 4, "Ce sont les nombres impairs : après 9 vient 13.",
+        "says 13, the item's answer is 11");
+}
+
+void TestTests::explanationCheckFindsSlips() {
+    QFETCH(QString, terms);
+    QFETCH(QString, choices);
+    QFETCH(int, answer);
+    QFETCH(int, key);
+    QFETCH(QString, why);
+    QFETCH(QString, fault);
+    SeriesItem item{};
+    for (int k = 0; k < 5; ++k) item.terms[k] = positionsOf(terms)[k];
+    for (int k = 0; k < 6; ++k) item.choices[k] = positionsOf(choices)[k];
+    item.answer = answer;
+    QCOMPARE(seriesExplanationFault(item, key, why), fault);
+}
+
+void TestTests::wordsExplanationCheckFindsSlips_data() {
+    QTest::addColumn<int>("item");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("why");
+    QTest::addColumn<QString>("fault");  // empty: the explanation agrees
+    auto row = [](const char* name, int item, int key, const char* why, const char* fault) {
+        QTest::newRow(name) << item << key << QString::fromUtf8(why) << QString::fromUtf8(fault);
+    };
+    // The first list: Lundi Mardi Jeudi Janvier Samedi Dimanche.
+    row("the odd word", 1, 4, "Tous sont des jours sauf janvier, qui est un mois.", "");
+    row("wrong position", 1, 3, "Tous sont des jours sauf janvier, qui est un mois.",
+        "names janvier, the word at the key's position 3 is Jeudi");
+    row("another word named", 1, 4, "Tous sont des jours sauf jeudi.",
+        "names jeudi, the word at the key's position 4 is Janvier");
+    row("no word named", 1, 4, "Tous sont des jours.", "names no odd word after \"sauf\"");
+    // The seventeenth: Mars Vénus Jupiter Saturne Lune Mercure.
+    row("with its article", 17, 5, "Toutes sont des planètes sauf la Lune.", "");
+    row("the key's word, accents aside, not the odd one", 17, 2, "Toutes sont des planètes sauf venus.",
+        "names venus, the item's odd word is at 5");
+}
+
+void TestTests::wordsExplanationCheckFindsSlips() {
+    QFETCH(int, item);
+    QFETCH(int, key);
+    QFETCH(QString, why);
+    QFETCH(QString, fault);
+    QCOMPARE(wordsExplanationFault(wordsItems()[item - 1], key, why), fault);
 }
 
 // The six words of a verbal item are drawn in one size, each within its
@@ -1367,9 +1649,9 @@ void TestTests::numericalAndVerbalTrials_data() {
     QTest::addColumn<int>("test");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("firstWhy");
-    QTest::newRow("numerical") << 1 << QStringLiteral("3 1 5 2 6 4 3 5 1 6 2 4 3 5 2 3 6 4 1 5")
+    QTest::newRow("numerical") << 1 << kNumericalKey
                                << QString::fromUtf8("On ajoute 2 à chaque fois : 10 + 2 = 12.");
-    QTest::newRow("verbal") << 2 << QStringLiteral("4 2 6 3 5 1 3 6 4 2 5 4 2 6 1 4 5 4 3 5")
+    QTest::newRow("verbal") << 2 << kVerbalKey
                             << QString::fromUtf8("Tous sont des jours de la semaine sauf janvier, qui est un mois.");
 }
 

@@ -591,6 +591,10 @@ void TestSibrat::checkNamesEveryFault() {
                                  "SANI (casiers SANI)",
                                  "« Fiche 24 » : second casier META, alors que le CAP et ses métiers sont des secteurs "
                                  "CHIMI (casiers aucun)",
+                                 // A longer title in a job's studies ("CAP agricole Fiche 16")
+                                 // lends nothing to a shorter one.
+                                 "« Fiche 1 » : second casier TRAN, alors que le CAP et ses métiers sont des secteurs "
+                                 "AGRI (casiers AGRI)",
                                  "ne tient pas sur deux lignes de la fiche",
                                  // Rang3 differs from Rang1 from the 21st card on only.
                                  "Rang1 et Rang3 donnent les mêmes 20 premières fiches"})

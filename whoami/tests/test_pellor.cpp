@@ -121,6 +121,8 @@ private slots:
     void introText();
     void checkAcceptsGoodTablesAndNamesEveryFault();
     void checkWarnsOfTitlesSharingAClueWord();
+    void checkTiesEachClueToItsPair();
+    void everySwapOfTheSuiteCluesIsRefused();
     void suiteData();
     void nearMissesJudgedWrong_data();
     void nearMissesJudgedWrong();
@@ -811,7 +813,10 @@ void TestPellor::checkWarnsOfTitlesSharingAClueWord() {
     for (const char* expected : {// The stem of a trade word ("tôles" for Tôlier), a title's whole word.
                                  "Metiers_Pellor : l'indice de « Mécanicien » a des mots de « Tôlier » (toles)",
                                  "Metiers_Pellor : l'indice de « Maçon » a des mots de « Plombier » (plombier)",
-                                 "Dpl_Pellor : l'indice de « Pâtissier » a des mots de « Boulanger » (boulanger)"})
+                                 "Dpl_Pellor : l'indice de « Pâtissier » a des mots de « Boulanger » (boulanger)",
+                                 // A title's word in the plural, in -s and in -x.
+                                 "Metiers_Pellor : l'indice de « Couvreur » a des mots de « Maçon » (macons)",
+                                 "Metiers_Pellor : l'indice de « Berger » a des mots de « Conducteur de bateau » (bateaux)"})
         QVERIFY2(warnings.contains(QString::fromUtf8(expected)), qPrintable(all));
     // Only the titles of the pupil's list (not the rare CAP Bottier), never
     // the answer itself ("boulangerie" in the baker's clue).
@@ -820,6 +825,93 @@ void TestPellor::checkWarnsOfTitlesSharingAClueWord() {
     // The game's fixture shares no key word.
     refdb::Connection game(testing::databaseFolder(QStringLiteral("game")) + QStringLiteral("/BASEOSTRAL5.MDB"));
     QCOMPARE(clueNeighbourWarnings(game), QStringList());
+}
+
+// The clues of two pairs' jobs swapped, and of two pairs' CAPs: each row the
+// swap touched is refused, naming its own answer, the row its clue belongs
+// to and the words that show it; the rows around them are not.
+void TestPellor::checkTiesEachClueToItsPair() {
+    refdb::Connection cn(testing::databaseFolder(QStringLiteral("swappedclues")) + QStringLiteral("/BASEOSTRAL5.MDB"));
+    const QStringList expected = {
+        QString::fromUtf8("Metiers_Pellor : « Fleuriste » (Tri1 8) n'a pas de CAP du même Tri1"),
+        QString::fromUtf8("Metiers_Pellor : l'indice de « Boulanger » a plus de mots de l'indice du CAP « Pâtissier » "
+                          "(gateaux, tartes) que de celui de son CAP « Boulanger » (aucun)"),
+        QString::fromUtf8("Dpl_Pellor : l'indice de « Boulanger » a plus de mots de l'indice du métier « Pâtissier » "
+                          "(pate, pain) que de celui de son métier « Boulanger » (aucun)"),
+        QString::fromUtf8("Metiers_Pellor : l'indice de « Pâtissier » a plus de mots de l'indice du CAP « Boulanger » "
+                          "(pate, pain) que de celui de son CAP « Pâtissier » (pate)"),
+        QString::fromUtf8("Dpl_Pellor : l'indice de « Pâtissier » a plus de mots de l'indice du métier « Boulanger » "
+                          "(tartes, gateaux) que de celui de son métier « Pâtissier » (pates)"),
+        QString::fromUtf8("Metiers_Pellor : l'indice de « Carreleur » a plus de mots de l'indice du CAP « Peintre "
+                          "applicateur de revêtements » (pose, faience, gres, sols, murs) que de celui de son CAP "
+                          "« Carreleur mosaïste » (murs)"),
+        QString::fromUtf8("Dpl_Pellor : l'indice de « Carreleur mosaïste » a plus de mots de l'indice du métier "
+                          "« Peintre en bâtiment » (murs, plafonds, couleur, rouleau, coller, papier, motifs) que de "
+                          "celui de son métier « Carreleur » (murs)"),
+        QString::fromUtf8("Metiers_Pellor : l'indice de « Peintre en bâtiment » a plus de mots de l'indice du CAP "
+                          "« Carreleur mosaïste » (murs, plafonds, rouleau, couleur, colle, papier, motifs) que de "
+                          "celui de son CAP « Peintre applicateur de revêtements » (murs)"),
+        QString::fromUtf8("Dpl_Pellor : l'indice de « Peintre applicateur de revêtements » a plus de mots de l'indice "
+                          "du métier « Carreleur » (poser, faience, gres, sols, murs) que de celui de son métier "
+                          "« Peintre en bâtiment » (murs)"),
+    };
+    QCOMPARE(cluePairProblems(cn), expected);
+    // A pair whose clues share no word: nothing ties them, even where no other
+    // clue shares a word either.
+    const QStringList blind = pairProblems({{QStringLiteral("Boulanger"), QString::fromUtf8("Je pétris la pâte"),
+                                             QStringLiteral("Boulanger"), QStringLiteral("Ce CAP m'apprend le pain")},
+                                            {QString::fromUtf8("Maçon"), QStringLiteral("Je monte les murs"),
+                                             QString::fromUtf8("Maçon"), QStringLiteral("Ce CAP m'apprend les murs")}});
+    QCOMPARE(blind, (QStringList{
+                        QString::fromUtf8("Metiers_Pellor : l'indice de « Boulanger » n'a aucun mot de l'indice de "
+                                          "son CAP « Boulanger »"),
+                        QString::fromUtf8("Dpl_Pellor : l'indice de « Boulanger » n'a aucun mot de l'indice de son "
+                                          "métier « Boulanger »")}));
+    // A word with its letters joined ("bœuf") or with another accent than its
+    // pair's is the same word.
+    QCOMPARE(pairProblems({{QStringLiteral("Boucher"), QString::fromUtf8("Je coupe le bœuf"), QStringLiteral("Boucher"),
+                            QString::fromUtf8("Ce CAP m'apprend à parer le BŒUF")},
+                           {QStringLiteral("Menuisier"), QString::fromUtf8("J'installe les fenêtres"),
+                            QStringLiteral("Menuisier"), QStringLiteral("Ce CAP m'apprend les FENETRES")}}),
+             QStringList());
+}
+
+// Any two clues of the suite swapped, in either table, are refused on both
+// rows: each job clue and the CAP clue of its pair share the trade's words
+// more than either does with any other row.
+void TestPellor::everySwapOfTheSuiteCluesIsRefused() {
+    refdb::Connection cn(qEnvironmentVariable("OSTRAL_SUITE_DIR") + QStringLiteral("/BASEOSTRAL5.MDB"));
+    QCOMPARE(cluePairProblems(cn), QStringList());
+    QList<CluePair> pairs;
+    refdb::Recordset jobs, diplomas;
+    jobs.open(QStringLiteral("SELECT * FROM Metiers_Pellor ORDER BY Tri1"), cn, refdb::Cursor::ForwardOnly);
+    diplomas.open(QStringLiteral("SELECT * FROM Dpl_Pellor ORDER BY Tri1"), cn, refdb::Cursor::ForwardOnly);
+    for (; !jobs.eof() && !diplomas.eof(); jobs.moveNext(), diplomas.moveNext()) {
+        QCOMPARE(jobs.field(QStringLiteral("Tri1")).raw(), diplomas.field(QStringLiteral("Tri1")).raw());
+        pairs << CluePair{jobs.field(QStringLiteral("Intitule")).text(), jobs.field(QStringLiteral("Commentaires")).text(),
+                          diplomas.field(QStringLiteral("Intitule")).text(),
+                          diplomas.field(QStringLiteral("Commentaires")).text()};
+    }
+    QCOMPARE(pairs.size(), 20);
+    QCOMPARE(pairProblems(pairs), QStringList());
+    QStringList unseen;
+    for (int a = 0; a < pairs.size(); ++a) {
+        for (int b = a + 1; b < pairs.size(); ++b) {
+            QList<CluePair> jobsSwapped = pairs, diplomasSwapped = pairs;
+            std::swap(jobsSwapped[a].jobClue, jobsSwapped[b].jobClue);
+            std::swap(diplomasSwapped[a].diplomaClue, diplomasSwapped[b].diplomaClue);
+            const QString byJobs = pairProblems(jobsSwapped).join(u'\n');
+            const QString byDiplomas = pairProblems(diplomasSwapped).join(u'\n');
+            for (int row : {a, b}) {
+                if (!byJobs.contains(QString::fromUtf8("Metiers_Pellor : l'indice de « %1 » ").arg(pairs[row].job)))
+                    unseen << QStringLiteral("jobs %1 and %2: %3").arg(pairs[a].job, pairs[b].job, pairs[row].job);
+                if (!byDiplomas.contains(QString::fromUtf8("Dpl_Pellor : l'indice de « %1 » ").arg(pairs[row].diploma)))
+                    unseen << QStringLiteral("CAPs %1 and %2: %3").arg(pairs[a].diploma, pairs[b].diploma,
+                                                                       pairs[row].diploma);
+            }
+        }
+    }
+    QVERIFY2(unseen.isEmpty(), qPrintable(unseen.join(u'\n')));
 }
 
 // ---- The suite's own data ----
