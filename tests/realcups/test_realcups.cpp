@@ -281,6 +281,16 @@ void TestRealCups::reportToSpooler() {
     };
     Module1.Chemin = QDir::currentPath();
     Module1.Prenom = QStringLiteral("Léa");
+    // Forty jobs liked and twenty choices: page 3 runs past its sheet, higher
+    // than an A4 sheet's printable area is for its width, so it is printed
+    // narrower than the sheet.
+    Module1.NbOui = 40;
+    for (int i = 1; i <= 40; ++i) Module1.MetierOui[i] = QStringLiteral("Métier %1").arg(i);
+    Module1.NumChoix = QStringLiteral("20");
+    for (int k = 1; k <= 20; ++k) {
+        Module1.MetierChoisi[k] = QStringLiteral("Choisi %1").arg(k);
+        Module1.MetiersAutres[k] = QStringLiteral("Autre %1 et Autre %2").arg(2 * k).arg(2 * k + 1);
+    }
     StandardError standardError;
 
     // "Imprimer" on the results window: the three pages. A click on
@@ -386,6 +396,9 @@ void TestRealCups::reportToSpooler() {
                  qPrintable(QStringLiteral("page %1: %2 printed, %3 shown").arg(i + 1).arg(printedRatio).arg(shownRatio)));
         const int left = printed.left(), right = sheet.width() - 1 - printed.right();
         QVERIFY2(qAbs(left - right) <= 2, qPrintable(QStringLiteral("page %1: margins %2 and %3").arg(i + 1).arg(left).arg(right)));
+        // Page 3, higher than the sheet allows at its width, leaves more
+        // than the sheet's own margins on each side.
+        if (i == 2) QVERIFY2(left > sheet.width() / 20, qPrintable(QStringLiteral("page 3: margin %1").arg(left)));
     }
     // The paused printer still holds them, to print once it is started.
     if (queues == QStringLiteral("paused")) {
