@@ -198,11 +198,13 @@ void chimney(QPainter& p, QPointF at, Layer layer) {
         p.setBrush(QColor(60, 60, 60, 130));
         for (int i = 0; i < 3; ++i) p.drawEllipse(QPointF(at.x() + 14 + i * 8, stack.top() - 18 - i * 9), 6 + i, 5 + i);
     } else if (layer == Layer::Cover) {
-        // The pot's front over the rod going down.
-        outlined(p, 0x7B3324);
-        p.drawRect(QRectF(at.x() - 12, stack.top() - 6, 24, 10));
+        // The stack's front and the pot's rim over the rod going down.
         outlined(p, 0xA04030);
-        p.drawRect(QRectF(stack.left(), stack.top() + 4, stack.width(), 14));
+        p.drawRect(stack);
+        p.setPen(QPen(rgb(0x7B3324), 0.8));
+        for (double y = stack.top() + 8; y < stack.bottom(); y += 8) p.drawLine(QPointF(stack.left(), y), QPointF(stack.right(), y));
+        outlined(p, 0x7B3324);
+        p.drawRect(QRectF(at.x() - 12, stack.top() - 4, 24, 6));
     }
 }
 
@@ -835,6 +837,28 @@ void boiler(QPainter& p, QPointF at) {
 
 // --- Machines and benches ----------------------------------------------
 
+void partsBin(QPainter& p, QPointF at) {
+    // A bin of the moulded buckets, heaped above its rim.
+    const quint32 c[] = {0xE74C3C, 0x3498DB, 0xF1C40F, 0x27AE60, 0x9B59B6};
+    for (int i = 0; i < 5; ++i) {
+        outlined(p, c[i], 0.8);
+        p.drawPolygon(QPolygonF({QPointF(at.x() - 24 + i * 10, G - 30 - (i % 2) * 4), QPointF(at.x() - 14 + i * 10, G - 30 - (i % 2) * 4),
+                                 QPointF(at.x() - 16 + i * 10, G - 20), QPointF(at.x() - 22 + i * 10, G - 20)}));
+    }
+    outlined(p, 0x5D6D7E);
+    p.drawRect(QRectF(at.x() - 28, G - 24, 56, 24));
+}
+
+void paperStack(QPainter& p, QPointF at) {
+    // Printed sheets stacked on a pallet.
+    outlined(p, 0xCA8A3C);
+    p.drawRect(QRectF(at.x() - 24, G - 6, 48, 6));
+    outlined(p, 0xFDFEFE, 0.8);
+    p.drawRect(QRectF(at.x() - 22, G - 30, 44, 24));
+    p.setPen(QPen(rgb(0xD5D8DC), 0.6));
+    for (double y = G - 27; y < G - 6; y += 3) p.drawLine(QPointF(at.x() - 22, y), QPointF(at.x() + 22, y));
+}
+
 void chestOfDrawers(QPainter& p, QPointF at) {
     // A chest of drawers: varnished and glossy on the left, bare wood on
     // the right where the brush has not been yet.
@@ -1037,13 +1061,13 @@ void carOnLift(QPainter& p, QPointF at) {
         outlined(p, 0xC0392B);
         p.drawRect(QRectF(at.x() + dx - 5, 20, 10, G - 20));
     }
-    bar(p, QPointF(at.x() - 105, 64), QPointF(at.x() - 60, 64), 3, 0x566573);
-    bar(p, QPointF(at.x() + 105, 64), QPointF(at.x() + 60, 64), 3, 0x566573);
-    car(p, at.x() - 100, 66, 200, 0x3498DB);
+    bar(p, QPointF(at.x() - 105, 52), QPointF(at.x() - 60, 52), 3, 0x566573);
+    bar(p, QPointF(at.x() + 105, 52), QPointF(at.x() + 60, 52), 3, 0x566573);
+    car(p, at.x() - 100, 68, 200, 0x3498DB);
     // The underside: the exhaust and the oil sump the spanner is on.
-    bar(p, QPointF(at.x() - 80, 66), QPointF(at.x() + 40, 66), 2, 0x7F8C8D);
+    bar(p, QPointF(at.x() - 80, 60), QPointF(at.x() + 40, 60), 2, 0x7F8C8D);
     outlined(p, 0x34495E);
-    p.drawRect(QRectF(at.x() - 35, 64, 24, 6));
+    p.drawRect(QRectF(at.x() - 10, 51, 24, 8));
 }
 
 void drainPan(QPainter& p, QPointF at) {
@@ -1182,8 +1206,14 @@ void stove(QPainter& p, QPointF at, Layer layer) {
     }
 }
 
+// A rail hung from the ceiling on two rods.
+void ceilingRail(QPainter& p, QPointF at, double left, double right) {
+    for (const double x : {at.x() + left + 6, at.x() + right - 6}) bar(p, QPointF(x, -40), QPointF(x, at.y()), 1.6, 0x7F8C8D);
+    bar(p, QPointF(at.x() + left, at.y()), QPointF(at.x() + right, at.y()), 2.4, 0x7F8C8D);
+}
+
 void panRail(QPainter& p, QPointF at) {
-    bar(p, QPointF(at.x() - 60, at.y()), QPointF(at.x() + 80, at.y()), 2.4, 0x7F8C8D);
+    ceilingRail(p, at, -60, 80);
     for (int i = 0; i < 3; ++i) {
         hook(p, QPointF(at.x() - 40 + i * 45, at.y()));
         outlined(p, 0x566573);
@@ -1286,7 +1316,7 @@ void butcherBlock(QPainter& p, QPointF at) {
 }
 
 void meatRail(QPainter& p, QPointF at) {
-    bar(p, QPointF(at.x() - 70, at.y()), QPointF(at.x() + 80, at.y()), 2.4, 0x7F8C8D);
+    ceilingRail(p, at, -70, 80);
     for (int i = 0; i < 4; ++i) {
         const QPointF h(at.x() - 50 + i * 36, at.y());
         hook(p, h);
@@ -1366,8 +1396,13 @@ void shopWindow(QPainter& p, QPointF at) {
     for (int i = 0; i < 10; ++i) p.drawEllipse(QPointF(at.x() - 45 + (i % 5) * 10, 90 + (i / 5) * 16 + (i % 2) * 5), 4, 3);
     p.setBrush(QColor(255, 255, 255, 110));
     p.drawPolygon(QPolygonF({QPointF(at.x() + 20, 40), QPointF(at.x() + 34, 40), QPointF(at.x() + 10, 110), QPointF(at.x() - 4, 110)}));
+    // The window's display: a dress on its stand, a bag on a cube.
+    bar(p, QPointF(at.x() + 35, 168), QPointF(at.x() + 35, G - 8), 1.6, 0x5D6D7E);
+    bar(p, QPointF(at.x() + 27, G - 8), QPointF(at.x() + 43, G - 8), 1.6, 0x5D6D7E);
     emojiAt(p, "1f457", QPointF(at.x() + 35, 170), 36);
-    emojiAt(p, "1f45c", QPointF(at.x() - 30, 170), 26);
+    outlined(p, 0xFDFEFE, 0.8);
+    p.drawRect(QRectF(at.x() - 42, 160, 24, G - 168));
+    emojiAt(p, "1f45c", QPointF(at.x() - 30, 161), 24);
     outlined(p, 0x7E5109);
     p.drawRect(QRectF(at.x() + 66, 48, 40, G - 48));
 }
@@ -1380,16 +1415,16 @@ void bucket(QPainter& p, QPointF at) {
 }
 
 void washers(QPainter& p, QPointF at) {
-    // Two big washer-extractors, the near one open on its load.
+    // Two big washer-extractors, the right one open on its load.
     for (int i = 0; i < 2; ++i) {
-        const QRectF m(at.x() - 45 + i * 62, 86, 58, G - 86);
+        const QRectF m(at.x() - 62 + i * 62, 86, 58, G - 86);
         outlined(p, 0xD5DBDB, 1.2);
         p.drawRect(m);
         outlined(p, 0x5D6D7E);
         p.drawRect(QRectF(m.left() + 6, m.top() + 6, 30, 8));
-        outlined(p, i ? 0xAED6F1 : 0x1C2833);
+        outlined(p, i ? 0x1C2833 : 0xAED6F1);
         p.drawEllipse(QPointF(m.center().x(), m.top() + 52), 20, 20);
-        if (i == 0) {
+        if (i == 1) {
             outlined(p, 0xFDFEFE, 0.6);
             p.drawEllipse(QPointF(m.center().x(), m.top() + 56), 14, 10);
         }
@@ -1458,8 +1493,7 @@ void ironingBoard(QPainter& p, QPointF at) {
 
 void clothesRail(QPainter& p, QPointF at) {
     // Cleaned clothes in their covers, each with its ticket.
-    bar(p, QPointF(at.x() - 45, at.y()), QPointF(at.x() + 60, at.y()), 2.4, 0x7F8C8D);
-    bar(p, QPointF(at.x() + 55, at.y()), QPointF(at.x() + 55, G), 2.4, 0x7F8C8D);
+    ceilingRail(p, at, -45, 60);
     const quint32 colours[] = {0x34495E, 0xC0392B, 0x2E86C1};
     for (int i = 0; i < 3; ++i) {
         const double x = at.x() - 30 + i * 26;
@@ -1648,7 +1682,6 @@ void garmentRacks(QPainter& p, QPointF at) {
         hook(p, QPointF(at.x() - 27 + i * 18, 60));
         emojiAt(p, clothes[i], QPointF(at.x() - 27 + i * 18, 100), 28);
     }
-    emojiAt(p, "1f3f7", QPointF(at.x() + 30, 118), 14);
     emojiAt(p, "1f45f", QPointF(at.x() - 20, G), 18);
 }
 
@@ -1831,9 +1864,9 @@ void paintProp(QPainter& p, const Placed& pl, Layer layer) {
         case Prop::Lathe: lathe(p, QRectF(a.x() - 55, G - 95, 150, 148)); break;
         case Prop::TankShell: tankRolls(p, QRectF(a.x() - 55, G - 95, 150, 148)); break;
         case Prop::InjectionPress: injectionPress(p, QRectF(a.x() - 55, G - 95, 150, 148)); break;
-        case Prop::PartsBin: crate(p, a); break;
+        case Prop::PartsBin: partsBin(p, a); break;
         case Prop::PrintingPress: printingPress(p, QRectF(a.x() - 60, G - 95, 155, 148)); break;
-        case Prop::PaperStack: tileStack(p, a); break;
+        case Prop::PaperStack: paperStack(p, a); break;
         case Prop::ChestOfDrawers: chestOfDrawers(p, a); break;
         case Prop::VarnishTin: varnishTin(p, a); break;
         case Prop::ControlDesk: controlDesk(p, a); break;

@@ -225,7 +225,7 @@ void paintSetting(QPainter& p, Setting s, double top) {
         floorBoards(p, 0x6E5238);
         break;
     case Setting::JewellerShop:
-        indoor(p, top, 0x2C3E50, 0x5D4037);
+        indoor(p, top, 0x5B7DA0, 0x5D4037);
         break;
     case Setting::SewingRoom:
         indoor(p, top, 0xFADBD8, 0xB7950B);
