@@ -106,7 +106,9 @@ QImage draw(const JobScene& js, bool girl, QSize size) {
     return img;
 }
 
-const JobScene& sceneOrThrow(const QString& key) {
+// A key no row has gets an empty scene: no support, no tool, which the
+// tests report.
+const JobScene& sceneOf(const QString& key) {
     if (const JobScene* js = jobScene(key)) return *js;
     static const JobScene none;
     return none;
@@ -139,7 +141,7 @@ QImage jobPicture(const QString& key, bool girl, QSize size) {
     return js ? draw(*js, girl, size) : QImage();
 }
 
-JobLayout jobLayout(const QString& key, bool girl, QSize size) { return jobLayout(sceneOrThrow(key), girl, size); }
+JobLayout jobLayout(const QString& key, bool girl, QSize size) { return jobLayout(sceneOf(key), girl, size); }
 
 JobLayout jobLayout(const JobScene& js, bool girl, QSize size) {
     const Composed c = compose(js, girl);

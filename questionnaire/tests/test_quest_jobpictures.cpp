@@ -201,10 +201,10 @@ void TestQuestJobPictures::noTwoJobsAreDescribedAlike() {
 }
 
 void TestQuestJobPictures::noTwoJobPicturesLookAlike() {
-    // Mean difference of the colour channels between two jobs' choice
-    // pictures: two trades in different places differ by 40 or more, two
-    // in the same kind of place with different works by about 20; the same
-    // scene drawn twice, or barely changed, by less than 10.
+    // Mean difference of the colour channels (0 to 255) between two jobs'
+    // choice pictures: two trades in the same room with different works
+    // differ by 17 or more; one scene drawn for two jobs by 0, and one
+    // barely changed (a tool swapped) by a few units.
     const QStringList keys = questionnaire::jobKeys();
     const QSize s = questionnaire::kChoicePictureSize;
     QList<QImage> pictures;
