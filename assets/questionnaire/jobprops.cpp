@@ -859,6 +859,23 @@ void paperStack(QPainter& p, QPointF at) {
     for (double y = G - 27; y < G - 6; y += 3) p.drawLine(QPointF(at.x() - 22, y), QPointF(at.x() + 22, y));
 }
 
+void latheWheel(QPainter& p, QPointF at) {
+    // The carriage's hand wheel on the front of the lathe, where the
+    // turner's hand is: its rim, spokes and knob.
+    const QPointF c(at.x() - 42, 140);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(rgb(0x1C2833), 4.2));
+    p.drawEllipse(c, 10, 10);
+    p.setPen(QPen(rgb(0xB3B6B7), 2.6));
+    p.drawEllipse(c, 10, 10);
+    for (int i = 0; i < 3; ++i) {
+        const double a = i * 2 * 3.14159265358979323846 / 3;
+        bar(p, c, c + QPointF(std::cos(a), std::sin(a)) * 9, 1.6, 0xB3B6B7);
+    }
+    outlined(p, 0xE74C3C);
+    p.drawEllipse(c, 2.5, 2.5);
+}
+
 void chestOfDrawers(QPainter& p, QPointF at) {
     // A chest of drawers: varnished and glossy on the left, bare wood on
     // the right where the brush has not been yet.
@@ -1280,11 +1297,17 @@ void cakeBench(QPainter& p, QPointF at) {
 }
 
 void diningTable(QPainter& p, QPointF at) {
+    // Drawn over the customers' laps: the table, its cloth and cutlery.
     table(p, at.x() - 32, at.x() + 32, 130, 0xFDFEFE, 0x6E2C00, 5);
     outlined(p, 0xFDFEFE);
-    p.drawRect(QRectF(at.x() - 34, 130, 68, 14));
+    p.drawRect(QRectF(at.x() - 34, 130, 68, 16));
     emojiAt(p, "1f374", QPointF(at.x(), 131), 12);
-    // The two chairs the customers sit on.
+    outlined(p, 0xAED6F1, 0.6);
+    p.drawRect(QRectF(at.x() + 14, 122, 5, 8));
+}
+
+void customers(QPainter& p, QPointF at) {
+    // Their chairs, then the two customers waiting at the table.
     for (const double dx : {-44.0, 44.0}) {
         bar(p, QPointF(at.x() + dx - 8, 162), QPointF(at.x() + dx - 8, G), 2, 0x6E2C00);
         bar(p, QPointF(at.x() + dx + 8, 162), QPointF(at.x() + dx + 8, G), 2, 0x6E2C00);
@@ -1292,9 +1315,6 @@ void diningTable(QPainter& p, QPointF at) {
         outlined(p, 0xA04000);
         p.drawRect(QRectF(at.x() + dx - 12, 158, 24, 4));
     }
-}
-
-void customers(QPainter& p, QPointF at) {
     person(p, rig::Posture::Seated, QPointF(at.x() - 44, 158), 1, {.top = 0x8E44AD, .legs = 0x1B2631},
            {.hair = rig::Hair::Short, .skin = kMedium, .hairColour = 0x1C2833}, at + QPointF(-24, -58), at + QPointF(-18, -56));
     person(p, rig::Posture::Seated, QPointF(at.x() + 44, 158), -1, {.top = 0x16A085, .legs = 0x34495E},
@@ -1657,12 +1677,23 @@ void stretcher(QPainter& p, QPointF at) {
         wheel(p, QPointF(at.x() + dx, G - 4), 4);
     }
     bar(p, QPointF(at.x() - 45, top + 6), QPointF(at.x() - 52, top - 4), 2.4, 0x99A3A4);
-    person(p, rig::Posture::Seated, QPointF(at.x() - 10, top), 1, {.top = 0xF5CBA7, .legs = 0x2E86C1},
-           {.hair = rig::Hair::Short, .skin = kDark, .hairColour = 0x1C2833}, QPointF(at.x() + 6, top - 4), QPointF(at.x() + 10, top - 2), 0.9, -60);
+    // The patient lying on it: the pillow, the head, the blanket over the
+    // body up to the shoulders.
     outlined(p, 0xFDFEFE);
-    p.drawRoundedRect(QRectF(at.x() - 44, top - 8, 86, 14), 4, 4);
-    outlined(p, 0xE74C3C, 0.8);
-    p.drawRoundedRect(QRectF(at.x() - 10, top - 10, 52, 14), 4, 4);
+    p.drawRoundedRect(QRectF(at.x() - 46, top - 6, 86, 12), 4, 4);
+    outlined(p, 0xEBF5FB, 0.8);
+    p.drawRoundedRect(QRectF(at.x() - 46, top - 12, 20, 8), 3, 3);
+    outlined(p, kDark);
+    p.drawEllipse(QPointF(at.x() - 34, top - 16), 8, 8);
+    outlined(p, 0x1C2833);
+    p.drawChord(QRectF(at.x() - 42, top - 24, 16, 12), 30 * 16, 150 * 16);
+    outlined(p, 0xE74C3C);
+    QPainterPath blanket;
+    blanket.moveTo(at.x() - 28, top - 4);
+    blanket.cubicTo(QPointF(at.x() - 24, top - 16), QPointF(at.x() + 20, top - 14), QPointF(at.x() + 32, top - 12));
+    blanket.cubicTo(QPointF(at.x() + 38, top - 18), QPointF(at.x() + 42, top - 10), QPointF(at.x() + 40, top - 4));
+    blanket.closeSubpath();
+    p.drawPath(blanket);
 }
 
 // --- Shops ------------------------------------------------------------
@@ -1861,7 +1892,10 @@ void paintProp(QPainter& p, const Placed& pl, Layer layer) {
         case Prop::Boiler: boiler(p, a); break;
         case Prop::WeldingTable: weldingTable(p, QRectF(a.x() - 40, G - 95, 143, 148)); break;
         case Prop::ProductionLine: productionLine(p, QRectF(a.x() - 55, G - 95, 160, 148)); break;
-        case Prop::Lathe: lathe(p, QRectF(a.x() - 55, G - 95, 150, 148)); break;
+        case Prop::Lathe:
+            lathe(p, QRectF(a.x() - 55, G - 95, 150, 148));
+            latheWheel(p, a);
+            break;
         case Prop::TankShell: tankRolls(p, QRectF(a.x() - 55, G - 95, 150, 148)); break;
         case Prop::InjectionPress: injectionPress(p, QRectF(a.x() - 55, G - 95, 150, 148)); break;
         case Prop::PartsBin: partsBin(p, a); break;

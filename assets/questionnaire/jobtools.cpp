@@ -146,10 +146,8 @@ void paintTool(QPainter& p, Tool t, QPointF end, QPointF grip) {
         return;
     }
     case Tool::Bouquet:
-        p.save();
-        p.translate(end);
-        emojiAt(p, "1f490", QPointF(0, 16), 30);
-        p.restore();
+        // The drawing's stems end at its lower right: there, in the hand.
+        emojiAt(p, "1f490", grip + QPointF(-30 * 0.28, 30 * 0.12), 30);
         return;
     case Tool::Lettuce: emojiAt(p, "1f96c", end + QPointF(0, 9), 20); return;
     case Tool::Chainsaw: {
