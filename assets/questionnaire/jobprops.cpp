@@ -1731,8 +1731,14 @@ void checkoutLane(QPainter& p, QPointF at, Layer layer) {
         person(p, rig::Posture::Standing, QPointF(245, G), -1, {.top = 0x8E44AD, .legs = 0x1B2631},
                {.hair = rig::Hair::GreyBun, .skin = kDark, .hairColour = 0x1C2833}, QPointF(222, top - 8), QPointF(), 1);
     } else if (layer == Layer::Front) {
-        outlined(p, 0x5D6D7E);
-        p.drawRect(QRectF(-5, top + 6, 315, 217 - top));
+        // The counter's front down to the floor, the shop's red band on it.
+        outlined(p, 0x85929E);
+        p.drawRect(QRectF(-5, top + 6, 315, G + 3 - top - 6));
+        p.setPen(Qt::NoPen);
+        p.setBrush(rgb(0xD63A2F));
+        p.drawRect(QRectF(-5, top + 22, 315, 6));
+        p.setBrush(rgb(0x2C3E50));
+        p.drawRect(QRectF(-5, G - 4, 315, 7));
         outlined(p, 0xD6DBDF);
         p.drawRect(QRectF(-5, top, 315, 7));
         // The belt and the shopping on it, the scanner's glass, the till.
