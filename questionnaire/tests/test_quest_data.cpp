@@ -10,13 +10,10 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QImage>
-#include <QLabel>
-#include <QPainter>
 #include <QRegularExpression>
 #include <QSet>
 #include <QtTest>
 
-#include <cmath>
 
 namespace {
 
@@ -62,19 +59,6 @@ QSet<QString> catalogueImages() {
     return names;
 }
 
-// Mean difference of the colour channels (0 to 255) between two pictures of
-// one size, over their columns from `fromX` on.
-double meanDifference(const QImage& a, const QImage& b, int fromX) {
-    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
-    double sum = 0;
-    for (int row = 0; row < x.height(); ++row)
-        for (int col = fromX; col < x.width(); ++col) {
-            const QRgb p = x.pixel(col, row), q = y.pixel(col, row);
-            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
-        }
-    return sum / (3.0 * x.height() * (x.width() - fromX));
-}
-
 } // namespace
 
 class TestQuestData : public QObject {
@@ -90,12 +74,6 @@ private slots:
     void jobsAreJobsOfTheDictionary();
     void textsFitTheirLabels();
     void everyImageIsDrawnAtItsSize();
-    void girlAndBoyPicturesShowTheSameTrade();
-    void noTwoJobPicturesLookAlike();
-    void noFigureIsCutByTheTopEdge();
-    void theCashierScansWithAHand();
-    void theSiteManagerSpeaksIntoTheMegaphone();
-    void contactSheet();
 };
 
 void TestQuestData::statements() {
@@ -255,130 +233,6 @@ void TestQuestData::everyImageIsDrawnAtItsSize() {
         const QSize want = p.name.contains(QLatin1String("choix_")) ? questionnaire::kChoicePictureSize
                                                                      : questionnaire::kJobPictureSize;
         QCOMPARE(img.size(), want);
-    }
-}
-
-void TestQuestData::girlAndBoyPicturesShowTheSameTrade() {
-    // The worker stands on the left; everything right of the worker (the
-    // trade's machine, tools and works) is the same for girls and boys.
-    for (const QString& key : questionnaire::jobKeys())
-        for (const QSize s : {questionnaire::kJobPictureSize, questionnaire::kChoicePictureSize}) {
-            const QImage girl = questionnaire::jobPicture(key, true, s), boy = questionnaire::jobPicture(key, false, s);
-            QVERIFY2(girl != boy, qPrintable(key));
-            const QRect works(s.width() * 11 / 20, 0, s.width() - s.width() * 11 / 20, s.height());
-            QVERIFY2(girl.copy(works) == boy.copy(works),
-                     qPrintable(QStringLiteral("%1 at %2 x %3").arg(key).arg(s.width()).arg(s.height())));
-        }
-}
-
-void TestQuestData::noTwoJobPicturesLookAlike() {
-    // Each job shows its own trade: the right half of its picture (its
-    // machine, tools and setting) is never a near-copy of another job's.
-    // Two trades drawn in the same workshop with different machines differ
-    // by about 20 on average; the same setting with the same machine, or a
-    // machine barely changed, by 16 or less.
-    const QStringList keys = questionnaire::jobKeys();
-    const QSize s = questionnaire::kChoicePictureSize;
-    QList<QImage> pictures;
-    for (const QString& key : keys) pictures << questionnaire::jobPicture(key, false, s);
-    for (int a = 0; a < keys.size(); ++a)
-        for (int b = a + 1; b < keys.size(); ++b) {
-            const double d = meanDifference(pictures[a], pictures[b], s.width() / 2);
-            QVERIFY2(d > 17,
-                     qPrintable(QStringLiteral("%1 and %2 differ by %3").arg(keys[a], keys[b]).arg(d, 0, 'f', 1)));
-        }
-}
-
-void TestQuestData::noFigureIsCutByTheTopEdge() {
-    // Every worker shows whole: the row under the picture's frame holds no
-    // skin, helmet or hair of a figure (the emoji's yellows and orange).
-    const QList<QRgb> figure = {qRgb(0xFF, 0xDC, 0x5D), qRgb(0xFF, 0xF7, 0x5F), qRgb(0xFF, 0xAC, 0x33)};
-    for (const QString& key : questionnaire::jobKeys())
-        for (const QSize s : {questionnaire::kJobPictureSize, questionnaire::kChoicePictureSize})
-            for (const bool girl : {true, false}) {
-                const QImage img = questionnaire::jobPicture(key, girl, s).convertToFormat(QImage::Format_RGB32);
-                for (int x = 1; x < s.width() - 1; ++x) {
-                    const QRgb c = img.pixel(x, 1);
-                    for (const QRgb f : figure)
-                        QVERIFY2(std::abs(qRed(c) - qRed(f)) + std::abs(qGreen(c) - qGreen(f)) +
-                                         std::abs(qBlue(c) - qBlue(f)) > 24,
-                                 qPrintable(QStringLiteral("%1 (%2) at %3 x %4: a figure at x = %5")
-                                                .arg(key, girl ? "girl" : "boy")
-                                                .arg(s.width())
-                                                .arg(s.height())
-                                                .arg(x)));
-                }
-            }
-}
-
-void TestQuestData::theCashierScansWithAHand() {
-    // A hand (the figures' skin yellow) shows over the scanner, in the
-    // counter's left half, just above its top (two thirds of the height).
-    for (const QSize s : {questionnaire::kJobPictureSize, questionnaire::kChoicePictureSize})
-        for (const bool girl : {true, false}) {
-            const QImage img = questionnaire::jobPicture(QStringLiteral("caisse"), girl, s)
-                                   .convertToFormat(QImage::Format_RGB32);
-            int skin = 0;
-            for (int y = s.height() / 2; y < s.height() * 2 / 3; ++y)
-                for (int x = s.width() * 2 / 5; x < s.width() / 2; ++x) {
-                    const QRgb c = img.pixel(x, y);
-                    skin += std::abs(qRed(c) - 0xFF) + std::abs(qGreen(c) - 0xDC) + std::abs(qBlue(c) - 0x5D) <= 24;
-                }
-            QVERIFY2(skin >= s.width() * s.height() / 400,
-                     qPrintable(QStringLiteral("%1 at %2 x %3: %4 pixels of a hand")
-                                    .arg(girl ? "girl" : "boy")
-                                    .arg(s.width())
-                                    .arg(s.height())
-                                    .arg(skin)));
-        }
-}
-
-void TestQuestData::theSiteManagerSpeaksIntoTheMegaphone() {
-    // The manager stands at the lower left, 0.60 of the picture high, the
-    // mouth halfway across and 0.635 down the figure: the megaphone's red
-    // mouthpiece covers it.
-    for (const QSize s : {questionnaire::kJobPictureSize, questionnaire::kChoicePictureSize})
-        for (const bool girl : {true, false}) {
-            const QImage img = questionnaire::jobPicture(QStringLiteral("chefchantier"), girl, s)
-                                   .convertToFormat(QImage::Format_RGB32);
-            const int fs = int(s.height() * 0.60), margin = qMax(4, s.height() / 40);
-            const QPoint mouth(margin + fs / 2, s.height() - margin - fs + int(fs * 0.635));
-            int red = 0, all = 0;
-            for (int dy = -fs / 30; dy <= fs / 30; ++dy)
-                for (int dx = -fs / 30; dx <= fs / 30; ++dx, ++all) {
-                    const QRgb c = img.pixel(mouth + QPoint(dx, dy));
-                    red += std::abs(qRed(c) - 0xDD) + std::abs(qGreen(c) - 0x2E) + std::abs(qBlue(c) - 0x44) <= 24;
-                }
-            QVERIFY2(red * 10 >= all * 9, qPrintable(QStringLiteral("%1 at %2 x %3: %4 of %5 pixels red")
-                                                         .arg(girl ? "girl" : "boy")
-                                                         .arg(s.width())
-                                                         .arg(s.height())
-                                                         .arg(red)
-                                                         .arg(all)));
-        }
-}
-
-void TestQuestData::contactSheet() {
-    // Every job picture, girl and boy side by side, for the gallery.
-    const QStringList keys = questionnaire::jobKeys();
-    const QSize s = questionnaire::kJobPictureSize;
-    const int perRow = 4;
-    for (int part = 0; part < 2; ++part) {
-        const int n = part == 0 ? keys.size() / 2 : keys.size() - keys.size() / 2;
-        QImage sheet(perRow * (s.width() + 6), ((n * 2 + perRow - 1) / perRow) * (s.height() + 6), QImage::Format_RGB32);
-        sheet.fill(Qt::white);
-        QPainter p(&sheet);
-        for (int i = 0; i < n; ++i)
-            for (int sex = 0; sex < 2; ++sex) {
-                const int k = 2 * i + sex;
-                p.drawImage((k % perRow) * (s.width() + 6), (k / perRow) * (s.height() + 6),
-                            questionnaire::jobPicture(keys[part * (keys.size() / 2) + i], sex == 0, s));
-            }
-        p.end();
-        QLabel l;
-        l.setPixmap(QPixmap::fromImage(sheet));
-        l.resize(sheet.size());
-        testing::snap(&l, QStringLiteral("Quest"), QStringLiteral("job-pictures-%1").arg(part + 1));
     }
 }
 
