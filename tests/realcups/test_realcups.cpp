@@ -355,7 +355,9 @@ void TestRealCups::reportToSpooler() {
             // "Quitter", clicked during the first page, had not acted.
             QVERIFY(said[0].resultsShown && said[2].resultsShown);
             QVERIFY(hourglass);
-            QVERIFY2(errors.contains(QStringLiteral("n'a pas répondu")), qPrintable(errors));
+            // Given up by libcups once 4 s to connect and 8 s for the answers
+            // had passed, in its own words.
+            QCOMPARE(errors.count(QRegularExpression(QStringLiteral("n'a pas répondu en 12 s \\(.+\\)\\."))), 4);
         }
         return;
     }
