@@ -1353,8 +1353,18 @@ void fishCounter(QPainter& p, QPointF at) {
     // The stall sloping to the customer, on crushed ice.
     outlined(p, 0xD5D8DC);
     p.drawRect(QRectF(at.x() - 40, 140, 140, G - 140));
-    outlined(p, 0xEBF5FB);
-    p.drawPolygon(QPolygonF({QPointF(at.x() - 40, 140), QPointF(at.x() + 100, 140), QPointF(at.x() + 100, 100), QPointF(at.x() + 10, 120)}));
+    // The ice, pale blue against the white tiles, its crushed pieces on top.
+    outlined(p, 0xAED6F1);
+    const QPolygonF ice({QPointF(at.x() - 40, 140), QPointF(at.x() + 100, 140), QPointF(at.x() + 100, 100),
+                         QPointF(at.x() + 10, 120)});
+    p.drawPolygon(ice);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 220));
+    for (int i = 0; i < 14; ++i) {
+        const double t = i / 13.0, x = at.x() - 36 + t * 132;
+        const double top = x < at.x() + 10 ? 140 - (x - at.x() + 40) * 0.4 : 120 - (x - at.x() - 10) * 0.222;
+        p.drawEllipse(QPointF(x, top + 3 + (i % 3) * 4), 2.6, 1.8);
+    }
     emojiAt(p, "1f41f", QPointF(at.x() + 20, 128), 22);
     emojiAt(p, "1f41f", QPointF(at.x() + 48, 120), 22);
     emojiAt(p, "1f980", QPointF(at.x() + 76, 112), 20);
