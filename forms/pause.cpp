@@ -1,5 +1,6 @@
 #include "forms/pause.h"
 
+#include "forms/input.h"
 #include "forms/program.h"
 #include "forms/services.h"
 
@@ -49,28 +50,10 @@ public:
 
 protected:
     bool eventFilter(QObject* receiver, QEvent* e) override {
-        switch (e->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::ShortcutOverride:
-        case QEvent::Wheel:
-        case QEvent::ContextMenu:
-        case QEvent::TouchBegin:
-        case QEvent::TouchUpdate:
-        case QEvent::TouchEnd:
-            break;
-        case QEvent::Close:
-            // A close box reaches the window system's window; a window the
-            // program closes itself is told directly, and goes on.
-            if (!receiver->isWindowType()) return false;
-            break;
-        default:
-            return false;
-        }
+        if (!isPupilInput(e->type())) return false;
+        // A close box reaches the window system's window; a window the
+        // program closes itself is told directly, and goes on.
+        if (e->type() == QEvent::Close && !receiver->isWindowType()) return false;
         m_kept.emplace_back(receiver, std::unique_ptr<QEvent>(e->clone()));
         // Taken: the event goes no further now, not even to the widget's
         // parent; a window told of its close box stays open.

@@ -1,5 +1,6 @@
 #include "forms/services.h"
 
+#include "forms/input.h"
 #include "forms/program.h"
 
 #include <QApplication>
@@ -175,32 +176,34 @@ QString programName() { return g_programName.isEmpty() ? QCoreApplication::appli
 
 namespace forms {
 
+bool isPupilInput(QEvent::Type type) {
+    switch (type) {
+    case QEvent::Close:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Wheel:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::ContextMenu:
+        return true;
+    default:
+        return false;
+    }
+}
+
 namespace {
 // Eats user input while the queue is flushed at a stage's end, a click on
 // a window's close box included: the window it would unload is still in
 // the middle of the handler that paused.
 class InputDropper : public QObject {
 protected:
-    bool eventFilter(QObject*, QEvent* e) override {
-        switch (e->type()) {
-        case QEvent::Close:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::ShortcutOverride:
-        case QEvent::Wheel:
-        case QEvent::TouchBegin:
-        case QEvent::TouchUpdate:
-        case QEvent::TouchEnd:
-        case QEvent::ContextMenu:
-            return true;
-        default:
-            return false;
-        }
-    }
+    bool eventFilter(QObject*, QEvent* e) override { return isPupilInput(e->type()); }
 };
 } // namespace
 

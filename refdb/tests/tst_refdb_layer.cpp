@@ -37,6 +37,22 @@ const QString kDbDir = QFileInfo(kDb).absolutePath();
 const QString kNwind = QStringLiteral(REFDB_ACCESS_DIR "/nwind.mdb");
 const QString kDates = QStringLiteral(REFDB_ACCESS_DIR "/DateTestDatabase.mdb");
 
+// A connection opened on `path` in a child process, stopped if it outlives
+// 10 s or its memory grows by `growth`; `said` is the error's message, or
+// "opened".
+testing::Bounded openInChild(const QString& path, QByteArray* said, qint64 growth = qint64(512) << 20) {
+    return testing::runBounded(
+        [&] {
+            try {
+                Connection cn(path);
+            } catch (const Error& e) {
+                return QByteArray(e.what());
+            }
+            return QByteArray("opened");
+        },
+        said, 10000, growth);
+}
+
 // Restores the current folder when a test ends.
 struct CurrentFolder {
     QString saved = QDir::currentPath();
@@ -491,16 +507,7 @@ private slots:
         const QString path = writeFile(dir, first);
         QVERIFY(QFile::resize(path, qint64(1) << 30));  // sparse: no disk taken
         QByteArray said;
-        const testing::Bounded outcome = testing::runBounded(
-            [&] {
-                try {
-                    Connection cn(path);
-                } catch (const Error& e) {
-                    return QByteArray(e.what());
-                }
-                return QByteArray("opened");
-            },
-            &said, 10000, qint64(64) << 20);
+        const testing::Bounded outcome = openInChild(path, &said, qint64(64) << 20);
         QVERIFY2(outcome == testing::Bounded::Returned, testing::describe(outcome));
         QCOMPARE(QString::fromUtf8(said), message.arg(path));
     }
@@ -530,16 +537,7 @@ private slots:
         if (kind == QStringLiteral("tty")) QVERIFY(QFile::link(QStringLiteral("/dev/tty"), path));
         if (kind == QStringLiteral("folder")) QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("BASEOSTRAL5.MDB")));
         QByteArray said;
-        const testing::Bounded outcome = testing::runBounded(
-            [&] {
-                try {
-                    Connection cn(path);
-                } catch (const Error& e) {
-                    return QByteArray(e.what());
-                }
-                return QByteArray("opened");
-            },
-            &said);
+        const testing::Bounded outcome = openInChild(path, &said);
         QVERIFY2(outcome == testing::Bounded::Returned, testing::describe(outcome));
         QCOMPARE(QString::fromUtf8(said), message.arg(path));
     }
