@@ -55,5 +55,7 @@ void sewingMachine(QPainter& p, const QRectF& r);
 QColor rgb(quint32 v);
 void outlined(QPainter& p, quint32 fill, double width = 1.0);
 void emojiAt(QPainter& p, const char* code, QPointF bottomCentre, double size);
+// A stick of a colour from a to b, with its outline.
+void bar(QPainter& p, QPointF a, QPointF b, double width, quint32 fill);
 
 } // namespace questionnaire::jobdraw

@@ -15,15 +15,6 @@ namespace {
 
 constexpr double G = kGround;
 
-void bar(QPainter& p, QPointF a, QPointF b, double width, quint32 fill) {
-    const QColor c = rgb(fill);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(c.darker(160), width + 1.4, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(a, b);
-    p.setPen(QPen(c, width, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(a, b);
-}
-
 void wheel(QPainter& p, QPointF c, double r, quint32 hub = 0xB3B6B7) {
     outlined(p, 0x1C2833);
     p.drawEllipse(c, r, r);

@@ -25,9 +25,6 @@ void emojiAt(QPainter& p, const char* code, QPointF bottomCentre, double size) {
                  pics::emoji(QString::fromLatin1(code), px), QRectF(0, 0, px, px));
 }
 
-namespace {
-
-// A stick of a colour from a to b, with its outline.
 void bar(QPainter& p, QPointF a, QPointF b, double width, quint32 fill) {
     const QColor c = rgb(fill);
     p.setBrush(Qt::NoBrush);
@@ -36,6 +33,8 @@ void bar(QPainter& p, QPointF a, QPointF b, double width, quint32 fill) {
     p.setPen(QPen(c, width, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(a, b);
 }
+
+namespace {
 
 // Draws in the tool's own frame: the working end at the origin, the grip
 // along +x at `len`.
