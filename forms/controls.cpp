@@ -13,8 +13,6 @@
 #include <QStyledItemDelegate>
 #include <QTextLayout>
 
-#include <cmath>
-
 namespace forms {
 
 int vbButton(Qt::MouseButtons b) {
@@ -463,15 +461,16 @@ QList<ListBox::TitleLine> layTitle(const QString& text, const QFont& font, int w
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         const int x = lines.isEmpty() ? 0 : t.indent;
         line.setLineWidth(qMax(1, width - x));
-        lines.push_back({text.mid(line.textStart(), line.textLength()), QPoint(x, y),
-                         int(std::ceil(line.naturalTextWidth()))});
+        lines.push_back({text.mid(line.textStart(), line.textLength()), QPoint(x, y)});
         y += fm.lineSpacing();
     }
     layout.endLayout();
-    if (lines.isEmpty()) lines.push_back({QString(), QPoint(0, 0), 0});
+    if (lines.isEmpty()) lines.push_back({QString(), QPoint(0, 0)});
     return lines;
 }
 
+// Lays out and draws each row from its titleLines(): the row's height and
+// its pixels come from one layout.
 class TitleDelegate : public QStyledItemDelegate {
 public:
     explicit TitleDelegate(ListBox* list) : QStyledItemDelegate(list), m_list(list) {}
@@ -479,13 +478,12 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         const QFontMetrics fm(option.font);
         const TitleLayout t = titleLayout(fm);
-        const auto lines = layTitle(index.data(Qt::DisplayRole).toString(), option.font, textWidth(t));
+        const auto lines = m_list->titleLines(index.row());
         return QSize(m_list->viewport()->width(), int(lines.size()) * fm.lineSpacing() + 2 * t.pad);
     }
 
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         const QFontMetrics fm(option.font);
-        const TitleLayout t = titleLayout(fm);
         const bool selected = option.state & QStyle::State_Selected;
         const QPalette::ColorGroup group =
             (option.state & QStyle::State_Enabled) ? QPalette::Active : QPalette::Disabled;
@@ -494,9 +492,8 @@ public:
         if (selected) p->fillRect(option.rect, pal.color(group, QPalette::Highlight));
         p->setPen(pal.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
         p->setFont(option.font);
-        const QPoint origin = option.rect.topLeft() + QPoint(t.margin, t.pad);
-        for (const auto& line : layTitle(index.data(Qt::DisplayRole).toString(), option.font, textWidth(t)))
-            p->drawText(QRect(origin + line.at, QSize(option.rect.width(), fm.lineSpacing())),
+        for (const auto& line : m_list->titleLines(index.row()))
+            p->drawText(QRect(option.rect.topLeft() + line.at, QSize(option.rect.width(), fm.lineSpacing())),
                         Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, line.text);
         if (option.state & QStyle::State_HasFocus) {
             p->setPen(QPen(pal.color(group, selected ? QPalette::HighlightedText : QPalette::Text), 1, Qt::DotLine));
@@ -506,14 +503,14 @@ public:
         p->restore();
     }
 
-    int textWidth(const TitleLayout& t) const { return qMax(20, m_list->viewport()->width() - 2 * t.margin); }
-
 private:
     ListBox* m_list;
 };
 
 } // namespace
 
+// The one layout of a row: its title laid out in the list's inside less the
+// margins, each line placed in the row.
 QList<ListBox::TitleLine> ListBox::titleLines(int row) const {
     const QFontMetrics fm(font());
     const TitleLayout t = titleLayout(fm);
@@ -526,10 +523,11 @@ ListBox::ListBox(QWidget* parent) : QListWidget(parent), Control(this, true) {
     setFont(parent ? parent->font() : defaultFont());
     setSelectionMode(QAbstractItemView::SingleSelection);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The rows laid out again when the list's inside changes width (its
+    // scroll bar shown or hidden, the list resized), as titles wrap to it.
     setWordWrap(true);
-    setTextElideMode(Qt::ElideNone);
-    setUniformItemSizes(false);
-    setResizeMode(QListView::Adjust);  // rows laid out again at the list's new width
+    setResizeMode(QListView::Adjust);
+    // The delegate lays out, wraps and draws the titles (titleLines()).
     setItemDelegate(new TitleDelegate(this));
     setFrameShape(QFrame::StyledPanel);
     setFrameShadow(QFrame::Sunken);

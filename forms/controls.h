@@ -332,11 +332,11 @@ public:
     // A title wider than the list goes on over as many lines as it needs,
     // never cut; its lines after the first start indented under it, and the
     // rows are set apart by a small gap, so that each title reads as one.
-    // The lines of a row as drawn, each with its top-left in the row.
+    // The lines of a row as drawn, each with its top-left in the row: the
+    // row's height and its drawing are made from them.
     struct TitleLine {
         QString text;
         QPoint at;
-        int width = 0;
     };
     QList<TitleLine> titleLines(int row) const;
 

@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QFileInfo>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -216,7 +217,44 @@ QString look(const QString& family, double points, int style, int bgr) {
     return describe(family, f.pixelSize(), f.bold(), f.italic(), bgr);
 }
 
+namespace {
+// The control table being run: controlColumns() starts it (a table test's
+// _data function runs before its rows) and controlRow() adds to it, so
+// that the first row of a window to be checked knows every row of that
+// window.
+struct TableRow {
+    QString window;
+    QString name;
+    int index;
+};
+struct RunningTable {
+    QList<TableRow> rows;
+    QSet<QString> windowsHeld;  // those whose unlisted controls were looked for
+};
+RunningTable& runningTable() {
+    static RunningTable table;
+    return table;
+}
+
+// The named controls of `window` that no row of the running table lists
+// for it, as "Name" or "Name(index)".
+QStringList unlistedControls(QWidget* window, const QString& windowName) {
+    QSet<QPair<QString, int>> listed;
+    for (const TableRow& r : runningTable().rows)
+        if (r.window == windowName) listed.insert({r.name, r.index});
+    QStringList unlisted;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        const auto* c = dynamic_cast<const forms::Control*>(w);
+        if (c && !c->name.isEmpty() && !listed.contains({c->name, c->index}))
+            unlisted << (c->index < 0 ? c->name : QStringLiteral("%1(%2)").arg(c->name).arg(c->index));
+    }
+    unlisted.sort();
+    return unlisted;
+}
+} // namespace
+
 void controlColumns() {
+    runningTable() = RunningTable();
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("index");
@@ -228,21 +266,36 @@ void controlColumns() {
 
 void controlRow(const char* window, const char* name, int index, const QRect& place, const char* caption,
                 const QString& look) {
+    runningTable().rows.append({QString::fromLatin1(window), QString::fromLatin1(name), index});
     QTest::addRow("%s %s %d", window, name, index) << QString::fromLatin1(window) << QString::fromLatin1(name)
                                                    << index << place << QString::fromUtf8(caption)
                                                    << (caption != nullptr) << look;
 }
 
-QString controlDiffers(QWidget* window) {
+QString controlDiffers(QWidget* shown) {
+    QFETCH(QString, window);
     QFETCH(QString, name);
     QFETCH(int, index);
     QFETCH(QRect, place);
     QFETCH(QString, caption);
     QFETCH(bool, captionChecked);
     QFETCH(QString, look);
-    const forms::Control* c = control(window, name, index);
-    if (!c) return QStringLiteral("no control %1 (%2)").arg(name).arg(index);
     QStringList wrong;
+    // The first row of a window to be checked also answers for the
+    // window's controls no row lists: the table holds the window both ways.
+    RunningTable& table = runningTable();
+    const bool tabled = std::any_of(table.rows.cbegin(), table.rows.cend(),
+                                    [&](const TableRow& r) { return r.window == window; });
+    if (tabled && !table.windowsHeld.contains(window)) {
+        table.windowsHeld.insert(window);
+        if (const QStringList extra = unlistedControls(shown, window); !extra.isEmpty())
+            wrong << QStringLiteral("%1 has controls no row lists: %2").arg(window, extra.join(QStringLiteral(", ")));
+    }
+    const forms::Control* c = control(shown, name, index);
+    if (!c) {
+        wrong << QStringLiteral("no control %1 (%2)").arg(name).arg(index);
+        return wrong.join(QStringLiteral("; "));
+    }
     const QRect at = twipsRect(c);
     const int got[4] = {at.left(), at.top(), at.width(), at.height()};
     const int want[4] = {place.left(), place.top(), place.width(), place.height()};

@@ -115,7 +115,11 @@ QString look(const QString& family, double points, int style, int bgr = -1);  //
 // named by the row's "window" shown, controlDiffers(window) says what
 // differs from the row (empty when nothing does). A part of `place` below 0
 // is not checked, nor a null caption (nullptr), nor an empty look; a place
-// is compared in the whole pixels it is laid out at.
+// is compared in the whole pixels it is laid out at. The table holds each
+// window both ways: a listed control the window lacks fails its row, and
+// the first of a window's rows to be checked (its first row, in a whole
+// run) also fails on every named control of the window (as control() finds
+// them) that no row of the table lists for it.
 void controlColumns();
 void controlRow(const char* window, const char* name, int index, const QRect& place, const char* caption,
                 const QString& look = QString());

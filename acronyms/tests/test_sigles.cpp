@@ -52,6 +52,112 @@ Painted paintedOver(Form& f, QWidget* control, const QPixmap& picture) {
 
 const QStringList kCFA{"Centre", "Formation", "Apprentis"};
 
+// Places go through whole pixels (15 twips each).
+QRect grid(int l, int t, int w, int h) { return QRect(twips(px(l)), twips(px(t)), twips(px(w)), twips(px(h))); }
+
+// The slots of a board as its slot table gives them: the drop zone, the
+// word and the marker of each.
+void slotRows(int board) {
+    using testing::controlRow;
+    const QString word = testing::look(kArial, 14.25, Bold, 0xC00000);
+    if (board == 1) {
+        controlRow("FrmEcran1", "LabDepose", 0, grid(3360, 1560, 1695, 735), "");
+        controlRow("FrmEcran1", "LabMot", 0, grid(3480, 1680, 1455, 495), "", word);
+        controlRow("FrmEcran1", "ImaLab", 0, grid(4080, 1800, 240, 240), "");
+        controlRow("FrmEcran1", "LabDepose", 1, grid(5280, 1560, 2175, 735), "");
+        controlRow("FrmEcran1", "LabMot", 1, grid(5400, 1680, 1935, 495), "", word);
+        controlRow("FrmEcran1", "ImaLab", 1, grid(6240, 1800, 240, 240), "");
+        controlRow("FrmEcran1", "LabDepose", 2, grid(7560, 1560, 2415, 735), "");
+        controlRow("FrmEcran1", "LabMot", 2, grid(7680, 1680, 2175, 495), "", word);
+        controlRow("FrmEcran1", "ImaLab", 2, grid(8640, 1800, 240, 240), "");
+        controlRow("FrmEcran1", "LabDepose", 3, grid(3480, 2520, 1455, 735), "");
+        controlRow("FrmEcran1", "LabMot", 3, grid(3480, 2640, 1455, 495), "", word);
+        controlRow("FrmEcran1", "ImaLab", 3, grid(4080, 2760, 240, 240), "");
+        controlRow("FrmEcran1", "LabDepose", 4, grid(5280, 2520, 1455, 735), "");
+        controlRow("FrmEcran1", "LabMot", 4, grid(5280, 2640, 1455, 495), "", word);
+        controlRow("FrmEcran1", "ImaLab", 4, grid(5880, 2760, 240, 240), "");
+        controlRow("FrmEcran1", "LabDepose", 5, grid(6840, 2520, 2655, 735), "");
+        controlRow("FrmEcran1", "LabMot", 5, grid(6840, 2640, 2655, 495), "", word);
+        controlRow("FrmEcran1", "ImaLab", 5, grid(8160, 2760, 240, 240), "");
+        controlRow("FrmEcran1", "LabDepose", 6, grid(3480, 3480, 1335, 735), "");
+        controlRow("FrmEcran1", "LabMot", 6, grid(3480, 3600, 1335, 495), "", word);
+        controlRow("FrmEcran1", "ImaLab", 6, grid(4080, 3720, 240, 240), "");
+        controlRow("FrmEcran1", "LabDepose", 7, grid(5160, 3480, 2295, 735), "");
+        controlRow("FrmEcran1", "LabMot", 7, grid(5160, 3600, 2295, 495), "", word);
+        controlRow("FrmEcran1", "ImaLab", 7, grid(6240, 3720, 240, 240), "");
+        controlRow("FrmEcran1", "LabDepose", 8, grid(8040, 3480, 1815, 735), "");
+        controlRow("FrmEcran1", "LabMot", 8, grid(8040, 3600, 1815, 495), "", word);
+        controlRow("FrmEcran1", "ImaLab", 8, grid(8880, 3720, 240, 240), "");
+        controlRow("FrmEcran1", "LabDepose", 9, grid(3480, 4440, 1575, 735), "");
+        controlRow("FrmEcran1", "LabMot", 9, grid(3480, 4560, 1575, 495), "", word);
+        controlRow("FrmEcran1", "ImaLab", 9, grid(4200, 4680, 240, 240), "");
+        controlRow("FrmEcran1", "LabDepose", 10, grid(5400, 4440, 1695, 735), "");
+        controlRow("FrmEcran1", "LabMot", 10, grid(5400, 4560, 1695, 495), "", word);
+        controlRow("FrmEcran1", "ImaLab", 10, grid(6120, 4680, 240, 240), "");
+        controlRow("FrmEcran1", "LabDepose", 11, grid(7200, 4440, 2775, 735), "");
+        controlRow("FrmEcran1", "LabMot", 11, grid(7200, 4560, 2655, 495), "", word);
+        controlRow("FrmEcran1", "ImaLab", 11, grid(8400, 4680, 240, 240), "");
+    } else {
+        controlRow("FrmEcran2", "LabDepose", 0, grid(3480, 1680, 1455, 735), "");
+        controlRow("FrmEcran2", "LabMot", 0, grid(3480, 1800, 1455, 495), "", word);
+        controlRow("FrmEcran2", "ImaLab", 0, grid(4080, 1920, 240, 240), "");
+        controlRow("FrmEcran2", "LabDepose", 1, grid(5040, 1680, 3015, 735), "");
+        controlRow("FrmEcran2", "LabMot", 1, grid(5040, 1800, 3015, 495), "", word);
+        controlRow("FrmEcran2", "ImaLab", 1, grid(6480, 1920, 240, 240), "");
+        controlRow("FrmEcran2", "LabDepose", 2, grid(3480, 2640, 1335, 735), "");
+        controlRow("FrmEcran2", "LabMot", 2, grid(3480, 2760, 1335, 495), "", word);
+        controlRow("FrmEcran2", "ImaLab", 2, grid(4080, 2880, 240, 240), "");
+        controlRow("FrmEcran2", "LabDepose", 3, grid(5280, 2640, 1935, 735), "");
+        controlRow("FrmEcran2", "LabMot", 3, grid(5280, 2760, 1935, 495), "", word);
+        controlRow("FrmEcran2", "ImaLab", 3, grid(6120, 2880, 240, 240), "");
+        controlRow("FrmEcran2", "LabDepose", 4, grid(7920, 2640, 1815, 735), "");
+        controlRow("FrmEcran2", "LabMot", 4, grid(7920, 2760, 1815, 495), "", word);
+        controlRow("FrmEcran2", "ImaLab", 4, grid(8760, 2880, 240, 240), "");
+        controlRow("FrmEcran2", "LabDepose", 5, grid(3360, 3600, 1695, 735), "");
+        controlRow("FrmEcran2", "LabMot", 5, grid(3480, 3720, 1575, 495), "", word);
+        controlRow("FrmEcran2", "ImaLab", 5, grid(4200, 3840, 240, 240), "");
+        controlRow("FrmEcran2", "LabDepose", 6, grid(5640, 3600, 1695, 735), "");
+        controlRow("FrmEcran2", "LabMot", 6, grid(5640, 3720, 1695, 495), "", word);
+        controlRow("FrmEcran2", "ImaLab", 6, grid(6360, 3840, 240, 240), "");
+        controlRow("FrmEcran2", "LabDepose", 7, grid(7440, 3600, 2055, 735), "");
+        controlRow("FrmEcran2", "LabMot", 7, grid(7440, 3720, 1935, 495), "", word);
+        controlRow("FrmEcran2", "ImaLab", 7, grid(8280, 3840, 240, 240), "");
+        controlRow("FrmEcran2", "LabDepose", 8, grid(3480, 4560, 1695, 735), "");
+        controlRow("FrmEcran2", "LabMot", 8, grid(3480, 4680, 1575, 495), "", word);
+        controlRow("FrmEcran2", "ImaLab", 8, grid(4200, 4800, 240, 240), "");
+        controlRow("FrmEcran2", "LabDepose", 9, grid(6120, 4560, 2175, 735), "");
+        controlRow("FrmEcran2", "LabMot", 9, grid(6240, 4680, 1935, 495), "", word);
+        controlRow("FrmEcran2", "ImaLab", 9, grid(7080, 4800, 240, 240), "");
+    }
+}
+
+// The information signs of a board's four rows.
+void signRows(int board) {
+    using testing::controlRow;
+    if (board == 1) {
+        controlRow("FrmEcran1", "ImaInfo", 0, grid(10080, 1680, 480, 480), "");
+        controlRow("FrmEcran1", "ImaInfo", 1, grid(10080, 2640, 480, 480), "");
+        controlRow("FrmEcran1", "ImaInfo", 2, grid(10080, 3600, 480, 480), "");
+        controlRow("FrmEcran1", "ImaInfo", 3, grid(10080, 4560, 480, 480), "");
+    } else {
+        controlRow("FrmEcran2", "ImaInfo", 0, grid(10080, 1800, 480, 480), "");
+        controlRow("FrmEcran2", "ImaInfo", 1, grid(10080, 2640, 480, 480), "");
+        controlRow("FrmEcran2", "ImaInfo", 2, grid(10080, 3600, 480, 480), "");
+        controlRow("FrmEcran2", "ImaInfo", 3, grid(10080, 4560, 480, 480), "");
+    }
+}
+
+// A board's hidden pictures the marks and signs are copied from, at the
+// sizes of their pictures.
+void templateRows(int board) {
+    const char* w = board == 1 ? "FrmEcran1" : "FrmEcran2";
+    testing::controlRow(w, "ImaPoint", -1, QRect(-1, -1, 240, 240), nullptr);
+    testing::controlRow(w, "ImaBon", -1, QRect(-1, -1, 225, 225), nullptr);
+    testing::controlRow(w, "ImaMauvais", -1, QRect(-1, -1, 225, 225), nullptr);
+    testing::controlRow(w, "ImaSmile", -1, QRect(-1, -1, 480, 480), nullptr);
+    testing::controlRow(w, "ImaInter", -1, QRect(-1, -1, 480, 480), nullptr);
+}
+
 } // namespace
 
 class TestSigles : public QObject {
@@ -172,6 +278,16 @@ void TestSigles::poolAndOtherControls_data() {
     controlRow("FrmEcran1", "CmdSuite", -1, QRect(10080, 6360, 1215, 495), "Suite >>>");
     controlRow("FrmEcran1", "CmdQuit", -1, QRect(10080, 7200, 1215, 495), "Quitter");
     controlRow("FrmEcran2", "CmdQuit", -1, QRect(10080, 6480, 1335, 735), "Quitter");
+    // The rest of each board: its slots, the second board's other linking
+    // words, the signs and the hidden pictures.
+    for (int board : {1, 2}) {
+        slotRows(board);
+        signRows(board);
+        templateRows(board);
+    }
+    controlRow("FrmEcran2", "LabLiaison", 0, any, "d'");
+    controlRow("FrmEcran2", "LabLiaison", 1, any, "et d'");
+    controlRow("FrmEcran2", "LabLiaison", 2, any, "de");
 }
 
 void TestSigles::poolAndOtherControls() {
@@ -217,58 +333,16 @@ void TestSigles::boardControlTables_data() {
     const QString word = testing::look(kArial, 14.25, Bold, 0xC00000);
     const QString poolWord = testing::look(kArial, 14.25, Bold, 0x800000);
     const QString hint = testing::look(kMsSansSerif, 9.75, Bold, 0x000080);
-    // Places go through whole pixels (15 twips each).
-    auto grid = [](int l, int t, int w, int h) {
-        return QRect(twips(px(l)), twips(px(t)), twips(px(w)), twips(px(h)));
-    };
     const char* consigne = "Déplace les étiquettes à l'aide de la souris en maintenant le bouton gauche appuyé";
-    // Board 1: the slots (drop zone, word, marker), the linking words, the signs, the pool.
-    controlRow("FrmEcran1", "LabDepose", 0, grid(3360, 1560, 1695, 735), "");
-    controlRow("FrmEcran1", "LabMot", 0, grid(3480, 1680, 1455, 495), "", word);
-    controlRow("FrmEcran1", "ImaLab", 0, grid(4080, 1800, 240, 240), "");
-    controlRow("FrmEcran1", "LabDepose", 1, grid(5280, 1560, 2175, 735), "");
-    controlRow("FrmEcran1", "LabMot", 1, grid(5400, 1680, 1935, 495), "", word);
-    controlRow("FrmEcran1", "ImaLab", 1, grid(6240, 1800, 240, 240), "");
-    controlRow("FrmEcran1", "LabDepose", 2, grid(7560, 1560, 2415, 735), "");
-    controlRow("FrmEcran1", "LabMot", 2, grid(7680, 1680, 2175, 495), "", word);
-    controlRow("FrmEcran1", "ImaLab", 2, grid(8640, 1800, 240, 240), "");
-    controlRow("FrmEcran1", "LabDepose", 3, grid(3480, 2520, 1455, 735), "");
-    controlRow("FrmEcran1", "LabMot", 3, grid(3480, 2640, 1455, 495), "", word);
-    controlRow("FrmEcran1", "ImaLab", 3, grid(4080, 2760, 240, 240), "");
-    controlRow("FrmEcran1", "LabDepose", 4, grid(5280, 2520, 1455, 735), "");
-    controlRow("FrmEcran1", "LabMot", 4, grid(5280, 2640, 1455, 495), "", word);
-    controlRow("FrmEcran1", "ImaLab", 4, grid(5880, 2760, 240, 240), "");
-    controlRow("FrmEcran1", "LabDepose", 5, grid(6840, 2520, 2655, 735), "");
-    controlRow("FrmEcran1", "LabMot", 5, grid(6840, 2640, 2655, 495), "", word);
-    controlRow("FrmEcran1", "ImaLab", 5, grid(8160, 2760, 240, 240), "");
-    controlRow("FrmEcran1", "LabDepose", 6, grid(3480, 3480, 1335, 735), "");
-    controlRow("FrmEcran1", "LabMot", 6, grid(3480, 3600, 1335, 495), "", word);
-    controlRow("FrmEcran1", "ImaLab", 6, grid(4080, 3720, 240, 240), "");
-    controlRow("FrmEcran1", "LabDepose", 7, grid(5160, 3480, 2295, 735), "");
-    controlRow("FrmEcran1", "LabMot", 7, grid(5160, 3600, 2295, 495), "", word);
-    controlRow("FrmEcran1", "ImaLab", 7, grid(6240, 3720, 240, 240), "");
-    controlRow("FrmEcran1", "LabDepose", 8, grid(8040, 3480, 1815, 735), "");
-    controlRow("FrmEcran1", "LabMot", 8, grid(8040, 3600, 1815, 495), "", word);
-    controlRow("FrmEcran1", "ImaLab", 8, grid(8880, 3720, 240, 240), "");
-    controlRow("FrmEcran1", "LabDepose", 9, grid(3480, 4440, 1575, 735), "");
-    controlRow("FrmEcran1", "LabMot", 9, grid(3480, 4560, 1575, 495), "", word);
-    controlRow("FrmEcran1", "ImaLab", 9, grid(4200, 4680, 240, 240), "");
-    controlRow("FrmEcran1", "LabDepose", 10, grid(5400, 4440, 1695, 735), "");
-    controlRow("FrmEcran1", "LabMot", 10, grid(5400, 4560, 1695, 495), "", word);
-    controlRow("FrmEcran1", "ImaLab", 10, grid(6120, 4680, 240, 240), "");
-    controlRow("FrmEcran1", "LabDepose", 11, grid(7200, 4440, 2775, 735), "");
-    controlRow("FrmEcran1", "LabMot", 11, grid(7200, 4560, 2655, 495), "", word);
-    controlRow("FrmEcran1", "ImaLab", 11, grid(8400, 4680, 240, 240), "");
+    // Board 1: the slots, the linking words, the signs, the pool.
+    slotRows(1);
     controlRow("FrmEcran1", "LabLiaison", 0, grid(4920, 1700, 495, 375), "de", word);
     controlRow("FrmEcran1", "LabLiaison", 1, grid(7320, 1700, 375, 375), "d'", word);
     controlRow("FrmEcran1", "LabLiaison", 2, grid(4920, 2660, 375, 375), "d'", word);
     controlRow("FrmEcran1", "LabLiaison", 3, grid(4800, 3630, 375, 375), "de", word);
     controlRow("FrmEcran1", "LabLiaison", 4, grid(7440, 3630, 615, 375), "et d'", word);
     controlRow("FrmEcran1", "LabLiaison", 5, grid(5040, 4580, 375, 375), "d'", word);
-    controlRow("FrmEcran1", "ImaInfo", 0, grid(10080, 1680, 480, 480), "");
-    controlRow("FrmEcran1", "ImaInfo", 1, grid(10080, 2640, 480, 480), "");
-    controlRow("FrmEcran1", "ImaInfo", 2, grid(10080, 3600, 480, 480), "");
-    controlRow("FrmEcran1", "ImaInfo", 3, grid(10080, 4560, 480, 480), "");
+    signRows(1);
     controlRow("FrmEcran1", "LabEtiq", 0, grid(360, 6000, 1455, 495), "Centre", poolWord);
     controlRow("FrmEcran1", "LabEtiq", 1, grid(1920, 6000, 1695, 495), "Aptitudes", poolWord);
     controlRow("FrmEcran1", "LabEtiq", 2, grid(3720, 6000, 1455, 495), "Etudes", poolWord);
@@ -280,49 +354,18 @@ void TestSigles::boardControlTables_data() {
     controlRow("FrmEcran1", "LabEtiq", 8, grid(6360, 6600, 1695, 495), "Apprentis", poolWord);
     controlRow("FrmEcran1", "LabEtiq", 9, grid(8160, 6600, 1695, 495), "Certificat", poolWord);
     controlRow("FrmEcran1", "Shape1", -1, grid(240, 5880, 9735, 1335), "");
+    templateRows(1);
     controlRow("FrmEcran1", "LabConsi", -1, grid(840, 7320, 9135, 255), consigne, hint);
     controlRow("FrmEcran1", "Image1", -1, grid(120, 7320, 480, 480), "");
     controlRow("FrmEcran1", "CmdSuite", -1, grid(10080, 6360, 1215, 495), "Suite >>>");
     controlRow("FrmEcran1", "CmdQuit", -1, grid(10080, 7200, 1215, 495), "Quitter");
-    // Board 2: the slots (drop zone, word, marker), the linking words, the signs, the pool.
-    controlRow("FrmEcran2", "LabDepose", 0, grid(3480, 1680, 1455, 735), "");
-    controlRow("FrmEcran2", "LabMot", 0, grid(3480, 1800, 1455, 495), "", word);
-    controlRow("FrmEcran2", "ImaLab", 0, grid(4080, 1920, 240, 240), "");
-    controlRow("FrmEcran2", "LabDepose", 1, grid(5040, 1680, 3015, 735), "");
-    controlRow("FrmEcran2", "LabMot", 1, grid(5040, 1800, 3015, 495), "", word);
-    controlRow("FrmEcran2", "ImaLab", 1, grid(6480, 1920, 240, 240), "");
-    controlRow("FrmEcran2", "LabDepose", 2, grid(3480, 2640, 1335, 735), "");
-    controlRow("FrmEcran2", "LabMot", 2, grid(3480, 2760, 1335, 495), "", word);
-    controlRow("FrmEcran2", "ImaLab", 2, grid(4080, 2880, 240, 240), "");
-    controlRow("FrmEcran2", "LabDepose", 3, grid(5280, 2640, 1935, 735), "");
-    controlRow("FrmEcran2", "LabMot", 3, grid(5280, 2760, 1935, 495), "", word);
-    controlRow("FrmEcran2", "ImaLab", 3, grid(6120, 2880, 240, 240), "");
-    controlRow("FrmEcran2", "LabDepose", 4, grid(7920, 2640, 1815, 735), "");
-    controlRow("FrmEcran2", "LabMot", 4, grid(7920, 2760, 1815, 495), "", word);
-    controlRow("FrmEcran2", "ImaLab", 4, grid(8760, 2880, 240, 240), "");
-    controlRow("FrmEcran2", "LabDepose", 5, grid(3360, 3600, 1695, 735), "");
-    controlRow("FrmEcran2", "LabMot", 5, grid(3480, 3720, 1575, 495), "", word);
-    controlRow("FrmEcran2", "ImaLab", 5, grid(4200, 3840, 240, 240), "");
-    controlRow("FrmEcran2", "LabDepose", 6, grid(5640, 3600, 1695, 735), "");
-    controlRow("FrmEcran2", "LabMot", 6, grid(5640, 3720, 1695, 495), "", word);
-    controlRow("FrmEcran2", "ImaLab", 6, grid(6360, 3840, 240, 240), "");
-    controlRow("FrmEcran2", "LabDepose", 7, grid(7440, 3600, 2055, 735), "");
-    controlRow("FrmEcran2", "LabMot", 7, grid(7440, 3720, 1935, 495), "", word);
-    controlRow("FrmEcran2", "ImaLab", 7, grid(8280, 3840, 240, 240), "");
-    controlRow("FrmEcran2", "LabDepose", 8, grid(3480, 4560, 1695, 735), "");
-    controlRow("FrmEcran2", "LabMot", 8, grid(3480, 4680, 1575, 495), "", word);
-    controlRow("FrmEcran2", "ImaLab", 8, grid(4200, 4800, 240, 240), "");
-    controlRow("FrmEcran2", "LabDepose", 9, grid(6120, 4560, 2175, 735), "");
-    controlRow("FrmEcran2", "LabMot", 9, grid(6240, 4680, 1935, 495), "", word);
-    controlRow("FrmEcran2", "ImaLab", 9, grid(7080, 4800, 240, 240), "");
+    // Board 2: the slots, the linking words, the signs, the pool.
+    slotRows(2);
     controlRow("FrmEcran2", "LabLiaison", 0, grid(4800, 2780, 495, 375), "d'", word);
     controlRow("FrmEcran2", "LabLiaison", 1, grid(7300, 2775, 615, 375), "et d'", word);
     controlRow("FrmEcran2", "LabLiaison", 2, grid(5160, 3750, 375, 375), "de", word);
     controlRow("FrmEcran2", "LabLiaison", 3, grid(5160, 4695, 975, 375), "pour l'", word);
-    controlRow("FrmEcran2", "ImaInfo", 0, grid(10080, 1800, 480, 480), "");
-    controlRow("FrmEcran2", "ImaInfo", 1, grid(10080, 2640, 480, 480), "");
-    controlRow("FrmEcran2", "ImaInfo", 2, grid(10080, 3600, 480, 480), "");
-    controlRow("FrmEcran2", "ImaInfo", 3, grid(10080, 4560, 480, 480), "");
+    signRows(2);
     controlRow("FrmEcran2", "LabEtiq", 0, grid(360, 6000, 1815, 495), "Formation", poolWord);
     controlRow("FrmEcran2", "LabEtiq", 1, grid(2280, 6000, 1335, 495), "Centre", poolWord);
     controlRow("FrmEcran2", "LabEtiq", 2, grid(3720, 6000, 1455, 495), "Outils", poolWord);
@@ -334,6 +377,7 @@ void TestSigles::boardControlTables_data() {
     controlRow("FrmEcran2", "LabEtiq", 8, grid(6360, 6600, 1455, 495), "Etudes", poolWord);
     controlRow("FrmEcran2", "LabEtiq", 9, grid(7920, 6600, 1935, 495), "Information", poolWord);
     controlRow("FrmEcran2", "Shape1", -1, grid(240, 5880, 9735, 1335), "");
+    templateRows(2);
     controlRow("FrmEcran2", "LabConsi", -1, grid(1080, 7320, 9255, 255), consigne, hint);
     controlRow("FrmEcran2", "Image1", -1, grid(360, 7320, 480, 480), "");
     controlRow("FrmEcran2", "CmdQuit", -1, grid(10080, 6480, 1335, 735), "Quitter");

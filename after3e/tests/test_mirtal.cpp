@@ -38,6 +38,15 @@ void TestMirtal::boardControls_data() {
     using testing::controlRow;
     const int sourceTops[] = {0, 2325, 3075, 3825, 4575, 5325};
     for (int k = 1; k <= 5; ++k) controlRow("FrmMain", "PicSource", k, QRect(375, sourceTops[k], 2310, 660), nullptr);
+    controlRow("FrmMain", "PicCible", 1, QRect(3810, 5520, 2265, 615), nullptr);
+    controlRow("FrmMain", "PicCible", 2, QRect(7920, 4320, 2265, 615), nullptr);
+    controlRow("FrmMain", "PicCible", 3, QRect(7920, 5520, 2265, 615), nullptr);
+    controlRow("FrmMain", "PicCible", 4, QRect(3760, 4330, 2280, 615), nullptr);
+    controlRow("FrmMain", "PicCible", 5, QRect(7920, 3080, 2265, 615), nullptr);
+    // The three hidden templates have no place of their own.
+    controlRow("FrmMain", "PicPoint", -1, QRect(-1, -1, -1, -1), nullptr);
+    controlRow("FrmMain", "PicBon", -1, QRect(-1, -1, -1, -1), nullptr);
+    controlRow("FrmMain", "PicMauvais", -1, QRect(-1, -1, -1, -1), nullptr);
     controlRow("FrmMain", "PicSCore", -1, QRect(7200, 4920, 4065, 2415), nullptr);
     controlRow("FrmMain", "LabScore", -1, QRect(450, 300, 3240, 1290), nullptr);
     controlRow("FrmMain", "CmdRecom", -1, QRect(375, 1800, 1740, 390), "Recommencer");

@@ -139,6 +139,9 @@ void TestSibrat::windowControls_data() {
     controlRow("FrmRange", "LabIndice", -1, none, "Nombre de fiches classées :");
     controlRow("FrmRange", "LabNbrClas", -1, QRect(10440, 3240, 975, 255), "0 / 20");
     for (int i = 0; i < 15; ++i) controlRow("FrmRange", "LabSecteur", i, QRect(-1, -1, -1, -1), "");
+    // The marks are 32 x 32 and move to each drop.
+    controlRow("FrmRange", "ImaBon", -1, QRect(-1, -1, 480, 480), nullptr);
+    controlRow("FrmRange", "ImaMauvais", -1, QRect(-1, -1, 480, 480), nullptr);
     controlRow("FrmRange", "Shape1", -1, QRect(720, 7800, 6135, 495), nullptr);
     controlRow("FrmRange", "LabTitScore", -1, none, "Résultat :");
     controlRow("FrmRange", "LabScore", 0, none, "0 fiche bien rangée");

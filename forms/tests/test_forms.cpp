@@ -162,6 +162,7 @@ private slots:
     void listAndTextBoxes();
     void refilledListShowsItsFirstRow();
     void wrappedTitleReadsAsOne();
+    void titleDrawnOnTheLinesLaidOut();
     void graphicalButtonCaptionInsideFocusFrame_data();
     void graphicalButtonCaptionInsideFocusFrame();
     void labelsAutoSizeAndWrap();
@@ -730,6 +731,78 @@ void TestForms::wrappedTitleReadsAsOne() {
     QVERIFY2(betweenTitles >= withinTitle + 4,
              qPrintable(QStringLiteral("%1 px between two titles, %2 between two lines of one")
                             .arg(betweenTitles).arg(withinTitle)));
+}
+
+// A list draws a title on the lines titleLines() gives it, where it gives
+// them: at the narrowest width the title fits on one line it is drawn on
+// one, and a pixel narrower on two (measured on the pixels drawn).
+void TestForms::titleDrawnOnTheLinesLaidOut() {
+    class W : public Form {
+    public:
+        ListBox* List1 = nullptr;
+    protected:
+        void design() override {
+            build(*this, {listBox("List1").at(0, 0, 9000, 1500).back(0x000000).fore(0x00FFFF)
+                              .font(kArial, 12, Bold).to(List1)});
+        }
+    };
+    auto& w = Forms::get<W>();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    ListBox* list = w.List1;
+    QWidget* widget = list;
+    list->addItem(QStringLiteral("Commercialisation et services en restauration"));
+    auto layOutAt = [&](int width) {
+        widget->resize(width, widget->height());
+        list->doItemsLayout();
+        return list->titleLines(0);
+    };
+    int fits = widget->width();
+    QCOMPARE(layOutAt(fits).size(), 1);
+    while (fits > 20 && layOutAt(fits - 1).size() == 1) --fits;
+    const QFontMetrics fm(list->font());
+    for (int width : {fits, fits - 1}) {
+        const auto lines = layOutAt(width);
+        QCOMPARE(lines.size(), width == fits ? 1 : 2);
+        // The bands of text (yellow on black) drawn anywhere in the list,
+        // each with its first and last ink columns and its first line.
+        struct Band {
+            int left = 100000, right = -1, top = -1;
+        };
+        QList<Band> bands;
+        const QImage drawn = list->viewport()->grab().toImage();
+        bool inBand = false;
+        for (int y = 0; y < drawn.height(); ++y) {
+            int left = -1, right = -1;
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QColor c = drawn.pixelColor(x, y);
+                if (c.red() > 128 && c.green() > 128) {
+                    if (left < 0) left = x;
+                    right = x;
+                }
+            }
+            if (left >= 0 && !inBand) bands.push_back(Band{.top = y});
+            if (left >= 0) {
+                bands.back().left = qMin(bands.back().left, left);
+                bands.back().right = qMax(bands.back().right, right);
+            }
+            inBand = left >= 0;
+        }
+        const QRect row = list->visualItemRect(list->item(0));
+        QVERIFY2(bands.size() == lines.size(), qPrintable(QStringLiteral("%1 px wide: %2 lines laid out, %3 drawn")
+                                                             .arg(width).arg(lines.size()).arg(bands.size())));
+        for (int i = 0; i < lines.size(); ++i) {
+            // The line's ink from its place to the end of its text.
+            const int start = row.left() + lines[i].at.x();
+            const int end = start + fm.horizontalAdvance(lines[i].text.trimmed());
+            const int top = row.top() + lines[i].at.y();
+            QVERIFY2(bands[i].left >= start && bands[i].left <= start + 2 && bands[i].right <= end &&
+                         bands[i].right >= end - 3 && bands[i].top >= top && bands[i].top < top + fm.lineSpacing(),
+                     qPrintable(QStringLiteral("%1 px wide, « %2 » laid out at %3,%4 to %5, drawn at %6,%7 to %8")
+                                    .arg(width).arg(lines[i].text).arg(start).arg(top).arg(end)
+                                    .arg(bands[i].left).arg(bands[i].top).arg(bands[i].right)));
+        }
+    }
 }
 
 void TestForms::graphicalButtonCaptionInsideFocusFrame_data() {

@@ -25,8 +25,42 @@ using launcher::FrmMenuMetier;
 
 namespace {
 
-const QStringList kPrograms = {"Quest", "Torlin", "Varnok", "Pellor", "Organigramme", "Dromel",
-                               "Mirtal", "Calvex", "Sibrat", "Sigles", "Apprenti", "Tests"};
+// The programs the launcher starts: Quest from the main menu's zone MOI,
+// the others from the activity menus' tables.
+QStringList startedPrograms() {
+    QStringList programs = {QStringLiteral("Quest")};
+    for (const auto* menu : {&launcher::jobsOptions(), &launcher::schoolOptions()})
+        for (const launcher::MenuOption& o : *menu) programs << o.program;
+    return programs;
+}
+
+// An option of an activity menu as the menu's window table gives it, keyed
+// by the program it starts: its button's caption and place, and its icon
+// box's index and place (twips).
+struct ExpectedOption {
+    const char* program;
+    const char* caption;
+    QRect button;
+    int iconIndex;
+    QRect icon;
+};
+// The options of each menu, in the order of their buttons' indexes; a
+// program taken out of a menu leaves its row here too.
+const QList<ExpectedOption> kJobsMenu = {
+    {"Torlin", "    Le Torlin", {560, 3380, 2775, 720}, 0, {840, 3480, 495, 495}},
+    {"Varnok", "             Les métiers du collège", {760, 5540, 2775, 720}, 2, {840, 5640, 495, 495}},
+    {"Pellor", "          Quel métier ? Quel diplôme ?  ", {4410, 7120, 2775, 720}, 1, {4560, 7200, 495, 495}},
+    {"Organigramme", "             L'organigramme", {7920, 5400, 2775, 720}, 3, {8040, 5520, 495, 495}},
+    {"Dromel", "            Services en ville", {7800, 3140, 2775, 720}, 4, {7920, 3240, 495, 495}},
+};
+const QList<ExpectedOption> kSchoolMenu = {
+    {"Mirtal", "          Après la 3ème", {600, 3600, 2295, 735}, 0, {720, 3720, 480, 480}},
+    {"Calvex", "            La boite à diplôme", {1320, 2280, 2295, 735}, 1, {1440, 2400, 480, 480}},
+    {"Sibrat", "            Le classement de la doc", {3120, 1200, 2295, 735}, 2, {3240, 1320, 480, 480}},
+    {"Sigles", "            Le jeu des sigles", {6120, 1200, 2295, 735}, 3, {6240, 1320, 480, 480}},
+    {"Apprenti", "            L'apprentissage", {8640, 2280, 2295, 735}, 4, {8760, 2400, 480, 480}},
+    {"Tests", "            Les tests d'aptitudes", {9120, 3600, 2295, 735}, 5, {9240, 3720, 480, 480}},
+};
 
 // A suite folder of stand-in programs; each records, in `log`, its name, its
 // current folder and its number of arguments. The launcher looks its
@@ -34,7 +68,7 @@ const QStringList kPrograms = {"Quest", "Torlin", "Varnok", "Pellor", "Organigra
 struct SuiteFolder {
     QTemporaryDir dir;
     QString log;
-    explicit SuiteFolder(const QStringList& programs = kPrograms) {
+    explicit SuiteFolder(const QStringList& programs = startedPrograms()) {
         log = dir.filePath(QStringLiteral("started.txt"));
         for (const QString& name : programs) add(name);
         launcher::state.programsFolder = [this] { return dir.path(); };
@@ -298,17 +332,13 @@ void TestOstral5::menuOption_data() {
     QTest::addColumn<int>("option");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("program");
-    QTest::newRow("jobs 0") << 2 << 0 << "    Le Torlin" << "Torlin";
-    QTest::newRow("jobs 1") << 3 << 1 << "             Les métiers du collège" << "Varnok";
-    QTest::newRow("jobs 2") << 2 << 2 << "          Quel métier ? Quel diplôme ?  " << "Pellor";
-    QTest::newRow("jobs 3") << 3 << 3 << "             L'organigramme" << "Organigramme";
-    QTest::newRow("jobs 4") << 2 << 4 << "            Services en ville" << "Dromel";
-    QTest::newRow("school 0") << 1 << 0 << "          Après la 3ème" << "Mirtal";
-    QTest::newRow("school 1") << 1 << 1 << "            La boite à diplôme" << "Calvex";
-    QTest::newRow("school 2") << 1 << 2 << "            Le classement de la doc" << "Sibrat";
-    QTest::newRow("school 3") << 1 << 3 << "            Le jeu des sigles" << "Sigles";
-    QTest::newRow("school 4") << 1 << 4 << "            L'apprentissage" << "Apprenti";
-    QTest::newRow("school 5") << 1 << 5 << "            Les tests d'aptitudes" << "Tests";
+    // The jobs menu opens from both words of its area, ET MON METIER and FUTUR.
+    for (int i = 0; i < kJobsMenu.size(); ++i)
+        QTest::addRow("jobs %d", i) << (i % 2 ? 3 : 2) << i << QString::fromUtf8(kJobsMenu[i].caption)
+                                    << QString::fromLatin1(kJobsMenu[i].program);
+    for (int i = 0; i < kSchoolMenu.size(); ++i)
+        QTest::addRow("school %d", i) << 1 << i << QString::fromUtf8(kSchoolMenu[i].caption)
+                                      << QString::fromLatin1(kSchoolMenu[i].program);
 }
 
 void TestOstral5::menuOption() {
@@ -405,10 +435,10 @@ void TestOstral5::iconBoxesStartNothingAndShowTheirProgram() {
 namespace {
 // A menu of seven options, its icon boxes numbered backwards.
 QList<launcher::MenuOption> sevenOptions() {
-    const QStringList programs = {"Torlin", "Mirtal", "Dromel", "Quest", "Calvex", "Tests", "Sigles"};
+    const QStringList programs = startedPrograms();
     QList<launcher::MenuOption> options;
     for (int i = 0; i < 7; ++i)
-        options << launcher::MenuOption{QStringLiteral("Option %1").arg(i), programs[i],
+        options << launcher::MenuOption{QStringLiteral("Option %1").arg(i), programs[i % programs.size()],
                                         QRect(120, 120 + 600 * i, 2295, 495), QRect(240, 120 + 600 * i, 480, 480),
                                         6 - i};
     return options;
@@ -441,7 +471,7 @@ void TestOstral5::menuIsItsTable() {
         QCOMPARE(menu.PicOption[6 - i]->widget()->geometry(), pxRect(240, 120 + 600 * i, 480, 480));
     }
     testing::click(menu.CmdOption[6]);
-    QCOMPARE(fake.started, QStringList{suite.path(QStringLiteral("Sigles")) + QLatin1Char('|') + QDir::currentPath()});
+    QCOMPARE(fake.started, QStringList{suite.path(menu.programOf(6)) + QLatin1Char('|') + QDir::currentPath()});
     menu.unload();
 }
 
@@ -583,7 +613,7 @@ void TestOstral5::realProcessesStartInCurrentFolderWithoutArguments() {
 void TestOstral5::realStartIgnoresSearchPath() {
     QList<forms::MessageRequest> messages;
     RealServices real(messages);
-    SuiteFolder suite(QStringList{"Mirtal"});
+    SuiteFolder suite(QStringList{launcher::schoolOptions().first().program});
     // A Quest on the search path, none in the launcher's folder.
     SuiteFolder onPath(QStringList{"Quest"});
     launcher::state.programsFolder = [&] { return suite.dir.path(); };
@@ -624,33 +654,15 @@ void TestOstral5::menuControls_data() {
     controlRow("FrmMenu", "CmdQuit", -1, QRect(8520, 6000, 1575, 855), "Quitter");
     // The jobs menu: its buttons in MS Sans Serif 9.75 pt.
     const QString jobs = testing::look(QStringLiteral("MS Sans Serif"), 9.75, Regular);
-    controlRow("FrmMenuMetier", "CmdOption", 0, QRect(560, 3380, 2775, 720), "    Le Torlin", jobs);
-    controlRow("FrmMenuMetier", "CmdOption", 1, QRect(760, 5540, 2775, 720), "             Les métiers du collège",
-               jobs);
-    controlRow("FrmMenuMetier", "CmdOption", 2, QRect(4410, 7120, 2775, 720),
-               "          Quel métier ? Quel diplôme ?  ", jobs);
-    controlRow("FrmMenuMetier", "CmdOption", 3, QRect(7920, 5400, 2775, 720), "             L'organigramme", jobs);
-    controlRow("FrmMenuMetier", "CmdOption", 4, QRect(7800, 3140, 2775, 720), "            Services en ville", jobs);
+    for (int i = 0; i < kJobsMenu.size(); ++i)
+        controlRow("FrmMenuMetier", "CmdOption", i, kJobsMenu[i].button, kJobsMenu[i].caption, jobs);
     controlRow("FrmMenuMetier", "CmdRetour", -1, QRect(9120, 7440, 1815, 735), "Retour", jobs);
-    controlRow("FrmMenuMetier", "PictOption", 0, QRect(840, 3480, 495, 495), nullptr);
-    controlRow("FrmMenuMetier", "PictOption", 1, QRect(4560, 7200, 495, 495), nullptr);
-    controlRow("FrmMenuMetier", "PictOption", 2, QRect(840, 5640, 495, 495), nullptr);
-    controlRow("FrmMenuMetier", "PictOption", 3, QRect(8040, 5520, 495, 495), nullptr);
-    controlRow("FrmMenuMetier", "PictOption", 4, QRect(7920, 3240, 495, 495), nullptr);
+    for (const ExpectedOption& o : kJobsMenu) controlRow("FrmMenuMetier", "PictOption", o.iconIndex, o.icon, nullptr);
     // The school menu: its buttons in the default font.
-    controlRow("FrmMenuEcole", "CmdOption", 0, QRect(600, 3600, 2295, 735), "          Après la 3ème");
-    controlRow("FrmMenuEcole", "CmdOption", 1, QRect(1320, 2280, 2295, 735), "            La boite à diplôme");
-    controlRow("FrmMenuEcole", "CmdOption", 2, QRect(3120, 1200, 2295, 735), "            Le classement de la doc");
-    controlRow("FrmMenuEcole", "CmdOption", 3, QRect(6120, 1200, 2295, 735), "            Le jeu des sigles");
-    controlRow("FrmMenuEcole", "CmdOption", 4, QRect(8640, 2280, 2295, 735), "            L'apprentissage");
-    controlRow("FrmMenuEcole", "CmdOption", 5, QRect(9120, 3600, 2295, 735), "            Les tests d'aptitudes");
+    for (int i = 0; i < kSchoolMenu.size(); ++i)
+        controlRow("FrmMenuEcole", "CmdOption", i, kSchoolMenu[i].button, kSchoolMenu[i].caption);
     controlRow("FrmMenuEcole", "CmdRetour", -1, QRect(9720, 6360, 1815, 735), "Retour");
-    controlRow("FrmMenuEcole", "PicOption", 0, QRect(720, 3720, 480, 480), nullptr);
-    controlRow("FrmMenuEcole", "PicOption", 1, QRect(1440, 2400, 480, 480), nullptr);
-    controlRow("FrmMenuEcole", "PicOption", 2, QRect(3240, 1320, 480, 480), nullptr);
-    controlRow("FrmMenuEcole", "PicOption", 3, QRect(6240, 1320, 480, 480), nullptr);
-    controlRow("FrmMenuEcole", "PicOption", 4, QRect(8760, 2400, 480, 480), nullptr);
-    controlRow("FrmMenuEcole", "PicOption", 5, QRect(9240, 3720, 480, 480), nullptr);
+    for (const ExpectedOption& o : kSchoolMenu) controlRow("FrmMenuEcole", "PicOption", o.iconIndex, o.icon, nullptr);
 }
 
 void TestOstral5::menuControls() {
@@ -822,7 +834,7 @@ void TestOstral5::closeBoxEndsLikeQuitter() {
 
 void TestOstral5::programIconsAreDistinct() {
     QSet<QByteArray> seen;
-    for (const QString& p : kPrograms + QStringList{"Ostral5"}) {
+    for (const QString& p : startedPrograms() + QStringList{"Ostral5"}) {
         const QImage img = common::pictures::programIcon(p).toImage().convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(img.size(), QSize(32, 32));
         QByteArray bytes(reinterpret_cast<const char*>(img.constBits()), img.sizeInBytes());
@@ -878,12 +890,13 @@ void TestOstral5::gallery() {
     QVERIFY(fake.messages.isEmpty());
     // The pictures alone, at full size, and the fingers.
     const QString dir = QFileInfo(testing::snap(&Forms::get<shell::FrmFond>(), P, "00-backdrop")).absolutePath();
-    QImage icons(13 * 40, 44, QImage::Format_ARGB32);
+    const QStringList programs = startedPrograms() + QStringList{"Ostral5"};
+    QImage icons(int(programs.size()) * 40, 44, QImage::Format_ARGB32);
     icons.fill(QColor(0xEC, 0xE9, 0xD8));
     {
         QPainter p(&icons);
         int x = 4;
-        for (const QString& name : kPrograms + QStringList{"Ostral5"}) {
+        for (const QString& name : programs) {
             p.drawPixmap(x, 6, common::pictures::programIcon(name));
             x += 40;
         }

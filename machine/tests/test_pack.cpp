@@ -21,6 +21,10 @@
 
 using machine::pack::File;
 
+// The activity program this test starts without its pictures: any of the
+// suite's will do, named here and in machine/tests/CMakeLists.txt (LIBS).
+namespace example = mirtal;
+
 namespace {
 
 QString builtFile() { return qEnvironmentVariable("OSTRAL_SUITE_DIR") + QStringLiteral("/pictures.pack"); }
@@ -220,24 +224,22 @@ void TestPack::programStartedWithoutItsPictures_data() {
     QTest::addColumn<QString>("message");
     const QString missing = QStringLiteral("Fichier d'images introuvable : « %1/pictures.pack »");
     const QString damaged = QStringLiteral("Fichier d'images endommagé : « %1/pictures.pack »");
+    const QString activity = example::kProgram;
+    const QString iconName = QStringLiteral("common/icon-") + activity;
     const QString icon =
-        QStringLiteral("Fichier d'images endommagé : « %1/pictures.pack » (image « common/icon-Mirtal »)");
-    QTest::newRow("Mirtal, no file") << "Mirtal"
-                                     << "none" << missing;
+        QStringLiteral("Fichier d'images endommagé : « %1/pictures.pack » (image « ") + iconName + QStringLiteral(" »)");
+    QTest::newRow("activity, no file") << activity << "none" << missing;
     QTest::newRow("launcher, no file") << "Ostral5"
                                        << "none" << missing;
-    QTest::newRow("Mirtal, index damaged") << "Mirtal"
-                                           << "index" << damaged;
+    QTest::newRow("activity, index damaged") << activity << "index" << damaged;
     QTest::newRow("launcher, index damaged") << "Ostral5"
                                              << "index" << damaged;
-    QTest::newRow("Mirtal, its icon damaged") << "Mirtal"
-                                              << "common/icon-Mirtal" << icon;
+    QTest::newRow("activity, its icon damaged") << activity << iconName << icon;
     const QString grain =
         QStringLiteral("Fichier d'images endommagé : « %1/pictures.pack » (image « common/backdrop-grain »)");
     const QString word =
         QStringLiteral("Fichier d'images endommagé : « %1/pictures.pack » (image « common/backdrop-word-3 »)");
-    QTest::newRow("Mirtal, its backdrop damaged") << "Mirtal"
-                                                  << "common/backdrop-grain" << grain;
+    QTest::newRow("activity, its backdrop damaged") << activity << "common/backdrop-grain" << grain;
     QTest::newRow("launcher, its backdrop damaged") << "Ostral5"
                                                     << "common/backdrop-word-3" << word;
 }
@@ -264,8 +266,8 @@ void TestPack::programStartedWithoutItsPictures() {
     CurrentFolder here(dir.path());
     machine::pack::useFile(QString());
     forms::Program::guard([&] {
-        if (program == QStringLiteral("Mirtal"))
-            shell::runActivity(mirtal::activity());
+        if (program == example::kProgram)
+            shell::runActivity(example::activity());
         else
             launcher::run();
     });

@@ -7,6 +7,7 @@
 #include "orgcharts/organigramme.h"
 #include "testing/testing.h"
 
+#include <QRegularExpression>
 #include <QtTest>
 #include <memory>
 #include <set>
@@ -134,6 +135,293 @@ void checkErrorShown(ChartWindow& f, Label* dragged, bool position, bool framed)
     QCOMPARE(isRed(shown.pixelColor(frame.center().x(), frame.top() + 4)), framed);
 }
 
+// Each window as its tables give it (twips; captions exact, blanks
+// included): the placement of its controls, its service boxes, its groups
+// (the service box each hangs under, ordered or free), its jobs (label in
+// the pool and box in the chart, by group and rank) and its connecting
+// lines.
+struct ChartTable {
+    int w;
+    QStringList placement;
+    QStringList services;
+    double servicePoints;
+    QStringList groups;
+    QStringList jobs;
+    QStringList lines;
+};
+const QList<ChartTable>& chartTables() {
+    static const QList<ChartTable> tables = {
+        {int(Clg),
+         QStringList{"client 11025x7680", "Etiquette9 [COLLEGE] 690,3720 1575x375", "Etiquette8 240,2880 9495x375", "EtiErreur 9000,840 1335x375", "EtiErr2 8400,1560 2535x615", "ShapErreur 8760,600 1695x735", "CadScore 3525,2325 3615x2175", "ComSuivant 9450,6075 855x375", "Dessin1 9600,6675 480x480", "NbMetiers 15"},
+         QStringList{
+             "Service(0) [   Entretien et services] 1170,4800 1335x495",
+             "Service(1) [INTENDANCE] 2850,5040 1335x495",
+             "Service(2) [VIE SCOLAIRE] 4530,5040 1335x495",
+             "Service(3) [ENSEIGNEMENT] 6090,5040 1575x495",
+             "Service(4) [Autres services] 7890,4680 1335x495",
+             "Service(5) [  Conseil d'Administration] 2610,4200 1455x495",
+         },
+         8.25,
+         QStringList{
+             "Chef - ordered",
+             "SEV 0 ordered",
+             "ST 1 ordered",
+             "SSL 3 free",
+             "SMS 2 ordered",
+             "SC 4 free",
+         },
+         QStringList{
+             "EtiMChef(0) [Principal] 3645,1965 1335x495 -> EtiChef(0) 4890,3600 1335x495",
+             "EtiMChef(1) [Principal Adjoint] 5205,1245 1335x495 -> EtiChef(1) 4890,4320 1335x495",
+             "EtiMChef(2) [Secrétaire d'Administration] 6765,1245 1335x495 -> EtiChef(2) 6570,3960 1335x495",
+             "EtiMEV(0) [Agent Chef] 525,525 1335x495 -> EtiSEV(0) 1170,5400 1335x495",
+             "EtiMEV(1) [Cuisinier] 2085,1965 1335x495 -> EtiSEV(1) 1170,6000 1335x495",
+             "EtiMEV(2) [Agent de service] 6765,525 1335x495 -> EtiSEV(2) 1170,6600 1335x495",
+             "EtiMT(0) [Attaché d'intendance] 3645,1245 1335x495 -> EtiST(0) 2850,5760 1335x495",
+             "EtiMT(1) [Secrétaire d'intendance] 5205,525 1335x495 -> EtiST(1) 2850,6360 1335x495",
+             "EtiMSL(0) [Documentaliste] 525,1965 1335x495 -> EtiSSL(0) 6210,5760 1335x495",
+             "EtiMSL(1) [Professeur] 2085,1245 1335x495 -> EtiSSL(1) 6210,6360 1335x495",
+             "EtiMMS(0) [Conseiller d'Education] 3645,525 1335x495 -> EtiSMS(0) 4530,5760 1335x495",
+             "EtiMMS(1) [Surveillant] 525,1245 1335x495 -> EtiSMS(1) 4530,6360 1335x495",
+             "EtiMC(0) [Infirmière] 5205,1965 1335x495 -> EtiSC(0) 7890,5400 1335x495",
+             "EtiMC(1) [Assistante Sociale] 2085,525 1335x495 -> EtiSC(1) 7890,6000 1335x495",
+             "EtiMC(2) [Conseiller d'Orientation] 6765,1965 1335x495 -> EtiSC(2) 7890,6600 1335x495",
+         },
+         QStringList{
+             "Ligne1 1770,5280 1770,5400",  // service box 0 - EtiSEV 0
+             "Ligne2(0) 3450,5520 3450,5760",  // service box 1 - EtiST 0
+             "Ligne3(0) 1770,5880 1770,6000",  // EtiSEV 0 - EtiSEV 1
+             "Ligne4 3450,6240 3450,6360",  // EtiST 0 - EtiST 1
+             "Ligne2(1) 5130,5520 5130,5760",  // service box 2 - EtiSMS 0
+             "Ligne2(2) 6810,5520 6810,5760",  // service box 3 - EtiSSL 0
+             "Ligne2(3) 8490,5160 8490,5400",  // service box 4 - EtiSC 0
+             "Ligne2(4) 5130,6240 5130,6360",  // EtiSMS 0 - EtiSMS 1
+             "Ligne3(2) 2490,5040 2850,5280",  // service box 0 - service box 1
+             "Ligne5 5490,4080 5490,4320",  // EtiChef 0 - EtiChef 1
+             "Ligne7 6210,3960 6570,4080",  // EtiChef 0 - EtiChef 2
+             "Ligne6 4050,4440 4890,3960",  // service box 5 - EtiChef 0
+         }},
+        {int(Mairie),
+         QStringList{"client 11130x7650", "Etiquette9 [MAIRIE] 720,3720 1455x375", "Etiquette8 360,2880 9495x375", "EtiErreur 9000,945 1335x375", "EtiErr2 8400,1665 2535x615", "ShapErreur 8760,705 1695x735", "CadScore 3900,1875 3615x2175", "ComSuivant 9120,6120 855x375", "Dessin1 9360,6720 480x480", "NbMetiers 12"},
+         QStringList{
+             "Service(0) [Service Espaces verts] 960,5160 1335x495",
+             "Service(1) [Service Technique] 2640,5160 1335x495",
+             "Service(2) [Service Sports et Loisirs] 4320,5160 1335x495",
+             "Service(3) [Service Médico Social] 6000,5160 1335x495",
+             "Service(4) [Sercice Comptabilité] 7680,5160 1335x495",
+             "Service(5) [  Conseil Municipal] 2520,4200 1215x495",
+         },
+         8.25,
+         QStringList{
+             "Chef - ordered",
+             "SEV 0 ordered",
+             "ST 1 ordered",
+             "SSL 2 free",
+             "SMS 3 ordered",
+             "SC 4 ordered",
+         },
+         QStringList{
+             "EtiMChef(0) [Maire] 4500,1950 1335x495 -> EtiChef(0) 4560,3720 1335x495",
+             "EtiMChef(1) [Secrétaire Général] 6300,1200 1335x495 -> EtiChef(1) 4560,4440 1335x495",
+             "EtiMEV(0) [Jardinier paysagiste] 900,525 1335x495 -> EtiSEV(0) 960,5880 1335x495",
+             "EtiMEV(1) [Jardinier] 2700,1950 1335x495 -> EtiSEV(1) 960,6480 1335x495",
+             "EtiMT(0) [Ingénieur bureau études] 4500,1200 1335x495 -> EtiST(0) 2640,5880 1335x495",
+             "EtiMT(1) [Géomètre] 6300,525 1335x495 -> EtiST(1) 2640,6480 1335x495",
+             "EtiMSL(0) [Moniteur de sport] 900,1950 1335x495 -> EtiSSL(0) 4320,5880 1335x495",
+             "EtiMSL(1) [Animateur Socio-culturel] 2700,1200 1335x495 -> EtiSSL(1) 4320,6480 1335x495",
+             "EtiMMS(0) [   Médecin chef] 4500,525 1335x495 -> EtiSMS(0) 6000,5880 1335x495",
+             "EtiMMS(1) [Infirmière puéricultrice] 900,1275 1335x495 -> EtiSMS(1) 6000,6480 1335x495",
+             "EtiMC(0) [Comptable] 6300,1950 1335x495 -> EtiSC(0) 7680,5880 1335x495",
+             "EtiMC(1) [Aide Comptable] 2700,525 1335x495 -> EtiSC(1) 7680,6480 1335x495",
+         },
+         QStringList{
+             "Ligne1 1560,5640 1560,5880",  // service box 0 - EtiSEV 0
+             "Ligne2(0) 3240,5640 3240,5880",  // service box 1 - EtiST 0
+             "Ligne3 1560,6360 1560,6480",  // EtiSEV 0 - EtiSEV 1
+             "Ligne4 3240,6360 3240,6480",  // EtiST 0 - EtiST 1
+             "Ligne5 5160,4200 5160,4440",  // EtiChef 0 - EtiChef 1
+             "Ligne6 3720,4440 4560,3960",  // service box 5 - EtiChef 0
+             "Ligne2(1) 4920,5640 4920,5880",  // service box 2 - EtiSSL 0
+             "Ligne2(2) 6600,5640 6600,5880",  // service box 3 - EtiSMS 0
+             "Ligne2(3) 8280,5640 8280,5880",  // service box 4 - EtiSC 0
+             "Ligne2(5) 6600,6360 6600,6480",  // EtiSMS 0 - EtiSMS 1
+             "Ligne2(6) 8280,6360 8280,6480",  // EtiSC 0 - EtiSC 1
+         }},
+        {int(Hotel),
+         QStringList{"client 11085x7725", "EtiTitre [HOTEL RESTAURANT] 600,3600 2175x735", "Etiquette8 360,2880 9495x375", "EtiErreur 9000,960 1335x375", "EtiErr2 8400,1680 2535x615", "ShapErreur 8760,720 1695x735", "CadScore 3600,2025 3615x2175", "ComSuivant 9480,6120 855x375", "Dessin1 9720,6600 480x480", "NbMetiers 12"},
+         QStringList{
+             "Service(0) [CUISINES] 2400,4440 1695x495",
+             "Service(1) [HÔTEL] 4800,4560 1695x495",
+             "Service(2) [RESTAURANT] 7320,4440 1695x495",
+         },
+         9.75,
+         QStringList{
+             "Chef - ordered",
+             "CUI 0 ordered",
+             "HOT 1 ordered",
+             "RES 2 ordered",
+         },
+         QStringList{
+             "EtiMChef(0) [Patron Hôtelier Restaurateur] 2550,1950 1455x495 -> EtiSChef(0) 4920,3600 1455x495",
+             "EtiMChef(1) [Gestionnaire] 4425,600 1455x495 -> EtiSChef(1) 7560,3600 1455x495",
+             "EtiMCUI(0) [Chef de cuisine] 6225,1275 1455x495 -> EtiSCUI(0) 2520,5160 1455x495",
+             "EtiMCUI(1) [Cuisinier] 750,1275 1455x495 -> EtiSCUI(1) 2520,5760 1455x495",
+             "EtiMCUI(2) [Commis de cuisine] 4425,1275 1455x495 -> EtiSCUI(2) 2520,6360 1455x495",
+             "EtiMCUI(3) [Apprenti Cuisinier] 2550,600 1455x495 -> EtiSCUI(3) 960,6360 1335x495",
+             "EtiMHOT(0) [Réceptionnaire] 6225,1950 1455x495 -> EtiSHOT(0) 4920,5280 1455x495",
+             "EtiMHOT(1) [Groom Bagagiste] 2550,1275 1455x495 -> EtiSHOT(1) 4920,5880 1455x495",
+             "EtiMHOT(2) [ Lingère] 750,1950 1455x495 -> EtiSHOT(2) 5640,6480 1455x495",
+             "EtiMRES(0) [Maître d'hôtel] 6225,600 1455x495 -> EtiSRES(0) 7440,5160 1455x495",
+             "EtiMRES(1) [Chef de rang] 750,600 1455x495 -> EtiSRES(1) 7440,5760 1455x495",
+             "EtiMRES(2) [Employé de restaurant] 4425,1950 1455x495 -> EtiSRES(2) 7440,6360 1455x495",
+         },
+         QStringList{
+             "Ligne1 3240,6240 3240,6360",  // EtiSCUI 1 - EtiSCUI 2
+             "Ligne2(0) 3240,4920 3240,5160",  // service box 0 - EtiSCUI 0
+             "Ligne3 2280,6600 2520,6600",  // EtiSCUI 3 - EtiSCUI 2
+             "Ligne4 3240,5640 3240,5760",  // EtiSCUI 0 - EtiSCUI 1
+             "Ligne5(0) 5640,4080 5640,4560",  // EtiSChef 0 - service box 1
+             "Ligne6 3240,4320 8160,4320",  // above service box 0 - above service box 2
+             "Ligne2(1) 5640,5040 5640,5280",  // service box 1 - EtiSHOT 0
+             "Ligne2(2) 8160,4920 8160,5160",  // service box 2 - EtiSRES 0
+             "Ligne2(3) 8160,5640 8160,5760",  // EtiSRES 0 - EtiSRES 1
+             "Ligne2(4) 5640,5760 5640,5880",  // EtiSHOT 0 - EtiSHOT 1
+             "Ligne2(5) 7560,3840 6360,3840",  // EtiSChef 1 - EtiSChef 0
+             "Ligne2(6) 8160,6240 8160,6360",  // EtiSRES 1 - EtiSRES 2
+             "Ligne5(1) 3240,4320 3240,4440",  // above service box 0 - service box 0
+             "Ligne5(2) 8160,4320 8160,4440",  // above service box 2 - service box 2
+         }},
+        {int(Chantier),
+         QStringList{"client 10935x7845", "Etiquette9 [GRAND CHANTIER] 600,3600 2775x375", "Etiquette8 360,2880 9495x375", "EtiErreur 9000,1080 1335x375", "EtiErr2 8400,1800 2535x615", "ShapErreur 8760,840 1695x735", "CadScore 4050,2100 3615x2175", "ComSuivant 8280,6600 975x375", "Dessin1 9480,6480 480x480", "NbMetiers 15"},
+         QStringList{
+             "Service(0) [Bureau d'études] 1080,4200 1335x495",
+             "Service(1) [GROS OEUVRE] 2880,4680 1335x495",
+             "Service(2) [SECOND OEUVRE] 4560,4680 1335x495",
+             "Service(3) [Service administratif] 6360,4560 1575x495",
+             "Service(4) [Service médico-social] 8160,3840 1695x495",
+         },
+         8.25,
+         QStringList{
+             "Chef - ordered",
+             "SEV 0 ordered",
+             "ST 1 free",
+             "SSL 3 ordered",
+             "SMS 2 free",
+             "SC 4 free",
+         },
+         QStringList{
+             "EtiMChef(0) [Chef de chantier] 3600,1950 1335x495 -> EtiChef(0) 4680,3840 1335x495",
+             "EtiMEV(0) [Architecte] 480,525 1335x495 -> EtiSEV(0) 1080,4920 1335x495",
+             "EtiMEV(1) [Géomètre] 2040,1950 1335x495 -> EtiSEV(1) 1080,5640 1335x495",
+             "EtiMEV(2) [Dessinateur] 6750,1275 1335x495 -> EtiSEV(2) 1080,6360 1335x495",
+             "EtiMT(0) [Conducteur d'engins] 3600,1275 1335x495 -> EtiST(0) 2880,5400 1335x495",
+             "EtiMT(1) [Grutier] 5160,525 1335x495 -> EtiST(1) 2880,6000 1335x495",
+             "EtiMT(2) [Coffreur] 6720,1950 1335x495 -> EtiST(2) 2880,6600 1335x495",
+             "EtiMSL(0) [Responsable du personnel] 525,1950 1335x495 -> EtiSSL(0) 6480,5280 1335x495",
+             "EtiMSL(1) [Assistant de direction] 5175,1275 1335x495 -> EtiSSL(1) 6480,5880 1335x495",
+             "EtiMSL(2) [Aide comptable] 2040,1275 1335x495 -> EtiSSL(2) 6480,6480 1335x495",
+             "EtiMMS(0) [Electricien] 3600,525 1335x495 -> EtiSMS(0) 4560,5400 1335x495",
+             "EtiMMS(1) [Plombier] 525,1275 1335x495 -> EtiSMS(1) 4560,6000 1335x495",
+             "EtiMMS(2) [  Plâtrier  Peintre] 6750,525 1335x495 -> EtiSMS(2) 4560,6600 1335x495",
+             "EtiMC(0) [Infirmière] 5175,1950 1335x495 -> EtiSC(0) 8280,4560 1335x495",
+             "EtiMC(1) [Assistante Sociale] 2040,525 1335x495 -> EtiSC(1) 8280,5160 1335x495",
+         },
+         QStringList{
+             "Ligne1 1680,4680 1680,4920",  // service box 0 - EtiSEV 0
+             "Ligne2(0) 3480,5160 3480,5400",  // service box 1 - EtiST 0
+             "Ligne3(0) 1680,5400 1680,5640",  // EtiSEV 0 - EtiSEV 1
+             "Ligne2(1) 5160,5160 5160,5400",  // service box 2 - EtiSMS 0
+             "Ligne2(2) 7080,5040 7080,5280",  // service box 3 - EtiSSL 0
+             "Ligne2(3) 8880,4320 8880,4560",  // service box 4 - EtiSC 0
+             "Ligne2(5) 7080,5760 7080,5880",  // EtiSSL 0 - EtiSSL 1
+             "Ligne3(1) 1680,6120 1680,6360",  // EtiSEV 1 - EtiSEV 2
+             "Ligne3(2) 2400,4440 4680,4080",  // service box 0 - EtiChef 0
+             "Ligne2(10) 6000,4080 7080,4560",  // EtiChef 0 - service box 3
+             "Ligne2(4) 7080,6360 7080,6480",  // EtiSSL 1 - EtiSSL 2
+         }},
+        {int(Magasin),
+         QStringList{"client 11160x7710", "Etiquette9 [GRAND MAGASIN] 840,3720 2655x375", "Etiquette8 360,2880 9495x375", "EtiErreur 8970,1080 1335x375", "EtiErr2 8370,1800 2535x615", "ShapErreur 8730,840 1695x735", "CadScore 3750,2100 3615x2175", "ComSuivant none", "Dessin1 9480,6720 480x480", "NbMetiers 12"},
+         QStringList{
+             "Service(0) [Service Administratif] 1080,4440 1335x495",
+             "Service(1) [Service Commercial] 3240,4800 1335x495",
+             "Service(2) [Service Caisses] 5280,4800 1335x495",
+             "Service(3) [Service Appro- visionnement] 7440,4800 1335x495",
+         },
+         8.25,
+         QStringList{
+             "Chef - ordered",
+             "SEV 0 ordered",
+             "ST 1 ordered",
+             "SSL 2 ordered",
+             "SMS 3 free",
+         },
+         QStringList{
+             "EtiMChef(0) [Directeur Général] 4350,1950 1335x495 -> EtiChef(0) 4800,3840 1335x495",
+             "EtiMEV(0) [Chef du personnel] 825,600 1335x495 -> EtiSEV(0) 1080,5160 1335x495",
+             "EtiMEV(1) [Controleur de gestion] 2550,1950 1335x495 -> EtiSEV(1) 1080,5760 1335x495",
+             "EtiMEV(2) [Comptable] 6225,1275 1335x495 -> EtiSEV(2) 1080,6360 1335x495",
+             "EtiMT(0) [Chef de rayon] 4350,1275 1335x495 -> EtiST(0) 3240,5520 1335x495",
+             "EtiMT(1) [Vendeur] 6225,600 1335x495 -> EtiST(1) 3240,6120 1335x495",
+             "EtiMT(2) [Employé de libre service] 6225,1950 1335x495 -> EtiST(2) 3240,6720 1335x495",
+             "EtiMSL(0) [Responsable de caisse] 825,1920 1335x495 -> EtiSSL(0) 5280,5520 1335x495",
+             "EtiMSL(1) [Caissière] 2550,1275 1335x495 -> EtiSSL(1) 5280,6120 1335x495",
+             "EtiMMS(0) [Responsable des achats] 4350,600 1335x495 -> EtiSMS(0) 7440,5520 1335x495",
+             "EtiMMS(1) [Chauffeur Livreur] 825,1275 1335x495 -> EtiSMS(1) 7440,6120 1335x495",
+             "EtiMMS(2) [Magasinier] 2550,600 1335x495 -> EtiSMS(2) 7440,6720 1335x495",
+         },
+         QStringList{
+             "Ligne2(5) 8040,6000 8040,6120",  // EtiSMS 0 - EtiSMS 1
+             "Ligne2(4) 5880,6000 5880,6120",  // EtiSSL 0 - EtiSSL 1
+             "Ligne2(2) 8040,5280 8040,5520",  // service box 3 - EtiSMS 0
+             "Ligne2(1) 5880,5280 5880,5520",  // service box 2 - EtiSSL 0
+             "Ligne5 4800,4200 2400,4680",  // EtiChef 0 - service box 0
+             "Ligne4 3840,6000 3840,6120",  // EtiST 0 - EtiST 1
+             "Ligne3(0) 1680,5640 1680,5760",  // EtiSEV 0 - EtiSEV 1
+             "Ligne2(0) 3840,5280 3840,5520",  // service box 1 - EtiST 0
+             "Ligne1 1680,4920 1680,5160",  // service box 0 - EtiSEV 0
+             "Ligne3(1) 1680,6240 1680,6360",  // EtiSEV 1 - EtiSEV 2
+             "Ligne3(2) 3840,6600 3840,6720",  // EtiST 1 - EtiST 2
+             "Ligne3(3) 8040,6600 8040,6720",  // EtiSMS 1 - EtiSMS 2
+         }},
+    };
+    return tables;
+}
+
+// A chart's tables as rows of a control table: every control they place
+// (the result frame's controls apart, which resultFrames_data types), with
+// its place and, where the table gives one, its caption; a line's place is
+// the box of its two ends.
+void chartRows(const ChartTable& t) {
+    const QByteArray window = windowName(t.w);
+    static const QRegularExpression placed(QStringLiteral(R"(^(\w+)(?:\((\d+)\))?(?: \[(.*)\])? (\d+),(\d+) (\d+)x(\d+)$)"));
+    static const QRegularExpression ends(QStringLiteral(R"(^(\w+)(?:\((\d+)\))? (\d+),(\d+) (\d+),(\d+)$)"));
+    auto add = [&](const QRegularExpressionMatch& m, const QRect& place, bool captioned) {
+        const QByteArray name = m.captured(1).toLatin1();
+        const QByteArray caption = m.captured(3).toUtf8();
+        const int index = m.capturedStart(2) >= 0 ? m.captured(2).toInt() : -1;
+        testing::controlRow(window, name, index, place, captioned ? caption.constData() : nullptr);
+    };
+    auto row = [&](const QString& text) {
+        const QRegularExpressionMatch m = placed.match(text);
+        if (!m.hasMatch()) qFatal("not a control's place: %s", qPrintable(text));
+        auto n = [&](int k) { return m.captured(k).toInt(); };
+        add(m, QRect(n(4), n(5), n(6), n(7)), m.capturedStart(3) >= 0);
+    };
+    for (const QString& p : t.placement)
+        if (!p.startsWith(QLatin1String("client ")) && !p.startsWith(QLatin1String("NbMetiers ")) &&
+            !p.startsWith(QLatin1String("CadScore ")) && !p.endsWith(QLatin1String(" none")))
+            row(p);
+    for (const QString& s : t.services) row(s);
+    for (const QString& j : t.jobs)
+        for (const QString& side : j.split(QStringLiteral(" -> "))) row(side);
+    for (const QString& l : t.lines) {
+        const QRegularExpressionMatch m = ends.match(l);
+        if (!m.hasMatch()) qFatal("not a line's ends: %s", qPrintable(l));
+        const QLine e(m.captured(3).toInt(), m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt());
+        add(m, QRect(qMin(e.x1(), e.x2()), qMin(e.y1(), e.y2()), std::abs(e.dx()), std::abs(e.dy())), false);
+    }
+}
+
 } // namespace
 
 class TestOrganigramme : public QObject {
@@ -184,11 +472,7 @@ private slots:
 
 // ---- the charts as their tables give them ----
 
-// Each window as its tables give it (twips; captions exact, blanks
-// included): the placement of its controls, its service boxes, its groups
-// (the service box each hangs under, ordered or free), its jobs (label in
-// the pool and box in the chart, by group and rank) and its connecting
-// lines.
+// Each window as its tables give it (chartTables()).
 void TestOrganigramme::chartsAsTheirTables_data() {
     QTest::addColumn<int>("w");
     QTest::addColumn<QStringList>("placement");
@@ -197,242 +481,13 @@ void TestOrganigramme::chartsAsTheirTables_data() {
     QTest::addColumn<QStringList>("groups");
     QTest::addColumn<QStringList>("jobs");
     QTest::addColumn<QStringList>("lines");
-    QTest::newRow("FrmClg") << int(Clg)
-        << QStringList{"client 11025x7680", "Etiquette9 [COLLEGE] 690,3720 1575x375", "Etiquette8 240,2880 9495x375", "EtiErreur 9000,840 1335x375", "EtiErr2 8400,1560 2535x615", "ShapErreur 8760,600 1695x735", "CadScore 3525,2325 3615x2175", "ComSuivant 9450,6075 855x375", "Dessin1 9600,6675 480x480", "NbMetiers 15"}
-        << QStringList{
-               "Service(0) [   Entretien et services] 1170,4800 1335x495",
-               "Service(1) [INTENDANCE] 2850,5040 1335x495",
-               "Service(2) [VIE SCOLAIRE] 4530,5040 1335x495",
-               "Service(3) [ENSEIGNEMENT] 6090,5040 1575x495",
-               "Service(4) [Autres services] 7890,4680 1335x495",
-               "Service(5) [  Conseil d'Administration] 2610,4200 1455x495",
-           }
-        << 8.25
-        << QStringList{
-               "Chef - ordered",
-               "SEV 0 ordered",
-               "ST 1 ordered",
-               "SSL 3 free",
-               "SMS 2 ordered",
-               "SC 4 free",
-           }
-        << QStringList{
-               "EtiMChef(0) [Principal] 3645,1965 1335x495 -> EtiChef(0) 4890,3600 1335x495",
-               "EtiMChef(1) [Principal Adjoint] 5205,1245 1335x495 -> EtiChef(1) 4890,4320 1335x495",
-               "EtiMChef(2) [Secrétaire d'Administration] 6765,1245 1335x495 -> EtiChef(2) 6570,3960 1335x495",
-               "EtiMEV(0) [Agent Chef] 525,525 1335x495 -> EtiSEV(0) 1170,5400 1335x495",
-               "EtiMEV(1) [Cuisinier] 2085,1965 1335x495 -> EtiSEV(1) 1170,6000 1335x495",
-               "EtiMEV(2) [Agent de service] 6765,525 1335x495 -> EtiSEV(2) 1170,6600 1335x495",
-               "EtiMT(0) [Attaché d'intendance] 3645,1245 1335x495 -> EtiST(0) 2850,5760 1335x495",
-               "EtiMT(1) [Secrétaire d'intendance] 5205,525 1335x495 -> EtiST(1) 2850,6360 1335x495",
-               "EtiMSL(0) [Documentaliste] 525,1965 1335x495 -> EtiSSL(0) 6210,5760 1335x495",
-               "EtiMSL(1) [Professeur] 2085,1245 1335x495 -> EtiSSL(1) 6210,6360 1335x495",
-               "EtiMMS(0) [Conseiller d'Education] 3645,525 1335x495 -> EtiSMS(0) 4530,5760 1335x495",
-               "EtiMMS(1) [Surveillant] 525,1245 1335x495 -> EtiSMS(1) 4530,6360 1335x495",
-               "EtiMC(0) [Infirmière] 5205,1965 1335x495 -> EtiSC(0) 7890,5400 1335x495",
-               "EtiMC(1) [Assistante Sociale] 2085,525 1335x495 -> EtiSC(1) 7890,6000 1335x495",
-               "EtiMC(2) [Conseiller d'Orientation] 6765,1965 1335x495 -> EtiSC(2) 7890,6600 1335x495",
-           }
-        << QStringList{
-               "Ligne1 1770,5280 1770,5400",  // service box 0 - EtiSEV 0
-               "Ligne2(0) 3450,5520 3450,5760",  // service box 1 - EtiST 0
-               "Ligne3(0) 1770,5880 1770,6000",  // EtiSEV 0 - EtiSEV 1
-               "Ligne4 3450,6240 3450,6360",  // EtiST 0 - EtiST 1
-               "Ligne2(1) 5130,5520 5130,5760",  // service box 2 - EtiSMS 0
-               "Ligne2(2) 6810,5520 6810,5760",  // service box 3 - EtiSSL 0
-               "Ligne2(3) 8490,5160 8490,5400",  // service box 4 - EtiSC 0
-               "Ligne2(4) 5130,6240 5130,6360",  // EtiSMS 0 - EtiSMS 1
-               "Ligne3(2) 2490,5040 2850,5280",  // service box 0 - service box 1
-               "Ligne5 5490,4080 5490,4320",  // EtiChef 0 - EtiChef 1
-               "Ligne7 6210,3960 6570,4080",  // EtiChef 0 - EtiChef 2
-               "Ligne6 4050,4440 4890,3960",  // service box 5 - EtiChef 0
-           };
-    QTest::newRow("FrmMairie") << int(Mairie)
-        << QStringList{"client 11130x7650", "Etiquette9 [MAIRIE] 720,3720 1455x375", "Etiquette8 360,2880 9495x375", "EtiErreur 9000,945 1335x375", "EtiErr2 8400,1665 2535x615", "ShapErreur 8760,705 1695x735", "CadScore 3900,1875 3615x2175", "ComSuivant 9120,6120 855x375", "Dessin1 9360,6720 480x480", "NbMetiers 12"}
-        << QStringList{
-               "Service(0) [Service Espaces verts] 960,5160 1335x495",
-               "Service(1) [Service Technique] 2640,5160 1335x495",
-               "Service(2) [Service Sports et Loisirs] 4320,5160 1335x495",
-               "Service(3) [Service Médico Social] 6000,5160 1335x495",
-               "Service(4) [Sercice Comptabilité] 7680,5160 1335x495",
-               "Service(5) [  Conseil Municipal] 2520,4200 1215x495",
-           }
-        << 8.25
-        << QStringList{
-               "Chef - ordered",
-               "SEV 0 ordered",
-               "ST 1 ordered",
-               "SSL 2 free",
-               "SMS 3 ordered",
-               "SC 4 ordered",
-           }
-        << QStringList{
-               "EtiMChef(0) [Maire] 4500,1950 1335x495 -> EtiChef(0) 4560,3720 1335x495",
-               "EtiMChef(1) [Secrétaire Général] 6300,1200 1335x495 -> EtiChef(1) 4560,4440 1335x495",
-               "EtiMEV(0) [Jardinier paysagiste] 900,525 1335x495 -> EtiSEV(0) 960,5880 1335x495",
-               "EtiMEV(1) [Jardinier] 2700,1950 1335x495 -> EtiSEV(1) 960,6480 1335x495",
-               "EtiMT(0) [Ingénieur bureau études] 4500,1200 1335x495 -> EtiST(0) 2640,5880 1335x495",
-               "EtiMT(1) [Géomètre] 6300,525 1335x495 -> EtiST(1) 2640,6480 1335x495",
-               "EtiMSL(0) [Moniteur de sport] 900,1950 1335x495 -> EtiSSL(0) 4320,5880 1335x495",
-               "EtiMSL(1) [Animateur Socio-culturel] 2700,1200 1335x495 -> EtiSSL(1) 4320,6480 1335x495",
-               "EtiMMS(0) [   Médecin chef] 4500,525 1335x495 -> EtiSMS(0) 6000,5880 1335x495",
-               "EtiMMS(1) [Infirmière puéricultrice] 900,1275 1335x495 -> EtiSMS(1) 6000,6480 1335x495",
-               "EtiMC(0) [Comptable] 6300,1950 1335x495 -> EtiSC(0) 7680,5880 1335x495",
-               "EtiMC(1) [Aide Comptable] 2700,525 1335x495 -> EtiSC(1) 7680,6480 1335x495",
-           }
-        << QStringList{
-               "Ligne1 1560,5640 1560,5880",  // service box 0 - EtiSEV 0
-               "Ligne2(0) 3240,5640 3240,5880",  // service box 1 - EtiST 0
-               "Ligne3 1560,6360 1560,6480",  // EtiSEV 0 - EtiSEV 1
-               "Ligne4 3240,6360 3240,6480",  // EtiST 0 - EtiST 1
-               "Ligne5 5160,4200 5160,4440",  // EtiChef 0 - EtiChef 1
-               "Ligne6 3720,4440 4560,3960",  // service box 5 - EtiChef 0
-               "Ligne2(1) 4920,5640 4920,5880",  // service box 2 - EtiSSL 0
-               "Ligne2(2) 6600,5640 6600,5880",  // service box 3 - EtiSMS 0
-               "Ligne2(3) 8280,5640 8280,5880",  // service box 4 - EtiSC 0
-               "Ligne2(5) 6600,6360 6600,6480",  // EtiSMS 0 - EtiSMS 1
-               "Ligne2(6) 8280,6360 8280,6480",  // EtiSC 0 - EtiSC 1
-           };
-    QTest::newRow("FrmHotel") << int(Hotel)
-        << QStringList{"client 11085x7725", "EtiTitre [HOTEL RESTAURANT] 600,3600 2175x735", "Etiquette8 360,2880 9495x375", "EtiErreur 9000,960 1335x375", "EtiErr2 8400,1680 2535x615", "ShapErreur 8760,720 1695x735", "CadScore 3600,2025 3615x2175", "ComSuivant 9480,6120 855x375", "Dessin1 9720,6600 480x480", "NbMetiers 12"}
-        << QStringList{
-               "Service(0) [CUISINES] 2400,4440 1695x495",
-               "Service(1) [HÔTEL] 4800,4560 1695x495",
-               "Service(2) [RESTAURANT] 7320,4440 1695x495",
-           }
-        << 9.75
-        << QStringList{
-               "Chef - ordered",
-               "CUI 0 ordered",
-               "HOT 1 ordered",
-               "RES 2 ordered",
-           }
-        << QStringList{
-               "EtiMChef(0) [Patron Hôtelier Restaurateur] 2550,1950 1455x495 -> EtiSChef(0) 4920,3600 1455x495",
-               "EtiMChef(1) [Gestionnaire] 4425,600 1455x495 -> EtiSChef(1) 7560,3600 1455x495",
-               "EtiMCUI(0) [Chef de cuisine] 6225,1275 1455x495 -> EtiSCUI(0) 2520,5160 1455x495",
-               "EtiMCUI(1) [Cuisinier] 750,1275 1455x495 -> EtiSCUI(1) 2520,5760 1455x495",
-               "EtiMCUI(2) [Commis de cuisine] 4425,1275 1455x495 -> EtiSCUI(2) 2520,6360 1455x495",
-               "EtiMCUI(3) [Apprenti Cuisinier] 2550,600 1455x495 -> EtiSCUI(3) 960,6360 1335x495",
-               "EtiMHOT(0) [Réceptionnaire] 6225,1950 1455x495 -> EtiSHOT(0) 4920,5280 1455x495",
-               "EtiMHOT(1) [Groom Bagagiste] 2550,1275 1455x495 -> EtiSHOT(1) 4920,5880 1455x495",
-               "EtiMHOT(2) [ Lingère] 750,1950 1455x495 -> EtiSHOT(2) 5640,6480 1455x495",
-               "EtiMRES(0) [Maître d'hôtel] 6225,600 1455x495 -> EtiSRES(0) 7440,5160 1455x495",
-               "EtiMRES(1) [Chef de rang] 750,600 1455x495 -> EtiSRES(1) 7440,5760 1455x495",
-               "EtiMRES(2) [Employé de restaurant] 4425,1950 1455x495 -> EtiSRES(2) 7440,6360 1455x495",
-           }
-        << QStringList{
-               "Ligne1 3240,6240 3240,6360",  // EtiSCUI 1 - EtiSCUI 2
-               "Ligne2(0) 3240,4920 3240,5160",  // service box 0 - EtiSCUI 0
-               "Ligne3 2280,6600 2520,6600",  // EtiSCUI 3 - EtiSCUI 2
-               "Ligne4 3240,5640 3240,5760",  // EtiSCUI 0 - EtiSCUI 1
-               "Ligne5(0) 5640,4080 5640,4560",  // EtiSChef 0 - service box 1
-               "Ligne6 3240,4320 8160,4320",  // above service box 0 - above service box 2
-               "Ligne2(1) 5640,5040 5640,5280",  // service box 1 - EtiSHOT 0
-               "Ligne2(2) 8160,4920 8160,5160",  // service box 2 - EtiSRES 0
-               "Ligne2(3) 8160,5640 8160,5760",  // EtiSRES 0 - EtiSRES 1
-               "Ligne2(4) 5640,5760 5640,5880",  // EtiSHOT 0 - EtiSHOT 1
-               "Ligne2(5) 7560,3840 6360,3840",  // EtiSChef 1 - EtiSChef 0
-               "Ligne2(6) 8160,6240 8160,6360",  // EtiSRES 1 - EtiSRES 2
-               "Ligne5(1) 3240,4320 3240,4440",  // above service box 0 - service box 0
-               "Ligne5(2) 8160,4320 8160,4440",  // above service box 2 - service box 2
-           };
-    QTest::newRow("FrmChantier") << int(Chantier)
-        << QStringList{"client 10935x7845", "Etiquette9 [GRAND CHANTIER] 600,3600 2775x375", "Etiquette8 360,2880 9495x375", "EtiErreur 9000,1080 1335x375", "EtiErr2 8400,1800 2535x615", "ShapErreur 8760,840 1695x735", "CadScore 4050,2100 3615x2175", "ComSuivant 8280,6600 975x375", "Dessin1 9480,6480 480x480", "NbMetiers 15"}
-        << QStringList{
-               "Service(0) [Bureau d'études] 1080,4200 1335x495",
-               "Service(1) [GROS OEUVRE] 2880,4680 1335x495",
-               "Service(2) [SECOND OEUVRE] 4560,4680 1335x495",
-               "Service(3) [Service administratif] 6360,4560 1575x495",
-               "Service(4) [Service médico-social] 8160,3840 1695x495",
-           }
-        << 8.25
-        << QStringList{
-               "Chef - ordered",
-               "SEV 0 ordered",
-               "ST 1 free",
-               "SSL 3 ordered",
-               "SMS 2 free",
-               "SC 4 free",
-           }
-        << QStringList{
-               "EtiMChef(0) [Chef de chantier] 3600,1950 1335x495 -> EtiChef(0) 4680,3840 1335x495",
-               "EtiMEV(0) [Architecte] 480,525 1335x495 -> EtiSEV(0) 1080,4920 1335x495",
-               "EtiMEV(1) [Géomètre] 2040,1950 1335x495 -> EtiSEV(1) 1080,5640 1335x495",
-               "EtiMEV(2) [Dessinateur] 6750,1275 1335x495 -> EtiSEV(2) 1080,6360 1335x495",
-               "EtiMT(0) [Conducteur d'engins] 3600,1275 1335x495 -> EtiST(0) 2880,5400 1335x495",
-               "EtiMT(1) [Grutier] 5160,525 1335x495 -> EtiST(1) 2880,6000 1335x495",
-               "EtiMT(2) [Coffreur] 6720,1950 1335x495 -> EtiST(2) 2880,6600 1335x495",
-               "EtiMSL(0) [Responsable du personnel] 525,1950 1335x495 -> EtiSSL(0) 6480,5280 1335x495",
-               "EtiMSL(1) [Assistant de direction] 5175,1275 1335x495 -> EtiSSL(1) 6480,5880 1335x495",
-               "EtiMSL(2) [Aide comptable] 2040,1275 1335x495 -> EtiSSL(2) 6480,6480 1335x495",
-               "EtiMMS(0) [Electricien] 3600,525 1335x495 -> EtiSMS(0) 4560,5400 1335x495",
-               "EtiMMS(1) [Plombier] 525,1275 1335x495 -> EtiSMS(1) 4560,6000 1335x495",
-               "EtiMMS(2) [  Plâtrier  Peintre] 6750,525 1335x495 -> EtiSMS(2) 4560,6600 1335x495",
-               "EtiMC(0) [Infirmière] 5175,1950 1335x495 -> EtiSC(0) 8280,4560 1335x495",
-               "EtiMC(1) [Assistante Sociale] 2040,525 1335x495 -> EtiSC(1) 8280,5160 1335x495",
-           }
-        << QStringList{
-               "Ligne1 1680,4680 1680,4920",  // service box 0 - EtiSEV 0
-               "Ligne2(0) 3480,5160 3480,5400",  // service box 1 - EtiST 0
-               "Ligne3(0) 1680,5400 1680,5640",  // EtiSEV 0 - EtiSEV 1
-               "Ligne2(1) 5160,5160 5160,5400",  // service box 2 - EtiSMS 0
-               "Ligne2(2) 7080,5040 7080,5280",  // service box 3 - EtiSSL 0
-               "Ligne2(3) 8880,4320 8880,4560",  // service box 4 - EtiSC 0
-               "Ligne2(5) 7080,5760 7080,5880",  // EtiSSL 0 - EtiSSL 1
-               "Ligne3(1) 1680,6120 1680,6360",  // EtiSEV 1 - EtiSEV 2
-               "Ligne3(2) 2400,4440 4680,4080",  // service box 0 - EtiChef 0
-               "Ligne2(10) 6000,4080 7080,4560",  // EtiChef 0 - service box 3
-               "Ligne2(4) 7080,6360 7080,6480",  // EtiSSL 1 - EtiSSL 2
-           };
-    QTest::newRow("FrmMagasin") << int(Magasin)
-        << QStringList{"client 11160x7710", "Etiquette9 [GRAND MAGASIN] 840,3720 2655x375", "Etiquette8 360,2880 9495x375", "EtiErreur 8970,1080 1335x375", "EtiErr2 8370,1800 2535x615", "ShapErreur 8730,840 1695x735", "CadScore 3750,2100 3615x2175", "ComSuivant none", "Dessin1 9480,6720 480x480", "NbMetiers 12"}
-        << QStringList{
-               "Service(0) [Service Administratif] 1080,4440 1335x495",
-               "Service(1) [Service Commercial] 3240,4800 1335x495",
-               "Service(2) [Service Caisses] 5280,4800 1335x495",
-               "Service(3) [Service Appro- visionnement] 7440,4800 1335x495",
-           }
-        << 8.25
-        << QStringList{
-               "Chef - ordered",
-               "SEV 0 ordered",
-               "ST 1 ordered",
-               "SSL 2 ordered",
-               "SMS 3 free",
-           }
-        << QStringList{
-               "EtiMChef(0) [Directeur Général] 4350,1950 1335x495 -> EtiChef(0) 4800,3840 1335x495",
-               "EtiMEV(0) [Chef du personnel] 825,600 1335x495 -> EtiSEV(0) 1080,5160 1335x495",
-               "EtiMEV(1) [Controleur de gestion] 2550,1950 1335x495 -> EtiSEV(1) 1080,5760 1335x495",
-               "EtiMEV(2) [Comptable] 6225,1275 1335x495 -> EtiSEV(2) 1080,6360 1335x495",
-               "EtiMT(0) [Chef de rayon] 4350,1275 1335x495 -> EtiST(0) 3240,5520 1335x495",
-               "EtiMT(1) [Vendeur] 6225,600 1335x495 -> EtiST(1) 3240,6120 1335x495",
-               "EtiMT(2) [Employé de libre service] 6225,1950 1335x495 -> EtiST(2) 3240,6720 1335x495",
-               "EtiMSL(0) [Responsable de caisse] 825,1920 1335x495 -> EtiSSL(0) 5280,5520 1335x495",
-               "EtiMSL(1) [Caissière] 2550,1275 1335x495 -> EtiSSL(1) 5280,6120 1335x495",
-               "EtiMMS(0) [Responsable des achats] 4350,600 1335x495 -> EtiSMS(0) 7440,5520 1335x495",
-               "EtiMMS(1) [Chauffeur Livreur] 825,1275 1335x495 -> EtiSMS(1) 7440,6120 1335x495",
-               "EtiMMS(2) [Magasinier] 2550,600 1335x495 -> EtiSMS(2) 7440,6720 1335x495",
-           }
-        << QStringList{
-               "Ligne2(5) 8040,6000 8040,6120",  // EtiSMS 0 - EtiSMS 1
-               "Ligne2(4) 5880,6000 5880,6120",  // EtiSSL 0 - EtiSSL 1
-               "Ligne2(2) 8040,5280 8040,5520",  // service box 3 - EtiSMS 0
-               "Ligne2(1) 5880,5280 5880,5520",  // service box 2 - EtiSSL 0
-               "Ligne5 4800,4200 2400,4680",  // EtiChef 0 - service box 0
-               "Ligne4 3840,6000 3840,6120",  // EtiST 0 - EtiST 1
-               "Ligne3(0) 1680,5640 1680,5760",  // EtiSEV 0 - EtiSEV 1
-               "Ligne2(0) 3840,5280 3840,5520",  // service box 1 - EtiST 0
-               "Ligne1 1680,4920 1680,5160",  // service box 0 - EtiSEV 0
-               "Ligne3(1) 1680,6240 1680,6360",  // EtiSEV 1 - EtiSEV 2
-               "Ligne3(2) 3840,6600 3840,6720",  // EtiST 1 - EtiST 2
-               "Ligne3(3) 8040,6600 8040,6720",  // EtiSMS 1 - EtiSMS 2
-           };
+    for (const ChartTable& t : chartTables())
+        QTest::newRow(windowName(t.w)) << t.w << t.placement << t.services << t.servicePoints << t.groups << t.jobs
+                                       << t.lines;
 }
 
 // The result frame of each chart and what it holds, as the control tables
-// place them inside the frame.
+// place them inside the frame; then every other control of the chart.
 void TestOrganigramme::resultFrames_data() {
     testing::controlColumns();
     using testing::controlRow;
@@ -461,6 +516,8 @@ void TestOrganigramme::resultFrames_data() {
     controlRow("FrmMagasin", "EtiScore", -1, grid(720, 360, 2175, 975), "", score);
     controlRow("FrmMagasin", "CmdRecom", -1, grid(240, 1680, 1575, 375), "Recommencer");
     controlRow("FrmMagasin", "CmdSuite", -1, grid(2160, 1680, 1215, 375), "Quitter");
+    // The rest of each window, as its tables place it.
+    for (const ChartTable& t : chartTables()) chartRows(t);
 }
 
 void TestOrganigramme::resultFrames() {

@@ -94,11 +94,18 @@ void TestVarnok::boardControls_data() {
         controlRow("FrmMain", "ImaCtrl", k, QRect(ctrl[k], 4680, -1, -1), nullptr);
         controlRow("FrmMain", "LabInfo", k, QRect(-1, -1, -1, -1), stage1[k].toUtf8().constData());
     }
+    controlRow("FrmMain", "ImaQuest", -1, QRect(1680, 3960, 480, 480), nullptr);
+    controlRow("FrmMain", "ImaBon", -1, QRect(3600, 3960, 525, 510), nullptr);
+    controlRow("FrmMain", "ImaMauvais", -1, QRect(5640, 4080, 480, 480), nullptr);
     controlRow("FrmMain", "Label1", -1, QRect(1080, 3360, 7935, 375),
                "Attrape les personnages avec la souris et déplace les dans la bonne case");
+    controlRow("FrmMain", "Image1", -1, QRect(360, 3360, 480, 480), nullptr);
     controlRow("FrmMain", "LabContinu", -1, QRect(9240, 3480, 2415, 375), "Bien. On continue...");
     controlRow("FrmMain", "CmdRetour", -1, QRect(9840, 7200, 1815, 615), "Retour");
+    controlRow("FrmMain", "PictRetour", -1, QRect(11040, 7260, 495, 495), nullptr);
     controlRow("FrmMain", "FraScore", -1, QRect(4320, 2760, 3495, 2175), "Résultats");
+    controlRow("FrmMain", "LabEval", -1, QRect(480, 360, 2655, 375), "EXCELLENT");
+    controlRow("FrmMain", "LabComm", -1, QRect(480, 840, 2655, 615), nullptr);
     controlRow("FrmMain", "CmdRecomm", -1, QRect(-1, -1, -1, -1), "Recommencer");
     controlRow("FrmMain", "CmdQuit", -1, QRect(-1, -1, -1, -1), "Quitter");
 }

@@ -36,7 +36,15 @@ struct ProgramState {
 };
 inline ProgramState& Module1 = shell::sharedState<ProgramState>();
 
-shell::Activity activity(const QString& program = QStringLiteral("Calvex")) {
+// A program of the suite with an introduction: the activity the shell's
+// runs take as their own (any will do).
+QString introducedProgram() {
+    for (const pics::ProgramRecord& r : pics::programs())
+        if (r.intro) return r.name;
+    qFatal("no program of the suite has an introduction");
+}
+
+shell::Activity activity(const QString& program = introducedProgram()) {
     shell::Activity a;
     a.program = program;
     for (const pics::ProgramRecord& r : pics::programs())
@@ -203,7 +211,7 @@ void TestShell::activityWithoutIntroductionIsRefused() {
         Forms::get<FrmIntro>().setActivity(a);
         QFAIL("accepted");
     } catch (const Failure& e) {
-        QCOMPARE(QString::fromUtf8(e.what()), QStringLiteral("Programme sans introduction : Calvex"));
+        QCOMPARE(QString::fromUtf8(e.what()), QStringLiteral("Programme sans introduction : ") + a.program);
     }
 }
 

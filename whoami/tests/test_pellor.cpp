@@ -1,5 +1,6 @@
 // The clue game driven through its real windows against small test
 // databases, and once against the suite's own data.
+#include "forms/design.h"
 #include "forms/program.h"
 #include "testing/testing.h"
 #include "whoami/checks.h"
@@ -153,6 +154,12 @@ void TestPellor::windowControls_data() {
         controlRow(w, "ImaDoigt", -1, QRect(jobs ? 7920 : 7680, 1440, 1005, 540), nullptr);
         controlRow(w, "LabAide", -1, QRect(jobs ? 9360 : 9240, 1320, -1, -1), "Je te donne la 1ère lettre");
         controlRow(w, "CmdAide", -1, QRect(jobs ? 10320 : 10200, 1680, 1215, 255), "Aide");
+        if (jobs)
+            controlRow(w, "ListMetier", -1, QRect(7020, 2160, 4335, 4335), nullptr,
+                       testing::look(QStringLiteral("Arial"), 12, Bold));
+        else
+            controlRow(w, "ListDpl", -1, QRect(6730, 2160, 4815, 4380), nullptr,
+                       testing::look(QStringLiteral("Arial"), 9.75, Bold));
         controlRow(w, "ImaBon", -1, QRect(jobs ? 5880 : 5640, 4200, -1, -1), nullptr);
         controlRow(w, "ImaMauvais", -1, QRect(jobs ? 5880 : 5640, 4200, -1, -1), nullptr);
         controlRow(w, "CmdAnnul", -1, QRect(9720, 6840, 1815, 735), "Quitter");
