@@ -218,7 +218,7 @@ void TestMachine::damagedPictureFiles_data() {
     row("job JPEG cut at half", a, cut(job, job.size() / 2), a, illisible);
     row("JPEG without its last two bytes", a, cut(job, job.size() - 2), a, illisible);
     row("JPEG with its headers only", i1, cut(intrus, 700), i1, illisible);
-    row("JPEG with text over its middle", a, overwritten(job), a, illisible);
+    row("JPEG with text over its middle", i1, overwritten(intrus), i1, illisible);
     row("zero bytes", i1, QByteArray(), i1, illisible);
     row("text file", i1, QByteArray("pas une image"), i1, illisible);
     row("missing", QStringLiteral("Intrus2.jpg"), intrus, i1, introuvable);
